@@ -1,0 +1,61 @@
+#pragma once
+
+// A bar pattern: one stock length, the pieces of each finished length cut from one bar, the
+// number of bars cut alike, and the layout of the pieces along the bar.
+
+#include "engine/Auftrag.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kavozr {
+
+class TStab {
+public:
+    TStab(TAuftrag* Auftrag, int32_t hlidx, int32_t hllen);
+    // Copies job, stock, remnant, bar count, piece counts and score; strings start empty.
+    static std::unique_ptr<TStab> CreateCopy(const TStab& hl);
+
+    // Copies job, stock, remnant, bar count and piece counts; keeps score and strings.
+    void Assign(const TStab& quelle);
+    // Same stock, length, remnant and piece counts (bar count and score not compared).
+    bool Equal(const TStab& anderer) const;
+
+    // The layout. mitAnweisungen false skips building fl_saworder and fl_sawanw (used by the
+    // add and fit tests, whose callers never read the strings); every other result is the same.
+    void BerechneOptimalRest(bool mitAnweisungen = true);
+
+    bool AddFixLToStab(int fixidx);
+    bool AddFixLToStabMulti(int fixidx, int fixanz, bool force);
+    bool CheckFixlFit(int fixidx);
+
+    long double GetFixWinkel(int k, int which) const;
+    bool CheckWinkel(int32_t s, int32_t L, long double Ws, long double We, int32_t cur,
+                     int32_t used) const;
+    void AddSawAnw(char letter, long double x);
+
+    TAuftrag* a = nullptr;
+    int32_t hl_rest = 0;
+    int32_t hl_laenge = 0;
+    int32_t hl_idx = 0;
+    int32_t hl_maxanz = 0;
+    aInt_MaxIt fl_anz{};
+    long double bewertung = 0;
+    std::string fl_saworder;
+    std::string fl_sawanw;
+    int32_t fl_sawcnt = 0;
+};
+
+// Patterns kept for reuse by the search. Used by one thread at a time (the computation
+// thread or the window thread's expert actions, never both), so it has no lock.
+using TStabListe = std::vector<std::unique_ptr<TStab>>;
+TStabListe& StabPool();
+
+std::unique_ptr<TStab> GetStab(TAuftrag* job, int32_t hlidx, int32_t hllen);
+std::unique_ptr<TStab> GetStabCopy(const TStab& stab);
+void ReleaseStab(std::unique_ptr<TStab> stab);
+void ClearStabPool();
+
+} // namespace kavozr
