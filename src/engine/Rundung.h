@@ -31,3 +31,14 @@ inline int32_t HundertstelAbgeschnitten(long double mm) {
 }
 
 } // namespace kavozr
+
+namespace kavozr {
+
+// Entered lengths (trim cut, tolerance, threshold, kerf, clamping remnant) may have at most
+// two decimals: v * 100 rounded half to even lies within 0.00001 of v * 100.
+inline bool HatHoechstensZweiNachkommastellen(long double v) {
+    const long double h = v * 100.0L;
+    return std::fabs(std::nearbyintl(h) - h) <= 0.00001L;
+}
+
+} // namespace kavozr
