@@ -1,0 +1,200 @@
+#include "engine/Auftragsvorbereitung.h"
+
+#include "engine/Fehler.h"
+#include "engine/Rundung.h"
+#include "engine/Texte.h"
+#include "geometry/Schnittschema.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string_view>
+
+namespace kavozr {
+
+namespace {
+
+constexpr long double Bogenmass = std::numbers::pi_v<long double> / 180.0L;
+
+// Round(mm * 100); false when the value has no 32-bit hundredths.
+bool InHundertstel(long double mm, int32_t& ergebnis) {
+    const long double h = std::nearbyintl(mm * 100.0L);
+    if (!std::isfinite(h) || h < std::numeric_limits<int32_t>::min() ||
+        h > std::numeric_limits<int32_t>::max())
+        return false;
+    ergebnis = static_cast<int32_t>(h);
+    return true;
+}
+
+[[noreturn]] void melde(const char* format, const char* platzhalter, const std::string& wert) {
+    throw EMeldung(ersetzePlatzhalter(_(format), platzhalter, wert));
+}
+
+void setzeZurueck(TAuftrag& job, bool NeuStart) {
+    for (auto* feld :
+         {&job.prodlaenge, &job.prodOrglaenge, &job.prodanzahlen, &job.fixlaengen,
+          &job.fixaddwinkel1, &job.fixaddwinkel2, &job.fixaddskbwinkel1, &job.fixaddskbwinkel2,
+          &job.fixLaengenAusFlaeche, &job.fixOrglaengen, &job.fixanzahlen, &job.fixOrgDBRefs})
+        feld->fill(0);
+    job.prodprioritaeten.fill(false);
+    job.fixOrgIDS.fill(std::string());
+    if (NeuStart)
+        for (auto* feld :
+             {&job.fixORGanzahlen, &job.prodORGanzahlen, &job.fixorigin, &job.fixorigin_idx})
+            feld->fill(0);
+    job.cutkurz = 0;
+    job.anzprodl = 0;
+}
+
+void lagerlaengen(TAuftrag& job, bool NeuStart) {
+    // A trim cut costs one kerf. The deductions are validated to two decimals, so their sum is
+    // cut to whole hundredths without losing one to binary rounding.
+    const long double extra = std::fabs(job.ber_asl) >= 0.00001L ? job.ber_skb : 0.0L;
+    const int32_t abzug =
+        HundertstelAbgeschnitten(job.ber_asl + job.ber_rsl + extra + job.ber_toleranz);
+    int nummer = 0;
+    for (TLagerLaenge& e : job.source_hsl) {
+        ++nummer;
+        int32_t c = 0;
+        if (!InHundertstel(e.laenge, c))
+            melde("Fehler bei der Angabe der %d. Lagerlänge", "%d", std::to_string(nummer));
+        int k = 1;
+        while (k <= job.anzprodl &&
+               (job.prodOrglaenge[k] != c || job.prodprioritaeten[k] != e.prio))
+            ++k;
+        const bool neu = k > job.anzprodl;
+        if (neu && k > MaxIt)
+            melde("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!", "%d",
+                  std::to_string(MaxIt));
+        if (NeuStart)
+            job.prodORGanzahlen[k] += e.anzahl;
+        job.prodanzahlen[k] += e.anzahl;
+        e.hl_idx = k;
+        e.hl_idx_cnt_rest = e.anzahl;
+        if (neu) {
+            job.prodOrglaenge[k] = c;
+            job.prodprioritaeten[k] = e.prio;
+            job.prodlaenge[k] = c - abzug;
+            job.cutkurz = std::max(job.cutkurz, RundeInt(job.prodlaenge[k] * 0.02L));
+            job.anzprodl += 1;
+        }
+    }
+}
+
+void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) {
+    job.fixaddwinkel1[i] = RundeInt(std::tan(e.winkel1 * Bogenmass) * W * 100.0L);
+    job.fixaddwinkel2[i] = RundeInt(std::tan(e.winkel2 * Bogenmass) * W * 100.0L);
+    if (job.ber_skb != 0) {
+        const auto schnittzuschlag = [&](long double w) {
+            return RundeInt((job.ber_skb / std::cos(std::fabs(w) * Bogenmass) - job.ber_skb) *
+                            100.0L);
+        };
+        job.fixaddskbwinkel1[i] = schnittzuschlag(e.winkel1);
+        job.fixaddskbwinkel2[i] = schnittzuschlag(e.winkel2);
+    }
+    job.fixLaengenAusFlaeche[i] +=
+        RundeInt(job.fixaddwinkel2[i] / 2.0L - job.fixaddwinkel1[i] / 2.0L);
+    if (job.fixOrglaengen[i] - job.fixaddwinkel1[i] + job.fixaddwinkel2[i] < 0.0001L)
+        melde("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil.", "%s",
+              KurzeZahl(job.fixOrglaengen[i] / 100.0L));
+}
+
+void fixlaengen(TAuftrag& job, bool NeuStart) {
+    job.anzfixl = 0;
+    TMischCursor cursor{};
+    const long double W =
+        GetSingleCutMatBreite(job.profil_nr, job.ber_defaultanordnung, job.abm[1], job.abm[2]);
+    const int32_t schnittkanal = HundertstelAbgeschnitten(job.ber_skb);
+    for (TFixlaengenEintrag f = NextFixlaenge(job, cursor); f.anzahl != 0;
+         f = NextFixlaenge(job, cursor)) {
+        if (job.anzfixl == MaxFixlaengen)
+            melde("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!", "%d",
+                  std::to_string(MaxFixlaengen));
+        const int i = job.anzfixl + 1;
+        int32_t laenge = 0;
+        if (!InHundertstel(f.laenge, laenge))
+            melde("Fehler bei der Angabe der %d. Fixlänge", "%d", std::to_string(i));
+        job.anzfixl = i;
+        if (NeuStart)
+            job.fixORGanzahlen[i] = f.anzahl;
+        job.fixanzahlen[i] = f.anzahl;
+        job.fixorigin[i] = f.gruppe;
+        job.fixorigin_idx[i] = f.position;
+        job.fixOrglaengen[i] = laenge;
+        job.fixLaengenAusFlaeche[i] = laenge;
+        if (job.ber_usegehrung)
+            winkelzuschlaege(job, i, *f.eintrag, W);
+        job.fixOrgIDS[i] = f.eintrag->id;
+        job.fixOrgDBRefs[i] = f.eintrag->dbref;
+        job.fixlaengen[i] = schnittkanal + laenge; // one kerf per piece
+    }
+}
+
+// Raises cutkurz until at most 14 finished lengths are longer than it.
+void schwelle(TAuftrag& job) {
+    for (;;) {
+        int laengere = 0;
+        int32_t kuerzeste = 0;
+        for (int i = 1; i <= job.anzfixl; ++i)
+            if (job.fixOrglaengen[i] > job.cutkurz) {
+                if (laengere == 0 || job.fixOrglaengen[i] < kuerzeste)
+                    kuerzeste = job.fixOrglaengen[i];
+                ++laengere;
+            }
+        if (laengere < 15)
+            return;
+        job.cutkurz = kuerzeste;
+    }
+}
+
+} // namespace
+
+TFixlaengenEintrag NextFixlaenge(const TAuftrag& job, TMischCursor& cursor) {
+    // Groups past cntfixorigins hold stale entries of hidden grids; a job that never set it
+    // counts all three.
+    const int gruppen = job.cntfixorigins >= 1 && job.cntfixorigins <= 3 ? job.cntfixorigins : 3;
+    std::array<const Tfixlaenge*, 4> wartend{};
+    for (int g = 1; g <= gruppen; ++g) {
+        const AFixLaengen& liste = job.source_fixl[g];
+        if (cursor[g] < static_cast<int>(liste.size()))
+            wartend[g] = &liste[cursor[g]];
+    }
+    const auto anzahl = [&](int g) { return wartend[g] ? wartend[g]->anzahl : 0; };
+    const auto laenge = [&](int g) { return wartend[g] ? wartend[g]->laenge : 0.0L; };
+    int g = 1;
+    if (anzahl(1) == 0 || (anzahl(2) != 0 && laenge(2) > laenge(1)))
+        g = 2;
+    if (anzahl(g) == 0 || (anzahl(3) != 0 && laenge(3) > laenge(g)))
+        g = 3;
+    if (anzahl(g) == 0)
+        return {};
+    TFixlaengenEintrag e{anzahl(g), laenge(g), g, cursor[g], wartend[g]};
+    ++cursor[g];
+    return e;
+}
+
+void FillArrays(TAuftrag& job, bool NeuStart) {
+    setzeZurueck(job, NeuStart);
+    lagerlaengen(job, NeuStart);
+    fixlaengen(job, NeuStart);
+    schwelle(job);
+}
+
+std::string KurzeZahl(long double wert, const char* dezimaltrenner) {
+    char puffer[64];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
+    std::string text(puffer, fehler == std::errc() ? ende : puffer);
+    const char* komma = dezimaltrenner ? dezimaltrenner : std::localeconv()->decimal_point;
+    if (komma && *komma && std::string_view(komma) != ".") {
+        const auto pos = text.find('.');
+        if (pos != std::string::npos)
+            text.replace(pos, 1, komma);
+    }
+    return text;
+}
+
+} // namespace kavozr

@@ -1,0 +1,43 @@
+#pragma once
+
+// Turns the order entries of a job (stock lengths and up to three groups of finished lengths,
+// mm and degrees) into the engine arrays in hundredths of a millimetre.
+
+#include "engine/Auftrag.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kavozr {
+
+// Most finished lengths of a job.
+inline constexpr int MaxFixlaengen = MaxIt;
+
+// One finished-length entry as the merge yields it; anzahl 0 ends the merge.
+struct TFixlaengenEintrag {
+    int32_t anzahl = 0;
+    long double laenge = 0;
+    int gruppe = 0;   // 1..3
+    int position = 0; // within its group, from 0
+    const Tfixlaenge* eintrag = nullptr;
+};
+
+// Merge cursors, one per group (index 1..3), counted from 0.
+using TMischCursor = std::array<int, 4>;
+
+// The longest waiting entry of the groups in use, the lower group first on equal lengths;
+// advances that group's cursor.
+TFixlaengenEintrag NextFixlaenge(const TAuftrag& job, TMischCursor& cursor);
+
+// Rebuilds the engine arrays and cutkurz. NeuStart also resets the ordered counts and group
+// references. Throws EMeldung for a stock or finished length that cannot be converted, a
+// 401st finished length, or angles that leave a piece no length; arrays filled before the
+// failure keep their values.
+void FillArrays(TAuftrag& job, bool NeuStart);
+
+// Shortest form of a number (up to 15 significant digits, no trailing zeros) with the given
+// decimal separator, by default the one of the C locale in force.
+std::string KurzeZahl(long double wert, const char* dezimaltrenner = nullptr);
+
+} // namespace kavozr
