@@ -32,8 +32,9 @@ public:
     bool CheckFixlFit(int fixidx);
 
     long double GetFixWinkel(int k, int which) const;
+    // Placement test of the layout at its current face offset cur and consumed length used.
     bool CheckWinkel(int32_t s, int32_t L, long double Ws, long double We, int32_t cur,
-                     int32_t used) const;
+                     int64_t used) const;
     void AddSawAnw(char letter, long double x);
 
     TAuftrag* a = nullptr;
