@@ -49,6 +49,8 @@ void TBearbeitung::FillSummen() {
     fl_rest = a->fixORGanzahlen;
     hl_rest = a->prodORGanzahlen;
 
+    // Pieces exist only for the job's finished lengths.
+    const int anzfixl = std::clamp(a->anzfixl, 0, MaxIt);
     for (size_t nr = 0; nr < Staebe.size(); ++nr) {
         TStab& p = *Staebe[nr];
         p.BerechneOptimalRest();
@@ -63,7 +65,7 @@ void TBearbeitung::FillSummen() {
         tot_hl += p.hl_maxanz;
         tot_hlmm += static_cast<long double>(p.hl_maxanz) * p.hl_laenge;
         hl_rest.at(static_cast<size_t>(p.hl_idx)) -= p.hl_maxanz;
-        for (int i = 1; i <= MaxIt; ++i) {
+        for (int i = 1; i <= anzfixl; ++i) {
             const int32_t c = p.fl_anz[i] * p.hl_maxanz;
             fl_totanz[i] += c;
             fl_rest[i] -= c;
@@ -90,7 +92,7 @@ void TBearbeitung::FillSummen() {
 
 long double TBearbeitung::Berechnebewert(const TStab& a_stab) const {
     long double summe = 0;
-    for (int i = 1; i <= std::min(a->anzfixl, MaxIt); ++i) {
+    for (int i = 1, bis = std::min(a->anzfixl, MaxIt); i <= bis; ++i) {
         const int32_t n = a_stab.fl_anz[i] * a_stab.hl_maxanz;
         if (n > 0)
             summe +=

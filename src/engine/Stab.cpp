@@ -1,11 +1,11 @@
 #include "engine/Stab.h"
 
-#include "engine/Rundung.h"
-
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 
 namespace kavozr {
 
@@ -24,6 +24,51 @@ constexpr std::array<Lage, 4> AlleLagen{{
     {'-', true, true},
     {'+', false, true},
 }};
+
+// Pieces are only ever added for finished lengths of the job, and patterns from the pool start
+// with all counts 0, so counts beyond anzfixl are 0 and need not be read.
+int AnzFixlaengen(const TAuftrag* a) {
+    return a != nullptr ? std::clamp(a->anzfixl, 0, MaxIt) : MaxIt;
+}
+
+// A finished length present in the pattern with what the layout reads of it.
+struct Teil {
+    int32_t k;
+    int32_t F, A1, A2, K1, K2;
+    int32_t rem;
+    // Per allowed orientation l: bit 2l set when its start angle lies in the saw's range,
+    // bit 2l + 1 when its end angle does.
+    uint8_t imBereich;
+    long double w1, w2;
+};
+
+int32_t Anfangsversatz(const Teil& t, const Lage& l) {
+    return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.A2 : t.A1);
+}
+int32_t Endversatz(const Teil& t, const Lage& l) {
+    return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.A1 : t.A2);
+}
+long double Anfangswinkel(const Teil& t, const Lage& l) {
+    return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.w2 : t.w1);
+}
+long double Endwinkel(const Teil& t, const Lage& l) {
+    return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.w1 : t.w2);
+}
+
+// The orientations the profile allows, in the order the layout tries them.
+int ErlaubteLagen(const TAuftrag& a, std::array<Lage, 4>& lagen) {
+    const bool umdrehbar = (a.profil_nr >= 1 && a.profil_nr <= 6) || a.profil_nr == 8;
+    const bool wendbar = umdrehbar || (a.ber_defaultanordnung == 121 && a.profil_nr == 7);
+    int anz = 0;
+    for (const Lage& lage : AlleLagen)
+        if (lage.zeichen == ' ' || (lage.zeichen == '+' ? wendbar : umdrehbar))
+            lagen[anz++] = lage;
+    return anz;
+}
+
+bool ImWinkelbereich(const TAuftrag& a, long double winkel) {
+    return winkel >= a.masch_minwinkel && winkel <= a.masch_maxwinkel;
+}
 
 void HaengeZahlAn(std::string& ziel, long long zahl) {
     char puffer[24];
@@ -46,18 +91,20 @@ std::unique_ptr<TStab> TStab::CreateCopy(const TStab& hl) {
 }
 
 void TStab::Assign(const TStab& quelle) {
+    const int bis = a == quelle.a ? AnzFixlaengen(a) : MaxIt;
+    std::copy_n(quelle.fl_anz.begin() + 1, bis, fl_anz.begin() + 1);
     a = quelle.a;
     hl_idx = quelle.hl_idx;
     hl_laenge = quelle.hl_laenge;
     hl_rest = quelle.hl_rest;
     hl_maxanz = quelle.hl_maxanz;
-    fl_anz = quelle.fl_anz;
 }
 
 bool TStab::Equal(const TStab& anderer) const {
-    return hl_idx == anderer.hl_idx && hl_laenge == anderer.hl_laenge &&
-           hl_rest == anderer.hl_rest &&
-           std::equal(fl_anz.begin() + 1, fl_anz.end(), anderer.fl_anz.begin() + 1);
+    if (hl_idx != anderer.hl_idx || hl_laenge != anderer.hl_laenge || hl_rest != anderer.hl_rest)
+        return false;
+    const int bis = a == anderer.a ? AnzFixlaengen(a) : MaxIt;
+    return std::equal(fl_anz.begin() + 1, fl_anz.begin() + 1 + bis, anderer.fl_anz.begin() + 1);
 }
 
 long double TStab::GetFixWinkel(int k, int which) const {
@@ -68,9 +115,7 @@ long double TStab::GetFixWinkel(int k, int which) const {
 
 bool TStab::CheckWinkel(int32_t s, int32_t L, long double Ws, long double We, int32_t cur,
                         int64_t used) const {
-    const auto imBereich = [this](long double winkel) {
-        return winkel >= a->masch_minwinkel && winkel <= a->masch_maxwinkel;
-    };
+    const auto imBereich = [this](long double winkel) { return ImWinkelbereich(*a, winkel); };
     const auto kollidiert = [this](int64_t rest, long double winkel) {
         return a->masch_colProcData != nullptr &&
                a->masch_colProcData->CalcCollision(static_cast<long double>(rest) / 100.0L,
@@ -85,114 +130,136 @@ void TStab::AddSawAnw(char letter, long double x) {
     if (!fl_sawanw.empty())
         fl_sawanw.push_back(';');
     fl_sawanw.push_back(letter);
-    HaengeZahlAn(fl_sawanw, static_cast<long long>(RundeHalbGerade(x)));
+    // In the default rounding mode llrint rounds halves to even like nearbyint, without the
+    // costly save and restore of the floating-point environment that nearbyint needs.
+    HaengeZahlAn(fl_sawanw, std::llrint(x));
 }
 
-void TStab::BerechneOptimalRest(bool /*mitAnweisungen*/) {
-    fl_saworder.clear();
-    fl_sawanw.clear();
-    fl_sawcnt = 0;
-
-    const bool quer = (a->profil_nr >= 1 && a->profil_nr <= 6) || a->profil_nr == 8;
-    const bool plus = quer || (a->ber_defaultanordnung == 121 && a->profil_nr == 7);
-    std::array<Lage, 4> lagen{};
-    int anzLagen = 0;
-    for (const Lage& lage : AlleLagen) {
-        const bool erlaubt = lage.zeichen == ' ' || (lage.zeichen == '+' ? plus : quer);
-        if (erlaubt)
-            lagen[anzLagen++] = lage;
+void TStab::BerechneOptimalRest(bool mitAnweisungen) {
+    if (mitAnweisungen) {
+        fl_saworder.clear();
+        fl_sawanw.clear();
     }
+    fl_sawcnt = 0;
+    const auto anweisung = [&](char letter, long double x) {
+        if (mitAnweisungen)
+            AddSawAnw(letter, x);
+    };
 
-    aInt_MaxIt rem = fl_anz;
+    std::array<Lage, 4> lagen{};
+    const int anzLagen = ErlaubteLagen(*a, lagen);
+
+    // Only the finished lengths present are scanned for each piece, in engine order.
+    std::array<Teil, MaxIt> teile;
+    int anzTeile = 0;
     int64_t n = 0;
-    for (int k = 1; k <= MaxIt; ++k)
-        n += rem[k];
+    for (int k = 1, bis = AnzFixlaengen(a); k <= bis; ++k) {
+        n += fl_anz[k];
+        if (fl_anz[k] <= 0)
+            continue;
+        Teil& teil = teile[anzTeile++];
+        teil = {k,
+                a->fixlaengen[k],
+                a->fixaddwinkel1[k],
+                a->fixaddwinkel2[k],
+                a->fixaddskbwinkel1[k],
+                a->fixaddskbwinkel2[k],
+                fl_anz[k],
+                0,
+                GetFixWinkel(k, 1),
+                GetFixWinkel(k, 2)};
+        for (int l = 0; l < anzLagen; ++l)
+            teil.imBereich |= (ImWinkelbereich(*a, Anfangswinkel(teil, lagen[l])) << (2 * l)) |
+                              (ImWinkelbereich(*a, Endwinkel(teil, lagen[l])) << (2 * l + 1));
+    }
+    // Without a collision test the placement test depends on the angles alone.
+    const bool mitKollisionspruefung = a->masch_colProcData != nullptr;
     int64_t used = 0;
     int32_t cur = 0;
 
-    const auto& F = a->fixlaengen;
-    const auto& A1 = a->fixaddwinkel1;
-    const auto& A2 = a->fixaddwinkel2;
-    const auto& K1 = a->fixaddskbwinkel1;
-    const auto& K2 = a->fixaddskbwinkel2;
-
     while (n > 0) {
-        int best = 0;
+        Teil* best = nullptr;
         int64_t bestd = 0;
         Lage orient = AlleLagen[0];
-        for (int k = 1; k <= MaxIt; ++k) {
-            if (rem[k] <= 0)
+        for (int t = 0; t < anzTeile; ++t) {
+            Teil& teil = teile[t];
+            if (teil.rem <= 0)
                 continue;
             for (int l = 0; l < anzLagen; ++l) {
                 const Lage& lage = lagen[l];
-                const int32_t vz = lage.gespiegelt ? -1 : 1;
-                const int32_t s = vz * (lage.gewendet ? A2[k] : A1[k]);
+                const int32_t s = Anfangsversatz(teil, lage);
                 const int64_t d = std::llabs(static_cast<int64_t>(s) - cur);
-                const bool waehlbar =
-                    best == 0 || d < bestd ||
-                    (d == bestd && A1[k] == A2[k] && (lage.zeichen == ' ' || k != best));
+                const bool waehlbar = best == nullptr || d < bestd ||
+                                      (d == bestd && teil.A1 == teil.A2 &&
+                                       (lage.zeichen == ' ' || teil.k != best->k));
                 if (!waehlbar)
                     continue;
-                int32_t L = lage.zeichen == '+' ? F[k] + A1[k] : F[k];
-                if (s < cur)
-                    L += cur - s;
-                const long double Ws = vz * GetFixWinkel(k, lage.gewendet ? 2 : 1);
-                const long double We = vz * GetFixWinkel(k, lage.gewendet ? 1 : 2);
-                if (CheckWinkel(s, L, Ws, We, cur, used)) {
-                    best = k;
+                bool passt;
+                if (mitKollisionspruefung) {
+                    int32_t L = lage.zeichen == '+' ? teil.F + teil.A1 : teil.F;
+                    if (s < cur)
+                        L += cur - s;
+                    passt = CheckWinkel(s, L, Anfangswinkel(teil, lage), Endwinkel(teil, lage), cur,
+                                        used);
+                } else {
+                    passt = (s == cur || (teil.imBereich >> (2 * l) & 1)) &&
+                            (teil.imBereich >> (2 * l + 1) & 1);
+                }
+                if (passt) {
+                    best = &teil;
                     bestd = d;
                     orient = lage;
                 }
             }
         }
-        if (best == 0) {
+        if (best == nullptr) {
             hl_rest = -1;
             return;
         }
-        const int k = best;
-        const int32_t vz = orient.gespiegelt ? -1 : 1;
-        const int32_t s = vz * (orient.gewendet ? A2[k] : A1[k]);
-        const int32_t e = vz * (orient.gewendet ? A1[k] : A2[k]);
-        const long double Ws = vz * GetFixWinkel(k, orient.gewendet ? 2 : 1);
-        const long double We = vz * GetFixWinkel(k, orient.gewendet ? 1 : 2);
-        const int32_t Ks = orient.gewendet ? K2[k] : K1[k];
+        const Teil& teil = *best;
+        const int32_t s = Anfangsversatz(teil, orient);
+        const int32_t Ks = orient.gewendet ? teil.K2 : teil.K1;
 
         if (s < cur) {
             used += cur - s;
-            AddSawAnw('V', cur - s);
+            anweisung('V', cur - s);
         }
         if (s != cur) {
             ++fl_sawcnt;
-            AddSawAnw('S', Ws);
+            anweisung('S', Anfangswinkel(teil, orient));
         } else if (used == 0 && a->ber_asl != 0) {
             ++fl_sawcnt;
-            AddSawAnw('S', 0);
+            anweisung('S', 0);
         }
-        if (!fl_saworder.empty())
-            fl_saworder.push_back(';');
-        fl_saworder.push_back(orient.zeichen);
-        HaengeZahlAn(fl_saworder, k);
+        if (mitAnweisungen) {
+            if (!fl_saworder.empty())
+                fl_saworder.push_back(';');
+            fl_saworder.push_back(orient.zeichen);
+            HaengeZahlAn(fl_saworder, teil.k);
+        }
 
         // Turned over or turned end for end alone, the piece lies with its ends' offsets swapped
         // along the reference edge.
-        const int32_t len = orient.gespiegelt != orient.gewendet ? F[k] - A1[k] + A2[k] : F[k];
+        const int32_t len =
+            orient.gespiegelt != orient.gewendet ? teil.F - teil.A1 + teil.A2 : teil.F;
         used += len + Ks;
-        AddSawAnw('V', len + Ks);
-        cur = e;
+        anweisung('V', len + Ks);
+        cur = Endversatz(teil, orient);
 
         const bool endetGenauAmStabende =
             n == 1 && cur == 0 && used == hl_laenge && a->ber_rsl == 0;
         if (!endetGenauAmStabende) {
             ++fl_sawcnt;
-            AddSawAnw('S', We);
+            anweisung('S', Endwinkel(teil, orient));
         }
-        --rem[k];
+        --best->rem;
         --n;
     }
     int64_t rest = hl_laenge - used;
     if (cur > 0)
         rest -= cur;
-    hl_rest = static_cast<int32_t>(rest);
+    // Forced counts typed by hand can overfill the bar by more than 32 bits hold.
+    hl_rest = static_cast<int32_t>(std::max<int64_t>(rest, std::numeric_limits<int32_t>::min()));
 }
 
 bool TStab::AddFixLToStab(int fixidx) {
@@ -206,11 +273,11 @@ bool TStab::AddFixLToStab(int fixidx) {
     return true;
 }
 
+// The add and fit tests never build the instruction strings: callers of a tentative pattern
+// read only its remnant and cut count, and every plan rebuilds the strings of its patterns.
 bool TStab::AddFixLToStabMulti(int fixidx, int fixanz, bool force) {
     const int32_t alterRest = hl_rest;
     const int32_t alteSchnitte = fl_sawcnt;
-    std::string alteReihenfolge = fl_saworder;
-    std::string alteAnweisungen = fl_sawanw;
     fl_anz[fixidx] += fixanz;
     BerechneOptimalRest(false);
     if (force || hl_rest >= 0)
@@ -218,24 +285,18 @@ bool TStab::AddFixLToStabMulti(int fixidx, int fixanz, bool force) {
     fl_anz[fixidx] -= fixanz;
     hl_rest = alterRest;
     fl_sawcnt = alteSchnitte;
-    fl_saworder = std::move(alteReihenfolge);
-    fl_sawanw = std::move(alteAnweisungen);
     return false;
 }
 
 bool TStab::CheckFixlFit(int fixidx) {
     const int32_t alterRest = hl_rest;
     const int32_t alteSchnitte = fl_sawcnt;
-    std::string alteReihenfolge = fl_saworder;
-    std::string alteAnweisungen = fl_sawanw;
     ++fl_anz[fixidx];
     BerechneOptimalRest(false);
     const int32_t r = hl_rest;
     --fl_anz[fixidx];
     hl_rest = alterRest;
     fl_sawcnt = alteSchnitte;
-    fl_saworder = std::move(alteReihenfolge);
-    fl_sawanw = std::move(alteAnweisungen);
     return r >= 0;
 }
 
