@@ -1,0 +1,125 @@
+// kavozr-cli solve JOB.json [--out RESULT.json]: the optimisation engine without the order
+// window.
+
+#include "app/cli/Befehl.h"
+#include "app/cli/SolveJson.h"
+
+#include "engine/Bearbeitung.h"
+#include "engine/Berechnungslauf.h"
+#include "engine/Fehler.h"
+#include "engine/Texte.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <chrono>
+#include <ostream>
+
+namespace kavozr::cli {
+
+namespace {
+
+class TSolveBefehl : public TBefehl {
+public:
+    std::string name() const override { return "solve"; }
+    std::string kurzhilfe() const override {
+        return "solve JOB.json [--out RESULT.json]: compute the best cutting plan of a job";
+    }
+
+    int ausfuehren(const std::vector<std::string>& args, std::ostream& out,
+                   std::ostream& err) override {
+        QString eingabe, ausgabe;
+        for (size_t k = 0; k < args.size(); ++k) {
+            if (args[k] == "--out" && k + 1 < args.size() && ausgabe.isEmpty())
+                ausgabe = QString::fromStdString(args[++k]);
+            else if (eingabe.isEmpty() && !args[k].starts_with("-"))
+                eingabe = QString::fromStdString(args[k]);
+            else
+                return nutzung(err);
+        }
+        if (eingabe.isEmpty())
+            return nutzung(err);
+        try {
+            const QByteArray ergebnis = loese(leseDatei(eingabe));
+            if (ausgabe.isEmpty())
+                out << ergebnis.toStdString();
+            else
+                schreibeDatei(ausgabe, ergebnis);
+            return 0;
+        } catch (const EMeldung& e) {
+            err << e.what() << "\n";
+            return 1;
+        }
+    }
+
+private:
+    static int nutzung(std::ostream& err) {
+        err << "usage: kavozr-cli solve JOB.json [--out RESULT.json]\n";
+        return 2;
+    }
+
+    static QJsonObject leseDatei(const QString& pfad) {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            throw EMeldung(ersetzePlatzhalter(_("Die Datei %s kann nicht gelesen werden."), "%s",
+                                              pfad.toStdString()));
+        QJsonParseError fehler;
+        const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &fehler);
+        if (!dokument.isObject())
+            throw EMeldung(ersetzePlatzhalter(_("Die Datei %s enthält keinen gültigen Auftrag."),
+                                              "%s", pfad.toStdString()));
+        return dokument.object();
+    }
+
+    static void schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
+        QSaveFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
+            !datei.commit())
+            throw EMeldung(ersetzePlatzhalter(_("Die Datei %s kann nicht geschrieben werden."),
+                                              "%s", pfad.toStdString()));
+    }
+
+    static QByteArray loese(const QJsonObject& auftrag) {
+        using Uhr = std::chrono::steady_clock;
+        TAuftrag job;
+        const TSolveEinstellungen einstellungen = LeseSolveAuftrag(auftrag, job);
+        job.bakt = std::make_unique<TBearbeitung>(&job);
+        job.b_istneustart = true;
+
+        const Uhr::time_point start = Uhr::now();
+        Uhr::time_point zumBesten = start;
+        const TBearbeitung* gemeldet = nullptr;
+        TLaufRueckmeldungen r;
+        r.DisplayBewertung = [&] {
+            // Also called with an unchanged plan after each pass.
+            if (job.bopt.get() != gemeldet) {
+                gemeldet = job.bopt.get();
+                zumBesten = Uhr::now();
+            }
+        };
+        TBerechnungslauf lauf(job, einstellungen.maxtiefe, r);
+        lauf.Execute();
+        const Uhr::time_point ende = Uhr::now();
+        if (!job.FehlerText.empty())
+            throw EMeldung(job.FehlerText);
+
+        TBearbeitung keinPlan(&job);
+        keinPlan.FillSummen();
+        QJsonObject o = SchreibeSolveErgebnis(job, job.bopt ? *job.bopt : keinPlan);
+        const auto sekunden = [](Uhr::duration d) {
+            return std::chrono::duration<double>(d).count();
+        };
+        o["improvements"] = job.tot_optiter;
+        o["seconds"] = sekunden(ende - start);
+        o["seconds_to_best"] = sekunden(zumBesten - start);
+        return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    }
+};
+
+} // namespace
+
+KAVOZR_CLI_BEFEHL(TSolveBefehl)
+
+} // namespace kavozr::cli

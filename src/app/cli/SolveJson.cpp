@@ -1,0 +1,200 @@
+#include "app/cli/SolveJson.h"
+
+#include "engine/Auftragsvorbereitung.h"
+#include "engine/Bearbeitung.h"
+#include "engine/Fehler.h"
+#include "engine/Rundung.h"
+#include "engine/Texte.h"
+#include "geometry/Schnittschema.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <cmath>
+#include <string>
+
+namespace kavozr::cli {
+
+namespace {
+
+[[noreturn]] void ungueltig(const QString& schluessel) {
+    throw EMeldung(
+        ersetzePlatzhalter(_("Die Angabe \"%s\" ist ungültig."), "%s", schluessel.toStdString()));
+}
+
+// An optional number; absent or null gives the default.
+long double zahl(const QJsonObject& o, const QString& schluessel, long double vorgabe) {
+    const QJsonValue v = o.value(schluessel);
+    if (v.isUndefined() || v.isNull())
+        return vorgabe;
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        ungueltig(schluessel);
+    return v.toDouble();
+}
+
+int ganzzahl(const QJsonObject& o, const QString& schluessel, int vorgabe) {
+    const long double x = zahl(o, schluessel, vorgabe);
+    if (x != std::truncl(x) || std::fabs(x) > 2e9L)
+        ungueltig(schluessel);
+    return static_cast<int>(x);
+}
+
+bool schalter(const QJsonObject& o, const QString& schluessel, bool vorgabe) {
+    const QJsonValue v = o.value(schluessel);
+    if (v.isUndefined() || v.isNull())
+        return vorgabe;
+    if (!v.isBool())
+        ungueltig(schluessel);
+    return v.toBool();
+}
+
+QJsonArray liste(const QJsonObject& o, const QString& schluessel) {
+    const QJsonValue v = o.value(schluessel);
+    if (!v.isArray())
+        ungueltig(schluessel);
+    return v.toArray();
+}
+
+// A length or setting that must have at most two decimals.
+long double zweiNachkommastellen(const QJsonObject& o, const QString& schluessel,
+                                 const char* meldung) {
+    const long double v = zahl(o, schluessel, 0);
+    if (!HatHoechstensZweiNachkommastellen(v))
+        throw EMeldung(_(meldung));
+    return v;
+}
+
+void leseLager(const QJsonArray& stock, TAuftrag& job) {
+    if (stock.isEmpty())
+        throw EMeldung(_("Sie haben keine Lagerlängen angegeben!"));
+    if (stock.size() > MaxIt)
+        throw EMeldung(
+            ersetzePlatzhalter(_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"), "%d",
+                               std::to_string(MaxIt)));
+    for (const QJsonValue& v : stock) {
+        const QJsonObject e = v.toObject();
+        TLagerLaenge l;
+        l.laenge = zahl(e, "length", 0);
+        l.anzahl = ganzzahl(e, "count", 1);
+        l.prio = schalter(e, "prio", false);
+        if (!v.isObject() || l.laenge <= 0 || l.anzahl < 0)
+            ungueltig("stock");
+        job.source_hsl.push_back(l);
+    }
+}
+
+void leseStuecke(const QJsonArray& pieces, TAuftrag& job) {
+    if (pieces.isEmpty())
+        throw EMeldung(_("Sie haben keine Fixlängen angegeben!"));
+    job.cntfixorigins = 1;
+    for (const QJsonValue& v : pieces) {
+        const QJsonObject e = v.toObject();
+        Tfixlaenge f;
+        f.laenge = zahl(e, "length", 0);
+        f.anzahl = ganzzahl(e, "count", 1);
+        f.id = e.value("id").toString().toStdString();
+        f.winkel1 = zahl(e, "angle1", 0);
+        f.winkel2 = zahl(e, "angle2", 0);
+        const int gruppe = ganzzahl(e, "group", 1);
+        if (!v.isObject() || f.laenge <= 0 || f.anzahl < 1 || gruppe < 1 || gruppe > 3)
+            ungueltig("pieces");
+        job.source_fixl[gruppe].push_back(f);
+        job.cntfixorigins = std::max(job.cntfixorigins, gruppe);
+    }
+}
+
+int rechentiefe(const QJsonObject& o) {
+    const QJsonValue v = o.value("depth");
+    if (v.isUndefined() || v.isNull())
+        return 2000;
+    const QString s = v.toString();
+    if (s == "S" || s == "M")
+        return 2000;
+    if (s == "L")
+        return 20000;
+    ungueltig("depth");
+}
+
+// Item index of a limit box: null means its last entry.
+int auswahl(const QJsonObject& o, const QString& schluessel, int letzter) {
+    const int index = ganzzahl(o, schluessel, letzter);
+    if (index < 0 || index > letzter)
+        ungueltig(schluessel);
+    return index;
+}
+
+} // namespace
+
+TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
+    leseLager(liste(datei, "stock"), job);
+    leseStuecke(liste(datei, "pieces"), job);
+    job.ber_Einheit = "mm";
+    job.ber_skb = zweiNachkommastellen(
+        datei, "kerf", "Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen.");
+    job.ber_asl = zweiNachkommastellen(
+        datei, "trim", "Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!");
+    job.ber_rsl = zweiNachkommastellen(
+        datei, "clamp", "Die Restspannlänge darf nur zwei Nachkommastellen umfassen.");
+    job.ber_toleranz = zweiNachkommastellen(
+        datei, "tolerance", "Die +Toleranz darf nur zwei Nachkommastellen umfassen!");
+    job.ber_usegehrung = schalter(datei, "miter", false);
+    job.profil_nr = ganzzahl(datei, "profile", 1);
+    job.ber_defaultanordnung = ganzzahl(datei, "arrangement", 121);
+    const QJsonValue dims = datei.value("dims");
+    if (!dims.isUndefined() && !dims.isNull()) {
+        if (!dims.isArray() || dims.toArray().size() > 4)
+            ungueltig("dims");
+        const QJsonArray a = dims.toArray();
+        for (int k = 0; k < a.size(); ++k) {
+            if (!a[k].isDouble())
+                ungueltig("dims");
+            job.abm[k + 1] = a[k].toDouble();
+        }
+    }
+    job.masch_minwinkel = ganzzahl(datei, "minAngle", -90);
+    job.masch_maxwinkel = ganzzahl(datei, "maxAngle", 90);
+    job.ber_maxopttime = ganzzahl(datei, "maxTime", 0);
+    job.ber_maxoptiter = ganzzahl(datei, "maxIterations", 0);
+    if (job.ber_maxopttime < 0 || job.ber_maxoptiter < 0)
+        ungueltig(job.ber_maxopttime < 0 ? "maxTime" : "maxIterations");
+    job.ber_singlecutmatbreite =
+        GetSingleCutMatBreite(job.profil_nr, job.ber_defaultanordnung, job.abm[1], job.abm[2]);
+    TSolveEinstellungen einstellungen;
+    einstellungen.maxtiefe = rechentiefe(datei);
+
+    FillArrays(job, true);
+    job.ber_kbisitemindex = auswahl(datei, "kbis", job.anzfixl - 1);
+    job.ber_ablageplaetze = auswahl(datei, "trays", job.anzfixl - 1);
+    return einstellungen;
+}
+
+QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& b) {
+    QJsonObject o;
+    o["tot_komplett"] = b.tot_komplett;
+    o["tot_hl"] = b.tot_hl;
+    o["tot_hlmm"] = static_cast<double>(b.tot_hlmm);
+    o["tot_flmm"] = static_cast<double>(b.tot_flmm);
+    o["tot_rest"] = b.tot_rest;
+    o["tot_realrest"] = static_cast<double>(b.tot_realrest);
+    o["tot_sawcnt"] = b.tot_sawcnt;
+    QJsonArray muster;
+    for (const auto& s : b.Staebe) {
+        QJsonObject m;
+        m["stock_index"] = s->hl_idx;
+        m["stock_length"] = job.prodOrglaenge[s->hl_idx];
+        m["count"] = s->hl_maxanz;
+        QJsonObject stuecke;
+        for (int i = 1; i <= job.anzfixl; ++i)
+            if (s->fl_anz[i] != 0)
+                stuecke[QString::number(i)] = s->fl_anz[i];
+        m["pieces"] = stuecke;
+        m["hl_rest"] = s->hl_rest;
+        m["fl_saworder"] = QString::fromStdString(s->fl_saworder);
+        m["fl_sawanw"] = QString::fromStdString(s->fl_sawanw);
+        muster.append(m);
+    }
+    o["patterns"] = muster;
+    return o;
+}
+
+} // namespace kavozr::cli
