@@ -1,0 +1,207 @@
+#include "order/Auftragsdatei.h"
+
+#include "engine/Fehler.h"
+#include "engine/Texte.h"
+#include "order/Profilliste.h"
+#include "order/Textdatei.h"
+#include "order/Textzeilen.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+#include <string>
+
+namespace kavozr {
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+constexpr const char* Kennung = "KAVO_ADATA V";
+constexpr int AktuelleVersion = 5;
+
+// The lines of a file read one after the other.
+class TZeilenleser {
+public:
+    TZeilenleser(const QStringList& zeilen, int& zeile, const TZahlenformat& zahlen)
+        : FZeilen(zeilen), FZeile(zeile), FZahlen(zahlen) {}
+
+    bool Uebrig() const { return FZeile < FZeilen.size(); }
+
+    QString Naechste() {
+        if (!Uebrig())
+            throw std::runtime_error(ersetzePlatzhalter(
+                _("Die Auftragsdaten enden vor Zeile %d."), "%d", std::to_string(FZeile + 1)));
+        return FZeilen[FZeile++];
+    }
+
+    // A line holding a count of rows.
+    int Anzahl() {
+        const QString text = Naechste();
+        const auto n = FZahlen.Ganzzahl(text);
+        if (!n || *n < 0)
+            throw std::runtime_error(ersetzePlatzhalter(
+                _("\"%s\" ist keine gültige ganze Zahl."), "%s", text.toStdString()));
+        return *n;
+    }
+
+    // A list index; -1 when it is no whole number or no index of a list of `anzahl` items.
+    int Index(int anzahl) {
+        const int i = FZahlen.GanzzahlOder(Naechste(), -1);
+        return i >= 0 && i < anzahl ? i : -1;
+    }
+
+private:
+    const QStringList& FZeilen;
+    int& FZeile;
+    const TZahlenformat& FZahlen;
+};
+
+// Version of a magic line, 0 when it names none.
+int versionAus(const QString& zeile) {
+    for (int v = 1; v <= AktuelleVersion; ++v)
+        if (zeile == QString::fromLatin1(Kennung) + QString::number(v))
+            return v;
+    return 0;
+}
+
+void leseLagerblock(TAuftragsdaten& daten, TZeilenleser& leser) {
+    const int n = leser.Anzahl();
+    daten.g_hsl.SetRowCount(n);
+    for (int r = 0; r < n; ++r) {
+        const QStringList f = Felder(leser.Naechste(), Tab, LagerSpalten);
+        daten.g_hsl.SetCell(NxC_Prio, r, PrioText(PrioAusText(f[2])));
+        daten.g_hsl.SetCell(NxC_Anzahl, r, f[0]);
+        daten.g_hsl.SetCell(NxC_Laenge, r, f[1]);
+    }
+}
+
+void leseFixlblock(TTextTabelle& grid, TZeilenleser& leser, int version) {
+    if (!leser.Uebrig()) {
+        LeereFixlTabelle(grid);
+        return;
+    }
+    const int m = leser.Anzahl();
+    grid.SetRowCount(m + 1);
+    const int felder = version <= 2 ? FixlSpaltenOhneGehrung : grid.ColCount();
+    for (int r = 1; r <= m; ++r)
+        grid.SetZeile(r, Felder(leser.Naechste(), Tab, felder));
+}
+
+void zeigeGeladeneGruppen(TAuftragsdaten& daten) {
+    const auto belegt = [&](int nr) {
+        const TTextTabelle& grid = daten.Gruppe(nr).Grid;
+        return grid.DatenZeilen() > 0 && !grid.Cell(FixlSpalteAnzahl, 1).isEmpty();
+    };
+    const bool zwei = belegt(2);
+    TFixlGruppe& g2 = daten.Gruppe(2);
+    g2.Sichtbar = g2.l_fix_Sichtbar = g2.p_enter_Sichtbar = g2.e_fixbez_Sichtbar = zwei;
+    daten.Gruppe(1).e_fixbez_Sichtbar = zwei;
+    const bool drei = belegt(3);
+    TFixlGruppe& g3 = daten.Gruppe(3);
+    g3.Sichtbar = g3.l_fix_Sichtbar = g3.p_enter_Sichtbar = g3.e_fixbez_Sichtbar = drei;
+}
+
+// Count and length as the shortest text of their number; a text that is none stays as is.
+QString lagerzahl(const TZahlenformat& zahlen, const QString& text, bool ganz) {
+    if (ganz) {
+        const auto n = zahlen.Ganzzahl(text);
+        return n ? QString::number(*n) : text;
+    }
+    const auto x = zahlen.Zahl(text);
+    return x ? zahlen.Kurz(*x) : text;
+}
+
+} // namespace
+
+void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen) {
+    zeilen << QString::fromLatin1(Kennung) + QString::number(AktuelleVersion)
+           << QStringLiteral("mm") << daten.E_ABez << daten.EToleranz << daten.E_WastToStock
+           << QString() << QString::number(daten.cb_gehrung ? 1 : 0)
+           << QString::number(daten.cb_profil);
+    for (const TAbmessungsfeld& abm : daten.Abm)
+        zeilen << abm.nnAbm;
+    zeilen << QString::number(daten.cb_anordnung) << daten.E_ASL;
+
+    const TTextTabelle& lager = daten.g_hsl;
+    zeilen << QString::number(lager.RowCount());
+    for (int r = 0; r < lager.RowCount(); ++r)
+        zeilen << lagerzahl(daten.Zahlen, lager.Cell(NxC_Anzahl, r), true) + Tab +
+                      lagerzahl(daten.Zahlen, lager.Cell(NxC_Laenge, r), false) + Tab +
+                      PrioText(PrioAusText(lager.Cell(NxC_Prio, r)));
+
+    for (const TFixlGruppe& gruppe : daten.Fixl) {
+        zeilen << QString::number(gruppe.Grid.DatenZeilen());
+        for (int r = gruppe.Grid.FixedRows(); r < gruppe.Grid.RowCount(); ++r)
+            zeilen << gruppe.Grid.Zeile(r).join(Tab);
+    }
+    for (const TFixlGruppe& gruppe : daten.Fixl)
+        zeilen << gruppe.e_fixbez;
+}
+
+void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile,
+                      QString& fehler) {
+    if (zeilen.size() <= zeile) {
+        fehler = QString::fromUtf8(_("Die Auftragsdaten sind ungültig."));
+        return;
+    }
+    const int version = versionAus(zeilen[zeile]);
+    if (version == 0)
+        throw EMeldung(_("Die Auftragsdaten sind ungültig."));
+    ++zeile;
+    TZeilenleser leser(zeilen, zeile, daten.Zahlen);
+    if (version >= 2 && leser.Naechste() != u"mm") {
+        fehler = QString::fromUtf8(_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
+        return;
+    }
+
+    daten.NeuerAuftrag();
+    daten.E_ABez = leser.Naechste();
+    daten.EToleranz = leser.Naechste();
+    daten.E_WastToStock = leser.Naechste();
+    leser.Naechste();
+    if (version >= 3) {
+        daten.SetzeGehrung(leser.Naechste() == u"1");
+        daten.cb_profil = leser.Index(AnzahlProfile);
+        if (version >= 4)
+            daten.cb_profilChange();
+        const int abmessungen = version >= 4 ? 4 : 1;
+        for (int i = 0; i < abmessungen; ++i)
+            daten.Abm[i].nnAbm = leser.Naechste();
+        if (version >= 4)
+            daten.cb_anordnung = leser.Index(AnzahlAnordnungenImFeld);
+        if (version >= 5)
+            daten.E_ASL = leser.Naechste();
+    }
+    leseLagerblock(daten, leser);
+    for (TFixlGruppe& gruppe : daten.Fixl)
+        leseFixlblock(gruppe.Grid, leser, version);
+    if (leser.Uebrig())
+        for (TFixlGruppe& gruppe : daten.Fixl)
+            gruppe.e_fixbez = leser.Naechste();
+    zeigeGeladeneGruppen(daten);
+    fehler.clear();
+}
+
+QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile) {
+    QString fehler;
+    StringsToAuftrag(daten, zeilen, zeile, fehler);
+    return fehler;
+}
+
+void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei) {
+    daten.E_ABez = QFileInfo(datei).completeBaseName();
+    daten.ACHanged = true;
+    QStringList zeilen;
+    AuftragToStrings(daten, zeilen);
+    SchreibeTextdatei(datei, zeilen);
+}
+
+QString AuftragLaden(TAuftragsdaten& daten, const QString& datei) {
+    const QStringList zeilen = LeseTextdatei(datei);
+    int zeile = 0;
+    const QString fehler = LadeAuftragsdaten(daten, zeilen, zeile);
+    daten.BereinigeLagerlaengen(true);
+    return fehler;
+}
+
+} // namespace kavozr

@@ -1,0 +1,34 @@
+#pragma once
+
+// Order files (.kza): the order panel's texts, one value per line, versions 1 to 5 read,
+// version 5 written.
+
+#include "order/Auftragsdaten.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kavozr {
+
+// Appends the version 5 lines of the order.
+void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen);
+
+// Reads an order from line `zeile` on and advances `zeile` past every line read. Returns
+// with `fehler` empty, or set to the message of a unit other than "mm" or of a list that
+// does not reach the start line (the order is then untouched). Throws EMeldung for a first
+// line that names no version (order untouched), std::runtime_error for a count that is no
+// whole number and for lines that end early (the order keeps what was read).
+void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile,
+                      QString& fehler);
+
+// StringsToAuftrag; returns the error text to show, empty when there is none.
+QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile);
+
+// "Auftrag speichern" to a chosen file: the order takes the file's name, then the file is
+// replaced as a whole.
+void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei);
+// "Auftragsdaten laden": returns the error text to show, empty when there is none; rows
+// without stock count are dropped afterwards.
+QString AuftragLaden(TAuftragsdaten& daten, const QString& datei);
+
+} // namespace kavozr

@@ -1,0 +1,197 @@
+#include "order/Auftragsdaten.h"
+
+#include "engine/Texte.h"
+#include "order/Profilliste.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace kavozr {
+
+QString PrioText(bool prio) {
+    return prio ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool PrioAusText(const QString& text) {
+    return text == u"True";
+}
+
+TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
+    : Zahlen(std::move(zahlen)), Programmordner(std::move(programmordner)) {
+    for (int i = 0; i < 4; ++i)
+        Abm[i].LAbm = QStringLiteral("Abm %1").arg(i + 1);
+    TFixlGruppe& erste = Fixl[0];
+    erste.Sichtbar = erste.l_fix_Sichtbar = erste.p_enter_Sichtbar = true;
+    NeuerAuftrag();
+    // The boxes are filled after the reset, so neither has a selection.
+    cb_profil = -1;
+    cb_anordnung = -1;
+}
+
+void TAuftragsdaten::NeuerAuftrag() {
+    E_ABez.clear();
+    ACHanged = true;
+    g_hsl.SetRowCount(0);
+    SetzeGehrung(false);
+    cb_profil = -1;
+    cb_anordnung = 0;
+    for (TAbmessungsfeld& abm : Abm)
+        abm.nnAbm.clear();
+    for (TFixlGruppe& gruppe : Fixl) {
+        LeereFixlTabelle(gruppe.Grid);
+        gruppe.e_fixbez_Sichtbar = false;
+        gruppe.e_fixbez.clear();
+    }
+    for (TFixlGruppe* gruppe : {&Fixl[1], &Fixl[2]})
+        gruppe->Sichtbar = gruppe->l_fix_Sichtbar = gruppe->p_enter_Sichtbar = false;
+    BereinigeLagerlaengen(true);
+    EToleranz = QStringLiteral("0");
+    E_WastToStock = QStringLiteral("0");
+}
+
+void TAuftragsdaten::BereinigeLagerlaengen(bool loescheLeere) {
+    if (!loescheLeere)
+        return;
+    for (int r = g_hsl.RowCount() - 1; r >= 0; --r) {
+        const QString& anzahl = g_hsl.Cell(NxC_Anzahl, r);
+        if (anzahl.trimmed().isEmpty() || Zahlen.Ganzzahl(anzahl) == 0)
+            g_hsl.DeleteRow(r);
+    }
+}
+
+int TAuftragsdaten::LagerzeileHinzufuegen() {
+    g_hsl.AppendRow({QStringLiteral("0"), QStringLiteral("0"), PrioText(false)});
+    return g_hsl.RowCount() - 1;
+}
+
+void TAuftragsdaten::LagerzeileEntfernen(int zeile) {
+    if (zeile >= 0 && zeile < g_hsl.RowCount())
+        g_hsl.DeleteRow(zeile);
+    ACHanged = true;
+}
+
+void TAuftragsdaten::SetzeGehrung(bool gehrung) {
+    cb_gehrung = gehrung;
+    ACHanged = true;
+    for (TFixlGruppe& gruppe : Fixl) {
+        WendeGehrungslayoutAn(gruppe.Grid, gehrung);
+        SetzeFixlKopfzeile(gruppe.Grid);
+    }
+}
+
+void TAuftragsdaten::cb_profilChange() {
+    ACHanged = true;
+    const bool mitAnordnung = cb_anordnung >= 0 && cb_anordnung < AnzahlAnordnungenImFeld;
+    const bool mitProfil = cb_profil >= 0 && cb_profil < AnzahlProfile;
+    const int o = AnordnungNrAusText(
+        mitAnordnung ? QString::fromUtf8(AnordnungsListe()[cb_anordnung].Name) : QString());
+    const int p =
+        ProfilNrAusText(mitProfil ? QString::fromUtf8(ProfilListe()[cb_profil].Name) : QString());
+    ZeigeProfil(p, o);
+}
+
+void TAuftragsdaten::ZeigeProfil(int p, int o) {
+    QString basis = Programmordner + QStringLiteral("/images/Profil") + QString::number(p);
+    if (o == 0 && QFileInfo::exists(basis + QStringLiteral("c.jpg")))
+        basis += u'c';
+    const QString bild = basis + QStringLiteral(".jpg");
+    I_Profil = QFileInfo::exists(bild) ? bild : QString();
+    if (p < 1 || p > AnzahlProfile)
+        return;
+    const TProfil& profil = ProfilListe()[p - 1];
+    for (int i = 0; i < 4; ++i) {
+        const char* name = profil.Abmessungen[i];
+        Abm[i].Sichtbar = name != nullptr;
+        if (name)
+            Abm[i].LAbm = QString::fromUtf8(_(name));
+    }
+}
+
+void TAuftragsdaten::G_FixlExit(int gruppe) {
+    TTextTabelle& grid = Gruppe(gruppe).Grid;
+    if (grid.DatenZeilen() < 1)
+        return;
+    BereinigeFixlaengen(grid);
+    SortFixlGrids();
+}
+
+void TAuftragsdaten::SortFixlGrids() {
+    for (TFixlGruppe& gruppe : Fixl)
+        SortiereFixlaengen(gruppe.Grid, Zahlen);
+}
+
+int TAuftragsdaten::FixlEintragHinzufuegen(int gruppe, int aktuelleZeile) {
+    ACHanged = true;
+    TTextTabelle& grid = Gruppe(gruppe).Grid;
+    if (aktuelleZeile >= grid.FixedRows() && aktuelleZeile < grid.RowCount() &&
+        grid.ZeileLeer(aktuelleZeile))
+        return aktuelleZeile;
+    grid.AppendRow();
+    return grid.RowCount() - 1;
+}
+
+int TAuftragsdaten::FixlEintragEntfernen(int gruppe, int aktuelleZeile) {
+    ACHanged = true;
+    TTextTabelle& grid = Gruppe(gruppe).Grid;
+    if (!FixlTabelleLeer(grid))
+        return DeleteFixlRow(grid, aktuelleZeile);
+    entferneFixlGruppe(gruppe);
+    return grid.FixedRows();
+}
+
+void TAuftragsdaten::entferneFixlGruppe(int gruppe) {
+    TFixlGruppe& zwei = Fixl[1];
+    TFixlGruppe& drei = Fixl[2];
+    // Group n takes the rows of group n + 1 while that one is shown; the last shown group
+    // is hidden. Group 1 stays when it is the only one.
+    if (gruppe == 1 && !zwei.Sichtbar)
+        return;
+    if (gruppe == 1)
+        MoveFixlGroup(zwei.Grid, Fixl[0].Grid);
+    if (gruppe <= 2 && drei.Sichtbar) {
+        MoveFixlGroup(drei.Grid, zwei.Grid);
+        drei.Sichtbar = false;
+    } else if (gruppe <= 2) {
+        zwei.Sichtbar = false;
+    } else {
+        drei.Sichtbar = false;
+    }
+    UpdateFixlGroups();
+}
+
+void TAuftragsdaten::zeigeName(int nr, bool sichtbar) {
+    TFixlGruppe& g = Gruppe(nr);
+    g.e_fixbez_Sichtbar = sichtbar;
+    if (sichtbar && g.e_fixbez.isEmpty())
+        g.e_fixbez = QString::number(nr);
+}
+
+void TAuftragsdaten::zeigeGruppe(int nr, bool sichtbar) {
+    TFixlGruppe& g = Gruppe(nr);
+    g.l_fix_Sichtbar = g.p_enter_Sichtbar = sichtbar;
+    zeigeName(nr, sichtbar);
+    if (nr == 2)
+        zeigeName(1, sichtbar);
+}
+
+void TAuftragsdaten::btnNeueFLClick() {
+    const int nr = Fixl[1].Sichtbar ? 3 : 2;
+    Gruppe(nr).Sichtbar = true;
+    zeigeGruppe(nr, true);
+    UpdateFixlGroups();
+}
+
+void TAuftragsdaten::UpdateFixlGroups() {
+    if (!Fixl[1].Sichtbar) {
+        zeigeGruppe(2, false);
+        zeigeGruppe(3, false);
+    } else if (Fixl[2].Sichtbar) {
+        zeigeGruppe(3, true);
+    } else {
+        zeigeGruppe(3, false);
+        zeigeGruppe(2, true);
+    }
+}
+
+} // namespace kavozr

@@ -1,0 +1,119 @@
+#pragma once
+
+// What the order panel shows, without the widgets: order fields, profile block, the stock
+// grid and the three finished-length groups, with the operations the panel's buttons and
+// boxes run on them. A view binds widgets to these fields.
+
+#include "order/Fixlaengentabelle.h"
+#include "order/TextTabelle.h"
+#include "order/Zahlenformat.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kavozr {
+
+// Columns of the stock grid g_hsl (no header row).
+inline constexpr int NxC_Anzahl = 0;
+inline constexpr int NxC_Laenge = 1;
+inline constexpr int NxC_Prio = 2;
+inline constexpr int LagerSpalten = 3;
+
+// Cell text of the priority column.
+QString PrioText(bool prio);
+bool PrioAusText(const QString& text);
+
+// One profile dimension: label LAbm<i> (with its letter and unit) and edit nnAbm<i>.
+struct TAbmessungsfeld {
+    QString LAbm;
+    bool Sichtbar = true; // label, letter, unit and edit
+    QString nnAbm;
+};
+
+// One finished-length group: its grid, caption l_fix<i>, name edit e_fixbez<i> and button
+// panel p_enterFL<i>.
+struct TFixlGruppe {
+    TTextTabelle Grid = NeueFixlTabelle();
+    bool Sichtbar = false; // the grid
+    bool l_fix_Sichtbar = false;
+    bool e_fixbez_Sichtbar = false;
+    bool p_enter_Sichtbar = false;
+    QString e_fixbez;
+};
+
+class TAuftragsdaten {
+public:
+    // The state after program start: a new order, neither profile nor arrangement chosen.
+    explicit TAuftragsdaten(TZahlenformat zahlen = TZahlenformat(),
+                            QString programmordner = QString());
+
+    TZahlenformat Zahlen;
+    QString Programmordner; // holds the images folder
+
+    QString E_ABez;
+    QString E_ASL;
+    QString EToleranz;
+    QString E_WastToStock;
+    bool cb_gehrung = false;
+    int cb_profil = -1;    // index into ProfilListe, -1: none
+    int cb_anordnung = -1; // index into the first two of AnordnungsListe, -1: none
+    std::array<TAbmessungsfeld, 4> Abm; // dimensions 1..4
+    QString I_Profil;                   // picture file shown, empty: none
+    TTextTabelle g_hsl{LagerSpalten, 0, 0};
+    std::array<TFixlGruppe, 3> Fixl; // groups 1..3
+    bool ACHanged = false;
+
+    TFixlGruppe& Gruppe(int nr) { return Fixl[nr - 1]; }
+    const TFixlGruppe& Gruppe(int nr) const { return Fixl[nr - 1]; }
+    TTextTabelle& G_Fixl() { return Fixl[0].Grid; }
+    TTextTabelle& g_fixl2() { return Fixl[1].Grid; }
+    TTextTabelle& g_fixl3() { return Fixl[2].Grid; }
+    const TTextTabelle& G_Fixl() const { return Fixl[0].Grid; }
+    const TTextTabelle& g_fixl2() const { return Fixl[1].Grid; }
+    const TTextTabelle& g_fixl3() const { return Fixl[2].Grid; }
+
+    // "Neuen Auftrag anlegen" and "Auftrag löschen". Leaves the trim cut as it is.
+    void NeuerAuftrag();
+
+    // With the flag, drops every stock row whose count is 0 (or empty), last row first.
+    void BereinigeLagerlaengen(bool loescheLeere);
+    // A new stock row: count 0, length 0, priority cleared. Returns its index.
+    int LagerzeileHinzufuegen();
+    // "Eintrag entfernen" at the stock grid.
+    void LagerzeileEntfernen(int zeile);
+
+    // The miter box: switches the three finished-length grids between their layouts.
+    void SetzeGehrung(bool gehrung);
+
+    // Change of the profile or arrangement box.
+    void cb_profilChange();
+    // Picture, labels and visible edits for profile number p and arrangement number o.
+    void ZeigeProfil(int p, int o);
+
+    // Leaving a finished-length grid: drop empty rows, then sort all three grids.
+    void G_FixlExit(int gruppe);
+    void SortFixlGrids();
+
+    // "Eintrag hinzufügen" of a group: the row to edit next (an empty current row or a new
+    // last one).
+    int FixlEintragHinzufuegen(int gruppe, int aktuelleZeile);
+    // "Eintrag entfernen" of a group: removes the current row, or the group itself when its
+    // grid holds nothing. Returns the cursor row.
+    int FixlEintragEntfernen(int gruppe, int aktuelleZeile);
+    // "Fixlängen": shows the next group.
+    void btnNeueFLClick();
+    // Captions, name edits and button panels follow the visible grids.
+    void UpdateFixlGroups();
+    // The "Fixlängen" button is offered while a group is hidden.
+    bool btnNeueFLSichtbar() const { return !(Fixl[1].Sichtbar && Fixl[2].Sichtbar); }
+
+private:
+    void entferneFixlGruppe(int gruppe);
+    // Caption, name edit and button panel of group 2 or 3; group 2 brings the name edit of
+    // group 1 along. A shown empty name becomes the group number.
+    void zeigeGruppe(int nr, bool sichtbar);
+    void zeigeName(int nr, bool sichtbar);
+};
+
+} // namespace kavozr

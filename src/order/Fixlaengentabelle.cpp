@@ -1,0 +1,85 @@
+#include "order/Fixlaengentabelle.h"
+
+#include "engine/Texte.h"
+
+namespace kavozr {
+
+TTextTabelle NeueFixlTabelle() {
+    TTextTabelle grid(FixlSpaltenOhneGehrung, 2, 1);
+    SetzeFixlKopfzeile(grid);
+    return grid;
+}
+
+void LeereFixlTabelle(TTextTabelle& grid) {
+    grid.SetRowCount(2);
+    grid.LeereZeile(1);
+}
+
+bool FixlTabelleLeer(const TTextTabelle& grid) {
+    return grid.DatenZeilen() == 0 || (grid.DatenZeilen() == 1 && grid.ZeileLeer(1));
+}
+
+void SetzeFixlKopfzeile(TTextTabelle& grid) {
+    QStringList kopf{QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge")) + " mm"};
+    if (grid.ColCount() > FixlSpaltenOhneGehrung)
+        kopf << QString::fromUtf8(_("Details"));
+    kopf << QString::fromUtf8(_("ID"));
+    grid.SetZeile(0, kopf);
+}
+
+void WendeGehrungslayoutAn(TTextTabelle& grid, bool gehrung) {
+    if (gehrung && grid.ColCount() == FixlSpaltenOhneGehrung) {
+        grid.SetColCount(FixlSpaltenMitGehrung);
+        for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+            grid.SetCell(3, r, grid.Cell(FixlSpalteDetails, r));
+            grid.SetCell(FixlSpalteDetails, r, QString());
+        }
+    } else if (!gehrung && grid.ColCount() != FixlSpaltenOhneGehrung) {
+        for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+            grid.SetCell(2, r, grid.Cell(3, r));
+        grid.SetColCount(FixlSpaltenOhneGehrung);
+    }
+}
+
+void BereinigeFixlaengen(TTextTabelle& grid) {
+    const auto leerOderNull = [](const QString& s) { return s.isEmpty() || s == u"0"; };
+    for (int r = grid.RowCount() - 1; r >= grid.FixedRows(); --r) {
+        for (int spalte : {FixlSpalteAnzahl, FixlSpalteLaenge})
+            grid.SetCell(spalte, r, grid.Cell(spalte, r).trimmed());
+        if (!leerOderNull(grid.Cell(FixlSpalteAnzahl, r)) &&
+            !leerOderNull(grid.Cell(FixlSpalteLaenge, r)))
+            continue;
+        if (grid.DatenZeilen() > 1)
+            grid.DeleteRow(r);
+        else
+            grid.LeereZeile(r);
+    }
+}
+
+void SortiereFixlaengen(TTextTabelle& grid, const TZahlenformat& zahlen) {
+    const auto laenge = [&](int r) { return zahlen.ZahlOder(grid.Cell(FixlSpalteLaenge, r), 0); };
+    for (int i = grid.FixedRows(); i < grid.RowCount(); ++i)
+        for (int j = i + 1; j < grid.RowCount(); ++j)
+            if (laenge(i) < laenge(j))
+                grid.ExchangeRows(i, j);
+}
+
+int DeleteFixlRow(TTextTabelle& grid, int zeile) {
+    if (grid.DatenZeilen() <= 0 || zeile < grid.FixedRows() || zeile >= grid.RowCount())
+        return zeile;
+    if (grid.DatenZeilen() == 1) {
+        grid.LeereZeile(zeile);
+        return zeile;
+    }
+    grid.DeleteRow(zeile);
+    return zeile < grid.RowCount() ? zeile : grid.RowCount() - 1;
+}
+
+void MoveFixlGroup(TTextTabelle& von, TTextTabelle& nach) {
+    nach.SetRowCount(von.RowCount());
+    for (int r = 0; r < von.RowCount(); ++r)
+        nach.SetZeile(r, von.Zeile(r));
+    LeereFixlTabelle(von);
+}
+
+} // namespace kavozr

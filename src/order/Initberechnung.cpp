@@ -1,0 +1,159 @@
+#include "order/Initberechnung.h"
+
+#include "engine/Bearbeitung.h"
+#include "engine/Fehler.h"
+#include "engine/Rundung.h"
+#include "engine/Texte.h"
+#include "geometry/Schnittschema.h"
+#include "order/LeseFixlaengen.h"
+#include "order/Profilliste.h"
+
+#include <string>
+
+namespace kavozr {
+
+namespace {
+
+// Most stock rows; finished-length rows of all three grids, header rows included.
+constexpr int MaxLagerzeilen = MaxIt;
+constexpr int MaxFixlZeilenMitKopf = MaxIt + 1;
+
+[[noreturn]] void melde(const char* meldung) {
+    throw EMeldung(meldung);
+}
+
+[[noreturn]] void meldeGrenze(const char* format) {
+    throw EMeldung(ersetzePlatzhalter(format, "%d", std::to_string(MaxIt)));
+}
+
+// A setting typed in mm: a number with at most two decimals.
+long double einstellung(const TZahlenformat& zahlen, const QString& text, const char* ungueltig,
+                        const char* zuGenau) {
+    const auto wert = zahlen.Zahl(text);
+    if (!wert)
+        melde(ungueltig);
+    if (!HatHoechstensZweiNachkommastellen(*wert))
+        melde(zuGenau);
+    return *wert;
+}
+
+void pruefeZeilenzahlen(const TAuftragsdaten& daten) {
+    if (daten.g_hsl.RowCount() > MaxLagerzeilen)
+        meldeGrenze(_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
+    if (daten.g_hsl.RowCount() == 0)
+        melde(_("Sie haben keine Lagerlängen angegeben!"));
+    const TTextTabelle& eins = daten.G_Fixl();
+    if (eins.DatenZeilen() == 0 ||
+        (eins.DatenZeilen() == 1 && (eins.Cell(FixlSpalteAnzahl, 1).isEmpty() ||
+                                     eins.Cell(FixlSpalteLaenge, 1).isEmpty())))
+        melde(_("Sie haben keine Fixlängen angegeben!"));
+    int zeilen = 0;
+    for (const TFixlGruppe& gruppe : daten.Fixl)
+        zeilen += gruppe.Grid.RowCount();
+    if (zeilen > MaxFixlZeilenMitKopf)
+        meldeGrenze(_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"));
+}
+
+void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
+    a.abm.fill(0);
+    if (daten.cb_profil < 0) {
+        if (a.ber_usegehrung)
+            melde(_("Die Angabe zum Profil fehlt!"));
+        a.profil_nr = 1;
+        return;
+    }
+    a.profil_nr = ProfilListe()[daten.cb_profil].Nr;
+    for (int i = 0; i < 4; ++i)
+        if (i == 0 || daten.Abm[i].Sichtbar)
+            a.abm[i + 1] = daten.Zahlen.ZahlOder(daten.Abm[i].nnAbm, 0);
+    for (int i = 1; i <= PflichtAbmessungen(a.profil_nr); ++i)
+        if (a.abm[i] == 0)
+            melde(_("Es sind nicht alle Abmessungen zum Profil angegeben."));
+}
+
+void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
+    const TTextTabelle& lager = daten.g_hsl;
+    a.source_hsl.resize(static_cast<std::size_t>(lager.RowCount()));
+    for (int r = 0; r < lager.RowCount(); ++r) {
+        const auto anzahl = daten.Zahlen.Ganzzahl(lager.Cell(NxC_Anzahl, r));
+        const auto laenge = daten.Zahlen.Zahl(lager.Cell(NxC_Laenge, r));
+        if (!anzahl || !laenge)
+            melde(_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."));
+        TLagerLaenge& l = a.source_hsl[static_cast<std::size_t>(r)];
+        l.anzahl = *anzahl;
+        l.laenge = *laenge;
+        l.dbref.clear();
+        l.prio = PrioAusText(lager.Cell(NxC_Prio, r));
+    }
+}
+
+void schreibeFixlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
+    a.fixbez1 = daten.Gruppe(1).e_fixbez.toStdString();
+    a.fixbez2 = daten.Gruppe(2).e_fixbez.toStdString();
+    a.fixbez3 = daten.Gruppe(3).e_fixbez.toStdString();
+    // Group 3 counts only behind a shown group 2.
+    int gruppen = 1;
+    if (daten.Gruppe(2).Sichtbar)
+        gruppen = daten.Gruppe(3).Sichtbar ? 3 : 2;
+    for (int g = 1; g <= gruppen; ++g)
+        LeseFixlaengen(a.source_fixl[g], daten.Gruppe(g).Grid, a, daten.Zahlen);
+    a.cntfixorigins = gruppen;
+}
+
+} // namespace
+
+void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine,
+                    int32_t FMaxTime, int32_t FMaxIter, std::unique_ptr<TAuftrag>& a) {
+    daten.BereinigeLagerlaengen(true);
+    for (int g = 1; g <= 3; ++g)
+        if (daten.Gruppe(g).Sichtbar)
+            daten.G_FixlExit(g);
+
+    if (maschine.NR == 0)
+        melde(_("Sie müssen zunächst eine Maschine anlegen!"));
+    const TZahlenformat& zahlen = daten.Zahlen;
+    const long double asl = einstellung(zahlen, daten.E_ASL, _("Die Anschnittlänge ist ungültig!"),
+                                        _("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
+    const long double rsl = maschine.RESTSPANNL.value_or(0);
+    const long double skb = maschine.SCHNITTKBREITE.value_or(0);
+    const long double toleranz =
+        einstellung(zahlen, daten.EToleranz, _("Die +Toleranz ist ungültig!"),
+                    _("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
+    const long double zumLager = einstellung(
+        zahlen, daten.E_WastToStock, _("Die Angabe \"Reste zurück ins Lager ab\" ist ungültig!"),
+        _("Die Angabe \"Reste zurück ins Lager ab\" darf nur zwei Nachkommastellen umfassen!"));
+    pruefeZeilenzahlen(daten);
+
+    if (!a)
+        a = std::make_unique<TAuftrag>();
+    TAuftrag& job = *a;
+    job.ber_Einheit = "mm";
+    job.ber_rsl = rsl;
+    job.ber_asl = asl;
+    job.ber_simpleschnittzeit = 0;
+    job.ber_skb = skb;
+    job.ber_toleranz = toleranz;
+    job.ber_waisttostock = zumLager;
+    job.ber_maxopttime = FMaxTime;
+    job.ber_maxoptiter = FMaxIter;
+    job.masch_bez = maschine.BEZ;
+    job.masch_exportzul = false;
+    job.masch_minwinkel = maschine.GEHVONWINKEL.value_or(0);
+    job.masch_maxwinkel = maschine.GEHBISWINKEL.value_or(0);
+    job.masch_fixwinkel = maschine.FIXWINKEL.value_or(0) == 1;
+    job.masch_colProcData = nullptr;
+    job.ber_abez = daten.E_ABez.toStdString();
+    job.ber_usegehrung = daten.G_Fixl().ColCount() > FixlSpaltenOhneGehrung;
+    schreibeProfil(daten, job);
+
+    job.ber_defaultanordnung = daten.cb_anordnung == 0 ? 121 : 111;
+    job.ber_singlecutmatbreite =
+        GetSingleCutMatBreite(job.profil_nr, job.ber_defaultanordnung, job.abm[1], job.abm[2]);
+    schreibeLagerlaengen(daten, job);
+    schreibeFixlaengen(daten, job);
+
+    job.bopt.reset();
+    job.bdisplay.reset();
+}
+
+} // namespace kavozr

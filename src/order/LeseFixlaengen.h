@@ -1,0 +1,22 @@
+#pragma once
+
+// Reading a finished-length grid of the order panel into one group of the job.
+
+#include "engine/Auftrag.h"
+#include "order/TextTabelle.h"
+#include "order/Zahlenformat.h"
+
+namespace kavozr {
+
+// Fills `gruppe` (emptied first) from the grid's data rows: equal rows merged, angles
+// checked against the machine's limits (four-column grids only), cut schemas worked out with
+// the job's profile_nr and ber_singlecutmatbreite. Throws EMeldung with the angle message or
+// with the one message for every other fault; the group then holds the rows read before.
+void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftrag& job,
+                    const TZahlenformat& zahlen);
+
+// Index of the first entry equal to the row's working values in length, ID, both angles,
+// schema and the five schema dimensions; -1 when there is none.
+int FindeFixlaenge(const AFixLaengen& gruppe, const Tfixlaenge& werte);
+
+} // namespace kavozr

@@ -1,0 +1,21 @@
+#pragma once
+
+// Text files as lists of lines: Windows-1252 without byte-order mark and CR LF on writing; on
+// reading a UTF-8 or UTF-16 byte-order mark is honoured, otherwise Windows-1252 is assumed.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kavozr {
+
+QString DekodiereText(const QByteArray& bytes);
+// Characters that Windows-1252 lacks become "?".
+QByteArray KodiereWindows1252(const QString& text);
+
+// Throw std::runtime_error with the system's reason when the file cannot be read or written.
+QStringList LeseTextdatei(const QString& pfad);
+// Replaces the file in one step: a crash never leaves half of it.
+void SchreibeTextdatei(const QString& pfad, const QStringList& zeilen);
+
+} // namespace kavozr

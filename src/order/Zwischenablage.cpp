@@ -1,0 +1,120 @@
+#include "order/Zwischenablage.h"
+
+#include "engine/Texte.h"
+#include "order/Textzeilen.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kavozr {
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+QString zeilenmeldung(const char* format, int zeile) {
+    return QString::fromStdString(ersetzePlatzhalter(format, "%d", std::to_string(zeile)));
+}
+
+QString keinText() {
+    return QString::fromUtf8(_("Bitte zunächst in Excel die Zellen markieren und kopieren."));
+}
+
+// Count and length of a pasted line, group separators removed. A value that is not a number
+// gets its message and becomes -1, which keeps the line out.
+struct TAnzahlUndLaenge {
+    int32_t anzahl = -1;
+    long double laenge = -1;
+    bool Gueltig() const { return anzahl != -1 && laenge != -1; }
+};
+
+TAnzahlUndLaenge leseAnzahlUndLaenge(const TZahlenformat& zahlen, QString anzahl, QString laenge,
+                                     int zeile, QStringList& meldungen) {
+    const QString tausender = zahlen.Locale().groupSeparator();
+    anzahl.remove(tausender);
+    laenge.remove(tausender);
+    TAnzahlUndLaenge w;
+    if (const auto n = zahlen.Ganzzahl(anzahl))
+        w.anzahl = *n;
+    else
+        meldungen << zeilenmeldung(_("Der Wert für die Anzahl in Zeile %d ist keine ganze Zahl!"),
+                                   zeile);
+    if (const auto l = zahlen.Zahl(laenge))
+        w.laenge = *l;
+    else
+        meldungen << zeilenmeldung(_("Der Wert für die Länge in Zeile %d ist keine Zahl!"), zeile);
+    return w;
+}
+
+// An angle of a pasted line; empty is 0, a text that is no number gets its message and is 0.
+long double leseWinkel(const TZahlenformat& zahlen, const QString& text, const char* format,
+                       int zeile, QStringList& meldungen) {
+    if (text.isEmpty())
+        return 0;
+    const auto w = zahlen.Zahl(text);
+    if (!w)
+        meldungen << zeilenmeldung(format, zeile);
+    return w.value_or(0);
+}
+
+} // namespace
+
+QStringList LagerlaengenEinfuegen(TAuftragsdaten& daten, const std::optional<QString>& text) {
+    if (!text)
+        return {keinText()};
+    QStringList meldungen;
+    const QStringList zeilen = ZerlegeInZeilen(*text);
+    daten.g_hsl.SetRowCount(0);
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QStringList f = Felder(zeilen[i], Tab, 2);
+        if (f[0].isEmpty() || f[1].isEmpty())
+            continue;
+        const TAnzahlUndLaenge w = leseAnzahlUndLaenge(daten.Zahlen, f[0], f[1], i + 1, meldungen);
+        if (w.Gueltig())
+            daten.g_hsl.AppendRow(
+                {QString::number(w.anzahl), daten.Zahlen.Kurz(w.laenge), PrioText(false)});
+    }
+    daten.BereinigeLagerlaengen(true);
+    daten.ACHanged = true;
+    return meldungen;
+}
+
+QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QString>& text) {
+    QStringList meldungen;
+    TTextTabelle& grid = daten.Gruppe(gruppe).Grid;
+    if (!text) {
+        meldungen << keinText();
+    } else {
+        const QStringList zeilen = ZerlegeInZeilen(*text);
+        LeereFixlTabelle(grid);
+        const bool gehrung = grid.ColCount() > FixlSpaltenOhneGehrung;
+        const TZahlenformat& zahlen = daten.Zahlen;
+        for (int i = 0; i < zeilen.size(); ++i) {
+            const int nr = i + 1;
+            // Fields: count, length, ID; with miter count, angle 2, length, angle 1, ID.
+            const QStringList f = Felder(zeilen[i], Tab, gehrung ? 5 : 3);
+            const QString& laengenfeld = gehrung ? f[2] : f[1];
+            if (f[0].isEmpty() || laengenfeld.isEmpty())
+                continue;
+            const TAnzahlUndLaenge w = leseAnzahlUndLaenge(zahlen, f[0], laengenfeld, nr, meldungen);
+            QStringList zeile{QString::number(w.anzahl), zahlen.Kurz(w.laenge)};
+            if (gehrung) {
+                const long double w2 = leseWinkel(
+                    zahlen, f[1], _("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"), nr,
+                    meldungen);
+                const long double w1 = leseWinkel(
+                    zahlen, f[3], _("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"), nr,
+                    meldungen);
+                zeile << QStringLiteral("WSW ") + zahlen.Kurz(w2) + u' ' + zahlen.Kurz(w1);
+            }
+            zeile << f.back();
+            if (w.Gueltig())
+                grid.AppendRow(zeile);
+        }
+    }
+    daten.G_FixlExit(gruppe);
+    daten.ACHanged = true;
+    return meldungen;
+}
+
+} // namespace kavozr
