@@ -56,8 +56,7 @@ void TBearbeitung::FillSummen() {
         p.BerechneOptimalRest();
         tot_rest += p.hl_rest;
         tot_sawcnt += p.fl_sawcnt * p.hl_maxanz;
-        // A single bar at the end of the plan is the one still being cut: its remnant is no
-        // real remnant yet.
+        // The remnant of a single bar cut last is not counted as real remnant.
         const bool letzterEinzelstab = nr + 1 == Staebe.size() && p.hl_maxanz == 1;
         if (!letzterEinzelstab)
             tot_realrest += p.hl_rest;
@@ -84,6 +83,8 @@ void TBearbeitung::FillSummen() {
     if (laengste == 0) {
         tot_hlrestmm = 0;
     } else {
+        // Nothing assigns tot_flrestmm yet; at 0 the estimate is one bar, also for a stock
+        // length whose usable length is 0.
         const long double volleStaebe =
             tot_flrestmm == 0 ? 0 : std::truncl(tot_flrestmm / a->prodlaenge[laengste]);
         tot_hlrestmm = (volleStaebe + 1) * a->prodOrglaenge[laengste];
