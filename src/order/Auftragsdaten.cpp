@@ -17,6 +17,10 @@ bool PrioAusText(const QString& text) {
     return text == u"True";
 }
 
+QStringList LagerKopfzeile() {
+    return StueckUndLaengeKopf() << QString::fromUtf8(_("Prio"));
+}
+
 TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
     : Zahlen(std::move(zahlen)), Programmordner(std::move(programmordner)) {
     for (int i = 0; i < 4; ++i)
@@ -158,6 +162,19 @@ void TAuftragsdaten::entferneFixlGruppe(int gruppe) {
         drei.Sichtbar = false;
     }
     UpdateFixlGroups();
+}
+
+TFixlDialogwerte TAuftragsdaten::FixlZeile(int gruppe, int zeile) const {
+    const TTextTabelle& grid = Gruppe(gruppe).Grid;
+    return {Zahlen.GanzzahlOder(grid.Cell(FixlSpalteAnzahl, zeile)),
+            Zahlen.ZahlOder(grid.Cell(FixlSpalteLaenge, zeile)),
+            grid.Cell(FixlSpalteDetails, zeile), grid.Cell(FixlSpalteIDMitGehrung, zeile)};
+}
+
+void TAuftragsdaten::SetzeFixlZeile(int gruppe, int zeile, const TFixlDialogwerte& werte) {
+    Gruppe(gruppe).Grid.SetZeile(zeile, {QString::number(werte.Anzahl), Zahlen.Kurz(werte.Laenge),
+                                         werte.Details, werte.ID});
+    ACHanged = true;
 }
 
 void TAuftragsdaten::zeigeName(int nr, bool sichtbar) {

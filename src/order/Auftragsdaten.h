@@ -9,8 +9,10 @@
 #include "order/Zahlenformat.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <cstdint>
 
 namespace kavozr {
 
@@ -23,6 +25,17 @@ inline constexpr int LagerSpalten = 3;
 // Cell text of the priority column.
 QString PrioText(bool prio);
 bool PrioAusText(const QString& text);
+
+// Column headers of the stock grid, in column order.
+QStringList LagerKopfzeile();
+
+// A finished-length row as the finished-length dialog edits it.
+struct TFixlDialogwerte {
+    int32_t Anzahl = 0;
+    long double Laenge = 0;
+    QString Details;
+    QString ID;
+};
 
 // One profile dimension: label LAbm<i> (with its letter and unit) and edit nnAbm<i>.
 struct TAbmessungsfeld {
@@ -101,6 +114,10 @@ public:
     // "Eintrag entfernen" of a group: removes the current row, or the group itself when its
     // grid holds nothing. Returns the cursor row.
     int FixlEintragEntfernen(int gruppe, int aktuelleZeile);
+    // Double click on a row of a miter grid: its values for the dialog (a count or length
+    // that is no number gives 0), and the dialog's saved values written back.
+    TFixlDialogwerte FixlZeile(int gruppe, int zeile) const;
+    void SetzeFixlZeile(int gruppe, int zeile, const TFixlDialogwerte& werte);
     // "Fixlängen": shows the next group.
     void btnNeueFLClick();
     // Captions, name edits and button panels follow the visible grids.

@@ -19,8 +19,12 @@ bool FixlTabelleLeer(const TTextTabelle& grid) {
     return grid.DatenZeilen() == 0 || (grid.DatenZeilen() == 1 && grid.ZeileLeer(1));
 }
 
+QStringList StueckUndLaengeKopf() {
+    return {QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge")) + QStringLiteral(" mm")};
+}
+
 void SetzeFixlKopfzeile(TTextTabelle& grid) {
-    QStringList kopf{QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge")) + " mm"};
+    QStringList kopf = StueckUndLaengeKopf();
     if (grid.ColCount() > FixlSpaltenOhneGehrung)
         kopf << QString::fromUtf8(_("Details"));
     kopf << QString::fromUtf8(_("ID"));
@@ -31,12 +35,12 @@ void WendeGehrungslayoutAn(TTextTabelle& grid, bool gehrung) {
     if (gehrung && grid.ColCount() == FixlSpaltenOhneGehrung) {
         grid.SetColCount(FixlSpaltenMitGehrung);
         for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-            grid.SetCell(3, r, grid.Cell(FixlSpalteDetails, r));
+            grid.SetCell(FixlSpalteIDMitGehrung, r, grid.Cell(FixlSpalteIDOhneGehrung, r));
             grid.SetCell(FixlSpalteDetails, r, QString());
         }
     } else if (!gehrung && grid.ColCount() != FixlSpaltenOhneGehrung) {
         for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-            grid.SetCell(2, r, grid.Cell(3, r));
+            grid.SetCell(FixlSpalteIDOhneGehrung, r, grid.Cell(FixlSpalteIDMitGehrung, r));
         grid.SetColCount(FixlSpaltenOhneGehrung);
     }
 }

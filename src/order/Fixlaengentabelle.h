@@ -11,6 +11,8 @@ namespace kavozr {
 inline constexpr int FixlSpalteAnzahl = 0;
 inline constexpr int FixlSpalteLaenge = 1;
 inline constexpr int FixlSpalteDetails = 2; // only with miter
+inline constexpr int FixlSpalteIDOhneGehrung = 2;
+inline constexpr int FixlSpalteIDMitGehrung = 3;
 inline constexpr int FixlSpaltenOhneGehrung = 3;
 inline constexpr int FixlSpaltenMitGehrung = 4;
 
@@ -22,6 +24,9 @@ void LeereFixlTabelle(TTextTabelle& grid);
 
 // True when the grid has at most one data row and that row is empty.
 bool FixlTabelleLeer(const TTextTabelle& grid);
+
+// Headers of the count and length columns, which the stock grid shares.
+QStringList StueckUndLaengeKopf();
 
 // Header texts for the grid's column count.
 void SetzeFixlKopfzeile(TTextTabelle& grid);

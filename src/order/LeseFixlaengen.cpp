@@ -40,10 +40,10 @@ Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
     w.laenge = pflichtwert(zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)));
     w.bez1 = zahlen.Kurz(w.laenge).toStdString();
     if (grid.ColCount() == FixlSpaltenOhneGehrung) {
-        w.id = grid.Cell(2, r).toStdString();
+        w.id = grid.Cell(FixlSpalteIDOhneGehrung, r).toStdString();
         return w;
     }
-    w.id = grid.Cell(3, r).toStdString();
+    w.id = grid.Cell(FixlSpalteIDMitGehrung, r).toStdString();
     std::string details = grid.Cell(FixlSpalteDetails, r).toStdString();
     const auto naechsteZahl = [&] {
         return zahlen.ZahlOder(QString::fromStdString(NextToken(details, " ")), 0);

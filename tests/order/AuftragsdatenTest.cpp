@@ -184,6 +184,22 @@ TEST_F(Auftragsdaten, AddingAnEntryUsesAnEmptyCurrentRow) {
     EXPECT_EQ(d.G_Fixl().DatenZeilen(), 3);
 }
 
+TEST_F(Auftragsdaten, DialogValuesOfARowAndTheirWayBack) {
+    d.SetzeGehrung(true);
+    Fuelle(d.G_Fixl(), {{"x", "12,5", "WSW 30 15", "A"}, {"2", "lang", "", ""}});
+    const TFixlDialogwerte w = d.FixlZeile(1, 1);
+    EXPECT_EQ(w.Anzahl, 0);
+    EXPECT_EQ(w.Laenge, 12.5L);
+    EXPECT_EQ(w.Details, "WSW 30 15");
+    EXPECT_EQ(w.ID, "A");
+    EXPECT_EQ(d.FixlZeile(1, 2).Laenge, 0);
+    d.ACHanged = false;
+    d.SetzeFixlZeile(1, 2, {3, 1200.5L, "73 45 30", "B"});
+    EXPECT_EQ(d.G_Fixl().Zeile(2), QStringList({"3", "1200,5", "73 45 30", "B"}));
+    EXPECT_TRUE(d.ACHanged);
+    EXPECT_EQ(LagerKopfzeile(), QStringList({"Stück", "Länge mm", "Prio"}));
+}
+
 TEST_F(Auftragsdaten, StockRowsWithoutCountGo) {
     EXPECT_EQ(d.LagerzeileHinzufuegen(), 0);
     EXPECT_EQ(d.g_hsl.Zeile(0), QStringList({"0", "0", "False"}));
