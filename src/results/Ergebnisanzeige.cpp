@@ -1,0 +1,399 @@
+#include "results/Ergebnisanzeige.h"
+
+#include "engine/Rundung.h"
+#include "engine/Texte.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace kavozr {
+
+namespace {
+
+const QString X = QStringLiteral("X");
+
+QString tr_(const char* text) {
+    return QString::fromUtf8(_(text));
+}
+
+QString ganzzahl(int64_t wert) {
+    return QString::number(wert);
+}
+
+QString leerBeiNull(int32_t wert) {
+    return wert == 0 ? QString() : QString::number(wert);
+}
+
+} // namespace
+
+QString FormatDuration(int t) {
+    const int minuten = t / 60;
+    const int s = minuten > 10 ? 0 : t % 60;
+    const int mi = minuten % 60;
+    const int h = t / 3600;
+    QString text = h != 0 ? QString::number(h) + QLatin1Char('h') : QString();
+    if (mi > 0)
+        text += QLatin1Char(' ') + QString::number(mi) + tr_("min") + QLatin1Char(' ');
+    if (s > 0)
+        text += QLatin1Char(' ') + QString::number(s) + tr_("s") + QLatin1Char(' ');
+    return text;
+}
+
+TErgebnisanzeige::TErgebnisanzeige(TLaufsteuerung& lauf, const QLocale& locale)
+    : lauf(lauf), zahlen(locale) {}
+
+int32_t TErgebnisanzeige::Anzahl(const TZellraster& raster, int spalte, int zeile) const {
+    return zahlen.GanzzahlOder(raster.Zelle(spalte, zeile), 0);
+}
+
+long double TErgebnisanzeige::Zahl(const TZellraster& raster, int spalte, int zeile) const {
+    return zahlen.ZahlOder(raster.Zelle(spalte, zeile), 0);
+}
+
+int TErgebnisanzeige::AnzProdl() const {
+    return GetAuftrag() ? GetAuftrag()->anzprodl : 0;
+}
+
+int TErgebnisanzeige::AnzFixl() const {
+    return GetAuftrag() ? GetAuftrag()->anzfixl : 0;
+}
+
+bool TErgebnisanzeige::FaecherWieFixlaengen() const {
+    return lauf.cb_ablageplaetze.ItemIndex == AnzFixl() - 1;
+}
+
+void TErgebnisanzeige::UpdateDisplayBewertung(TAuftrag* a) {
+    if (GetAuftrag() && (!a || a != GetAuftrag()))
+        return;
+    init_grid_texts();
+    Init_Grid_Width();
+    G_V.SetzeZeilen(2);
+    G_V.LeereZeile(1);
+    G_S.LeereZeile(0, 1);
+    G_S.LeereZeile(1, 1);
+    if (const TAuftrag* job = GetAuftrag(); job && job->bdisplay) {
+        for (const auto& stab : job->bdisplay->Staebe)
+            SchreibeStabzeile(*stab, false);
+        for (const auto& stab : job->bdisplay->hl_opt)
+            SchreibeStabzeile(*stab, true);
+    }
+    if (FaecherWieFixlaengen())
+        SortiereNachEingabe();
+    emit G_VNeuAufgebaut();
+    Summieren();
+}
+
+void TErgebnisanzeige::ShowPlan(const TBearbeitung& b) {
+    // CreateCopy computes the copy's totals; the copy is complete before the old plan goes,
+    // so b may be the displayed plan itself.
+    b.a->bdisplay = TBearbeitung::CreateCopy(b, true, true);
+    UpdateDisplayBewertung(b.a);
+}
+
+int TErgebnisanzeige::ZeileAnhaengen() {
+    int zeile = 1;
+    if (G_V.Zeilen() != 2 || !G_V.Zelle(0, 1).isEmpty()) {
+        zeile = G_V.Zeilen();
+        G_V.SetzeZeilen(zeile + 1);
+    }
+    G_V.SetzeZelle(0, zeile, QString::number(zeile));
+    return zeile;
+}
+
+void TErgebnisanzeige::SchreibeStabzeile(const TStab& stab, bool kandidat) {
+    const int zeile = ZeileAnhaengen();
+    for (int i = 1; i <= AnzProdl(); ++i)
+        G_V.SetzeZelle(i, zeile, X);
+    G_V.SetzeZelle(stab.hl_idx, zeile, kandidat ? QString() : QString::number(stab.hl_maxanz));
+    G_V.SetzeZelle(SpalteMaxLL(), zeile, QString::number(stab.hl_maxanz));
+    G_V.SetzeZelle(SpalteRest(), zeile, zahlen.Kurz(stab.hl_rest / 100.0L));
+    for (int j = 1; j <= AnzFixl(); ++j)
+        G_V.SetzeZelle(SpalteFixl(j), zeile, leerBeiNull(stab.fl_anz[j]));
+}
+
+void TErgebnisanzeige::init_grid_texts() {
+    // A job prepared anew may have other stock and finished lengths than the grid shows.
+    if (G_V.Spalten() != SpalteRest() + 1)
+        Init_Grid_Width();
+    G_V.SetzeZelle(0, 0, tr_("Nr."));
+    for (int i = 1; i <= AnzProdl(); ++i)
+        G_V.SetzeZelle(i, 0, tr_("LL ") + zahlen.Kurz(GetAuftrag()->prodOrglaenge[i] / 100.0L));
+    G_V.SetzeZelle(SpalteMaxLL(), 0, tr_("Max LL"));
+    G_V.SetzeZelle(SpalteRest(), 0, tr_("Rest/LL"));
+    G_S.SetzeZelle(0, 0, tr_("Verplant"));
+    G_S.SetzeZelle(0, 1, tr_("Rest"));
+
+    const bool experte = lauf.cb_experte;
+    G_VEditierbar = experte;
+    lauf.Btn_RestVisible = experte;
+    lauf.OptBtnVisible = experte;
+    lauf.Btn_KombCaption = experte ? tr_("Neustart") : tr_("Optimierung starten");
+    CheckRestBtn();
+}
+
+void TErgebnisanzeige::Init_Grid_Width() {
+    const TAuftrag* job = GetAuftrag();
+    const int spalten = SpalteRest() + 1;
+    for (TZellraster* raster : {&G_V, &G_S}) {
+        raster->SetzeSpalten(spalten);
+        raster->SetzeSpaltenbreite(0, 50);
+        for (int i = 1; i <= AnzProdl(); ++i)
+            raster->SetzeSpaltenbreite(i, 60);
+        raster->SetzeSpaltenbreite(SpalteMaxLL(), 64);
+        for (int j = 1; j <= AnzFixl(); ++j)
+            raster->SetzeSpaltenbreite(SpalteFixl(j), 50);
+        raster->SetzeSpaltenbreite(SpalteRest(), 64);
+    }
+    G_S.SetzeZeilen(2);
+    for (int j = 1; j <= AnzFixl(); ++j) {
+        QString kopf = zahlen.Kurz(job->fixOrglaengen[j] / 100.0L);
+        if (job->cntfixorigins > 1) {
+            const std::string* bez[] = {&job->fixbez1, &job->fixbez2, &job->fixbez3};
+            const int gruppe = job->fixorigin[j];
+            if (gruppe >= 1 && gruppe <= 3)
+                kopf += QLatin1Char(' ') + QString::fromStdString(*bez[gruppe - 1]);
+        }
+        G_V.SetzeZelle(SpalteFixl(j), 0, kopf);
+    }
+    G_V.Kopfzeilenhoehe = job && job->ber_usegehrung ? 2 * G_V.Zeilenhoehe : G_V.Zeilenhoehe;
+    emit G_VNeuAufgebaut();
+}
+
+std::pair<QString, QString> TErgebnisanzeige::Gehrungskopf(int j) const {
+    const TAuftrag& job = *GetAuftrag();
+    const int gruppe = job.fixorigin[j];
+    const int idx = job.fixorigin_idx[j];
+    // The entries may already belong to an order that is not prepared yet.
+    if (gruppe < 1 || gruppe > 3 || idx < 0 ||
+        idx >= static_cast<int>(job.source_fixl[gruppe].size()))
+        return {G_V.Zelle(SpalteFixl(j), 0), QString()};
+    const Tfixlaenge& fl = job.source_fixl[gruppe][idx];
+    if (!fl.bez1.empty())
+        return {QString::fromStdString(fl.bez1), QString::fromStdString(fl.bez2)};
+    return {G_V.Zelle(SpalteFixl(j), 0),
+            zahlen.Kurz(fl.winkel1) + QStringLiteral("   ") + zahlen.Kurz(fl.winkel2)};
+}
+
+void TErgebnisanzeige::Summieren() {
+    TAuftrag* job = GetAuftrag();
+    const int n = AnzProdl();
+    const int m = AnzFixl();
+    if (!job) {
+        for (QString* label : {&L_HLSumme, &L_FIXLSumme, &L_LagerRest, &L_Maschrest, &L_Rest,
+                               &L_AnzSchnitte, &L_EstTime})
+            label->clear();
+        LDauerVisible = false;
+        emit Neuberechnet();
+        return;
+    }
+
+    const long double RSL = job->ber_rsl * 100;
+    const long double ASL = job->ber_asl * 100;
+    const long double KT = (job->ber_skb + job->ber_toleranz) * 100;
+    const long double W = job->ber_waisttostock * 100;
+    const long double T =
+        job->ber_simpleschnittzeit != 0 ? job->ber_simpleschnittzeit : job->calcerg_schnittzeit;
+    int64_t FL = 0;
+    if (job->bdisplay) {
+        L_AnzSchnitte = QString::number(job->bdisplay->tot_sawcnt);
+        L_EstTime = FormatDuration(TruncInt(job->bdisplay->tot_sawcnt * T));
+        FL = static_cast<int64_t>(RundeHalbGerade(job->bdisplay->tot_flFLmm));
+    } else {
+        L_AnzSchnitte.clear();
+        L_EstTime.clear();
+    }
+
+    std::vector<int64_t> staebe(n + 1, 0), teile(m + 1, 0);
+    int64_t HL = 0;
+    long double REST = 0, LR = 0, MR = 0;
+    for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
+        int64_t c = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int64_t anzahl = Anzahl(G_V, i, zeile);
+            HL += anzahl * job->prodOrglaenge[i];
+            staebe[i] += anzahl;
+            c += anzahl;
+        }
+        if (c == 0)
+            continue;
+        const long double r = RundeHalbGerade(Zahl(G_V, SpalteRest(), zeile) * 100);
+        REST += c * r;
+        if (r + RSL >= W) {
+            LR += c * (r + RSL);
+            MR += c * (ASL + KT);
+        } else {
+            MR += c * (RSL + ASL + KT);
+        }
+        for (int j = 1; j <= m; ++j)
+            teile[j] += c * Anzahl(G_V, SpalteFixl(j), zeile);
+    }
+    for (int j = 1; j <= m; ++j)
+        MR += teile[j] * KT;
+    REST /= 100;
+    MR /= 100;
+    LR /= 100;
+    const long double EF = std::max(0.0L, RundeHalbGerade((HL - FL) / 100.0L - MR - LR));
+
+    for (int i = 1; i <= n; ++i) {
+        G_S.SetzeZelle(i, 0, ganzzahl(staebe[i]));
+        G_S.SetzeZelle(i, 1, ganzzahl(job->prodORGanzahlen[i] - staebe[i]));
+    }
+    for (int j = 1; j <= m; ++j) {
+        G_S.SetzeZelle(SpalteFixl(j), 0, ganzzahl(teile[j]));
+        G_S.SetzeZelle(SpalteFixl(j), 1, ganzzahl(job->fixORGanzahlen[j] - teile[j]));
+    }
+    G_S.SetzeZelle(SpalteRest(), 0, zahlen.Kurz(REST));
+
+    job->g_sumhl = HL / 100.0L;
+    job->g_sumfl = FL / 100.0L;
+    job->g_brest = EF;
+    job->g_maschrest = MR;
+    job->g_restlager = LR;
+
+    const bool mm = job->ber_Einheit == "mm";
+    const long double teiler = mm ? 1000 : 1;
+    const QString einheit = QLatin1Char(' ') + (mm ? tr_("m") : tr_("in."));
+    const auto laenge = [&](long double wert) {
+        return zahlen.MitTausendern(wert / teiler) + einheit;
+    };
+    L_HLSumme = laenge(HL / 100.0L);
+    L_FIXLSumme = laenge(FL / 100.0L);
+    L_Rest = laenge(EF);
+    L_Maschrest = laenge(MR);
+    L_LagerRest = laenge(LR);
+
+    LDauerVisible = !L_EstTime.isEmpty();
+    CheckRestBtn();
+    emit Neuberechnet();
+}
+
+void TErgebnisanzeige::CheckRestBtn() {
+    if (!GetAuftrag())
+        return;
+    bool fehlt = false, ueber = false, verplant = false;
+    for (int i = 1; i <= AnzFixl(); ++i) {
+        const int rest = Anzahl(G_S, SpalteFixl(i), 1);
+        fehlt = fehlt || rest > 0;
+        ueber = ueber || rest < 0;
+        verplant = verplant || Anzahl(G_S, SpalteFixl(i), 0) > 0;
+    }
+    L_AuftragNichtErfuelltVisible = (fehlt || ueber) && verplant;
+    if (L_AuftragNichtErfuelltVisible)
+        L_AuftragNichtErfuelltCaption =
+            fehlt ? tr_("Auftrag nicht erfüllt!") : tr_("Auftrag überliefert!");
+}
+
+void TErgebnisanzeige::LadeBewertung(TBearbeitung& b) const {
+    TAuftrag* job = b.a;
+    b.ClearHLOpt();
+    b.ClearStaebe();
+    for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
+        int k = 0;
+        int32_t anzahl = 0;
+        for (int i = 1; i <= job->anzprodl; ++i)
+            if (const int32_t c = Anzahl(G_V, i, zeile); c != 0) {
+                k = i;
+                anzahl = c;
+            }
+        // A row that is no bar row, or that asks for a negative number of bars, is skipped.
+        if (anzahl <= 0)
+            continue;
+        auto stab = std::make_unique<TStab>(job, k, job->prodlaenge[k]);
+        stab->hl_maxanz = anzahl;
+        for (int j = 1; j <= job->anzfixl; ++j)
+            if (const int32_t teile = Anzahl(G_V, SpalteFixl(j), zeile); teile > 0)
+                stab->AddFixLToStabMulti(j, teile, false);
+        b.Staebe.push_back(std::move(stab));
+    }
+}
+
+void TErgebnisanzeige::RecalcRowRest(int r) {
+    TAuftrag* job = GetAuftrag();
+    int k = 0;
+    for (int i = 1; i <= AnzProdl(); ++i)
+        if (G_V.Zelle(i, r) != X)
+            k = i;
+    if (k == 0)
+        return;
+    TStab stab(job, k, job->prodlaenge[k]);
+    for (int j = 1; j <= AnzFixl(); ++j)
+        if (const int32_t teile = Anzahl(G_V, SpalteFixl(j), r); teile > 0)
+            stab.AddFixLToStabMulti(j, teile, true);
+    G_V.SetzeZelle(SpalteRest(), r, zahlen.Kurz(stab.hl_rest / 100.0L));
+}
+
+void TErgebnisanzeige::SortRowsByRest() {
+    SortiereNachEingabe();
+    emit G_VNeuAufgebaut();
+}
+
+void TErgebnisanzeige::SortiereNachEingabe() {
+    const int daten = G_V.Zeilen() - 1;
+    if (daten <= 1)
+        return;
+    const int n = AnzProdl();
+    struct Schluessel {
+        bool stabzeile;
+        int64_t rest;
+    };
+    std::vector<Schluessel> schluessel(daten);
+    for (int z = 0; z < daten; ++z) {
+        bool stabzeile = false;
+        for (int i = 1; i <= n; ++i) {
+            const QString& text = G_V.Zelle(i, z + 1);
+            stabzeile = stabzeile || (!text.isEmpty() && text != QLatin1String("0") && text != X);
+        }
+        const long double rest = Zahl(G_V, SpalteRest(), z + 1);
+        schluessel[z] = {stabzeile, static_cast<int64_t>(RundeHalbGerade(rest * 100))};
+    }
+    std::vector<int> reihenfolge(daten);
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int x, int y) {
+        if (schluessel[x].stabzeile != schluessel[y].stabzeile)
+            return schluessel[x].stabzeile;
+        return schluessel[x].rest < schluessel[y].rest;
+    });
+    G_V.OrdneZeilen(1, reihenfolge);
+}
+
+bool TErgebnisanzeige::G_VSelectCell(int spalte, int zeile) {
+    const bool waehlbar = G_V.Zelle(spalte, zeile) != X;
+    SortiereWennBearbeitet();
+    return waehlbar;
+}
+
+void TErgebnisanzeige::G_VSetEditText(int spalte, int zeile, const QString& Value) {
+    if (!G_VEditierbar || spalte < 1 || zeile < 1 || G_V.Zelle(spalte, zeile) == X)
+        return;
+    G_V.SetzeZelle(spalte, zeile, Value);
+    mustsort = true;
+    RecalcRowRest(zeile);
+    Summieren();
+}
+
+void TErgebnisanzeige::G_VEnterGedrueckt() {
+    SortiereWennBearbeitet();
+}
+
+void TErgebnisanzeige::SortiereWennBearbeitet() {
+    if (mustsort && FaecherWieFixlaengen()) {
+        mustsort = false;
+        SortRowsByRest();
+    }
+}
+
+std::string TErgebnisanzeige::G_VDblClick(int zeile) const {
+    const TAuftrag* job = GetAuftrag();
+    if (!job || !job->bdisplay || zeile < 1)
+        return {};
+    const int idx = Anzahl(G_V, 0, zeile) - 1;
+    const auto& staebe = job->bdisplay->Staebe;
+    if (idx < 0 || idx >= static_cast<int>(staebe.size()))
+        return {};
+    return staebe[idx]->fl_sawanw;
+}
+
+} // namespace kavozr

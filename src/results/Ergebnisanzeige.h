@@ -1,0 +1,96 @@
+#pragma once
+
+// The upper half of the result frame without its widgets: the bar pattern grid G_V, the sums
+// grid G_S, the information box and the "order not fulfilled" label of the displayed plan,
+// with the editing rules of expert mode.
+
+#include "engine/Bearbeitung.h"
+#include "order/Zahlenformat.h"
+#include "results/Laufsteuerung.h"
+#include "results/Zellraster.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <utility>
+
+namespace kavozr {
+
+// "1h 2min ": hours, minutes, and seconds only up to ten minutes.
+QString FormatDuration(int t);
+
+class TErgebnisanzeige : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TErgebnisanzeige(TLaufsteuerung& lauf, const QLocale& locale = QLocale::system());
+
+    TAuftrag* GetAuftrag() const { return lauf.GetAuftrag(); }
+    const TZahlenformat& Zahlen() const { return zahlen; }
+    TLaufsteuerung& Laufsteuerung() const { return lauf; }
+
+    // Rebuilds grids and information box from a->bdisplay; only for the displayed job, or
+    // while no job is displayed.
+    void UpdateDisplayBewertung(TAuftrag* a);
+    // Displays a copy of b (patterns and candidates); b stays the caller's.
+    void ShowPlan(const TBearbeitung& b);
+    void init_grid_texts();
+    void Init_Grid_Width();
+    void Summieren();
+    // Replaces the patterns of b by the bar rows of G_V.
+    void LadeBewertung(TBearbeitung& b) const;
+    void CheckRestBtn();
+    void SortRowsByRest();
+    void RecalcRowRest(int r);
+
+    // Editing. G_VSelectCell answers whether the cell may be selected.
+    bool G_VSelectCell(int spalte, int zeile);
+    void G_VSetEditText(int spalte, int zeile, const QString& Value);
+    void G_VEnterGedrueckt();
+    // The instructions a double click on the row shows; empty: nothing to show.
+    std::string G_VDblClick(int zeile) const;
+
+    // Columns of G_V for the displayed job.
+    int AnzProdl() const;
+    int AnzFixl() const;
+    int SpalteMaxLL() const { return AnzProdl() + 1; }
+    int SpalteFixl(int j) const { return AnzProdl() + 1 + j; }
+    int SpalteRest() const { return AnzProdl() + AnzFixl() + 2; }
+    // With miter cuts the header of finished-length column j is drawn in these two lines.
+    std::pair<QString, QString> Gehrungskopf(int j) const;
+
+    // A cell read as a count or as a number; 0 when it holds none.
+    int32_t Anzahl(const TZellraster& raster, int spalte, int zeile) const;
+    long double Zahl(const TZellraster& raster, int spalte, int zeile) const;
+
+    TZellraster G_V{3, 2};
+    TZellraster G_S{3, 2};
+    bool mustsort = false;
+    bool G_VEditierbar = false;
+
+    QString L_HLSumme, L_FIXLSumme, L_LagerRest, L_Maschrest, L_Rest;
+    QString L_AnzSchnitte, L_EstTime;
+    bool LDauerVisible = false;
+    bool L_AuftragNichtErfuelltVisible = false;
+    QString L_AuftragNichtErfuelltCaption;
+
+signals:
+    // Rows or columns of the grids were rebuilt or reordered.
+    void G_VNeuAufgebaut();
+    // Sums, information box or label changed.
+    void Neuberechnet();
+
+private:
+    int ZeileAnhaengen();
+    void SchreibeStabzeile(const TStab& stab, bool kandidat);
+    bool FaecherWieFixlaengen() const;
+    void SortiereWennBearbeitet();
+    void SortiereNachEingabe();
+
+    TLaufsteuerung& lauf;
+    TZahlenformat zahlen;
+};
+
+} // namespace kavozr

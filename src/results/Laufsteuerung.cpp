@@ -1,0 +1,80 @@
+#include "results/Laufsteuerung.h"
+
+#include "engine/Auftragsvorbereitung.h"
+#include "engine/Texte.h"
+
+#include <string>
+
+namespace kavozr {
+
+namespace {
+
+// Refills a box; a kept selection that no longer exists becomes none.
+void fuelle(TAuswahlliste& box, QStringList items, bool altenIndexBehalten) {
+    const int alt = box.ItemIndex;
+    box.Items = std::move(items);
+    const int anzahl = static_cast<int>(box.Items.size());
+    if (!altenIndexBehalten)
+        box.ItemIndex = anzahl - 1;
+    else
+        box.ItemIndex = alt >= 0 && alt < anzahl ? alt : -1;
+}
+
+} // namespace
+
+void TLaufsteuerung::InitData(TAuftrag* newa, bool NeuStart) {
+    a_normal = newa;
+    Btn_CSVMaschineVisible = newa->masch_exportzul;
+    LBerechNameCaption = QString::fromStdString(newa->ber_abez);
+    if (!newa->masch_bez.empty())
+        LBerechNameCaption += QLatin1Char('-') + QString::fromStdString(newa->masch_bez);
+    s_dir = 1;
+    FillArrays(*newa, NeuStart);
+}
+
+void TLaufsteuerung::FillKBisBox(bool olditemIndex) {
+    if (!a_normal)
+        return;
+    const int n = a_normal->anzfixl;
+    QStringList kbis;
+    for (int i = 1; i <= n - 1; ++i)
+        kbis << QString::fromStdString(
+            ersetzePlatzhalter(_("nur %d Fixl. pro LL"), "%d", std::to_string(i)));
+    kbis << QString::fromUtf8(_("nur nach optimalem Rest"));
+    fuelle(CB_KBIS, std::move(kbis), olditemIndex);
+    a_normal->ber_kbisitemindex = CB_KBIS.ItemIndex;
+
+    QStringList faecher;
+    for (int i = 1; i <= n; ++i)
+        faecher << QString::number(i);
+    fuelle(cb_ablageplaetze, std::move(faecher), olditemIndex);
+}
+
+int TLaufsteuerung::GetRechentiefe() const {
+    switch (cb_rechentiefe.ItemIndex) {
+    case 2:
+        return 20000;
+    case 3:
+        return 100000;
+    default:
+        return 2000;
+    }
+}
+
+QString TLaufsteuerung::GetFehlerText() const {
+    return a_normal ? QString::fromStdString(a_normal->FehlerText) : QString();
+}
+
+void TLaufsteuerung::CB_KBISChange(int itemIndex) {
+    CB_KBIS.ItemIndex = itemIndex;
+    if (a_normal)
+        a_normal->ber_kbisitemindex = itemIndex;
+}
+
+void TLaufsteuerung::cb_ablageplaetzeChange(int itemIndex) {
+    cb_ablageplaetze.ItemIndex = itemIndex;
+    if (a_normal)
+        a_normal->ber_ablageplaetze = itemIndex;
+}
+
+} // namespace kavozr

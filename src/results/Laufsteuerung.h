@@ -1,0 +1,53 @@
+#pragma once
+
+// The run control of the result frame without its widgets: the job the frame shows, the
+// boxes that limit the patterns, the depth box, the expert switch and the states of the
+// buttons and labels that the frame's actions set.
+
+#include "engine/Auftrag.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kavozr {
+
+// A combo box: its items and the selected index (-1: none).
+struct TAuswahlliste {
+    QStringList Items;
+    int ItemIndex = -1;
+};
+
+class TLaufsteuerung {
+public:
+    TAuftrag* GetAuftrag() const { return a_normal; }
+
+    // Takes the job onto the frame and prepares its engine arrays; throws EMeldung when the
+    // preparation refuses an entry.
+    void InitData(TAuftrag* newa, bool NeuStart);
+    // Fills "Kürzen bis" and "Ablagefächer" for the job's finished lengths; olditemIndex
+    // keeps the selections, otherwise the last items are selected.
+    void FillKBisBox(bool olditemIndex);
+    int GetRechentiefe() const;
+    // Error text of the job's last failed computation.
+    QString GetFehlerText() const;
+
+    void CB_KBISChange(int itemIndex);
+    void cb_ablageplaetzeChange(int itemIndex);
+
+    TAuftrag* a_normal = nullptr; // not owned
+    int s_dir = 0;
+
+    TAuswahlliste CB_KBIS;
+    TAuswahlliste cb_ablageplaetze;
+    TAuswahlliste cb_rechentiefe{{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")},
+                                 -1};
+    bool cb_experte = false;
+
+    bool Btn_CSVMaschineVisible = true;
+    QString LBerechNameCaption;
+    QString Btn_KombCaption;
+    bool OptBtnVisible = false;
+    bool Btn_RestVisible = false;
+};
+
+} // namespace kavozr

@@ -1,0 +1,133 @@
+#include "results/MaschinenCSV.h"
+
+#include "engine/Texte.h"
+#include "engine/Token.h"
+#include "order/Textdatei.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace kavozr {
+
+namespace {
+
+// Every cut of the plan at one and the same angle.
+bool nurEinWinkel(const TBearbeitung& plan) {
+    std::optional<long double> bezug;
+    for (const auto& stab : plan.Staebe) {
+        std::string anweisungen = stab->fl_sawanw;
+        while (!anweisungen.empty()) {
+            const std::string token = NextToken(anweisungen, ";");
+            if (token.empty() || token[0] != 'S')
+                continue;
+            const long double winkel = std::stold(token.substr(1));
+            if (!bezug)
+                bezug = winkel;
+            else if (std::fabs(winkel - *bezug) > 0.00001L)
+                return false;
+        }
+    }
+    return true;
+}
+
+const Tfixlaenge* auftragseintrag(const TAuftrag& job, int j) {
+    const int gruppe = job.fixorigin[j];
+    const int idx = job.fixorigin_idx[j];
+    if (gruppe < 1 || gruppe > 3 || idx < 0 ||
+        idx >= static_cast<int>(job.source_fixl[gruppe].size()))
+        return nullptr;
+    return &job.source_fixl[gruppe][idx];
+}
+
+QString anordnungsziffer(int32_t code) {
+    return QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')).mid(1, 1);
+}
+
+} // namespace
+
+QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige) {
+    const TAuftrag* job = anzeige.GetAuftrag();
+    if (job && job->BThread)
+        return QString::fromUtf8(_("Die Berechnung läuft noch."));
+    if (!job || !job->bdisplay)
+        return QString::fromUtf8(_("Die Berechnung lieferte keine Lösung."));
+    if (job->masch_fixwinkel && job->ber_usegehrung && !nurEinWinkel(*job->bdisplay))
+        return QString::fromUtf8(_("Die Maschine verfügt nicht über eine automatische "
+                                   "Winkelanpassung. Daher kann der Auftrag nicht exportiert "
+                                   "werden."));
+    return {};
+}
+
+void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
+    TAuftrag& job = *anzeige.GetAuftrag();
+    const TZellraster& G_V = anzeige.G_V;
+    const int n = job.anzprodl;
+    const int m = job.anzfixl;
+    const auto zahl = [&](long double wert) { return anzeige.Zahlen().Kurz(wert); };
+
+    if (job.masch_snr.empty())
+        job.masch_snr = "UNBOUND";
+
+    QStringList zeilen;
+    zeilen << QString::fromStdString(job.ber_abez).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                  QLatin1Char(';') + QString::fromStdString(job.masch_snr);
+    zeilen << QStringLiteral("Profil;Anordnung;Abm1;Abm2;Abm3;Abm4;Anschnittlaenge");
+    zeilen << QStringList{QString::number(job.profil_nr),
+                          anordnungsziffer(job.ber_defaultanordnung),
+                          zahl(job.abm[1]),
+                          zahl(job.abm[2]),
+                          zahl(job.abm[3]),
+                          zahl(job.abm[4]),
+                          zahl(job.ber_asl)}
+                  .join(QLatin1Char(';'));
+
+    QString kopf = QStringLiteral("Nr.;");
+    for (int i = 1; i <= n; ++i)
+        kopf += zahl(job.prodOrglaenge[i] / 100.0L) + QLatin1Char(';');
+    kopf += QStringLiteral(";Anzahl;Lagenbreite;Bundhöhe;;");
+    for (int j = 1; j <= m; ++j) {
+        const Tfixlaenge* eintrag = auftragseintrag(job, j);
+        if (eintrag) {
+            kopf += zahl(eintrag->laenge);
+            if (job.ber_usegehrung)
+                kopf += QLatin1Char(' ') + zahl(eintrag->winkel1) + QLatin1Char(' ') +
+                        zahl(eintrag->winkel2);
+        }
+        kopf += QLatin1Char(';');
+    }
+    kopf += QStringLiteral("Rest/LL;");
+    if (job.ber_usegehrung)
+        kopf += QStringLiteral("Anweisung;");
+    zeilen << kopf;
+
+    QString kennungen(n + 6, QLatin1Char(';'));
+    for (int j = 1; j <= m; ++j)
+        kennungen += QString::fromStdString(job.fixOrgIDS[j]) + QLatin1Char(';');
+    zeilen << kennungen;
+
+    const TStabListe* staebe = job.bdisplay ? &job.bdisplay->Staebe : nullptr;
+    for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
+        QString daten = G_V.Zelle(0, zeile) + QLatin1Char(';');
+        for (int i = 1; i <= n; ++i)
+            daten += G_V.Zelle(i, zeile) + QLatin1Char(';');
+        daten +=
+            QLatin1Char(';') + G_V.Zelle(anzeige.SpalteMaxLL(), zeile) + QStringLiteral(";1;1;;");
+        for (int j = 1; j <= m; ++j)
+            daten += G_V.Zelle(anzeige.SpalteFixl(j), zeile) + QLatin1Char(';');
+        daten += G_V.Zelle(anzeige.SpalteRest(), zeile) + QLatin1Char(';');
+        if (job.ber_usegehrung) {
+            const int idx = anzeige.Anzahl(G_V, 0, zeile) - 1;
+            if (staebe && idx >= 0 && idx < static_cast<int>(staebe->size()))
+                daten += QString::fromStdString((*staebe)[idx]->fl_saworder)
+                             .replace(QLatin1Char(';'), QLatin1Char(','));
+        }
+        zeilen << daten;
+    }
+
+    SchreibeTextdatei(fn, zeilen);
+}
+
+} // namespace kavozr

@@ -1,0 +1,20 @@
+#pragma once
+
+// The machine CSV file ("Maschinen-Steuerungsdatei"): the displayed result grid for the saw's
+// controller.
+
+#include "results/Ergebnisanzeige.h"
+
+#include <QString>
+
+namespace kavozr {
+
+// Empty when the export may proceed, otherwise the message that refuses it.
+QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige);
+
+// Writes the file (Windows-1252, CR LF) in place of any file of that name; the old file stays
+// untouched when writing fails. A job without serial number gets "UNBOUND". Throws
+// std::runtime_error with the system's reason when the file cannot be written.
+void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn);
+
+} // namespace kavozr
