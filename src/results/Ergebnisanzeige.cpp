@@ -42,6 +42,15 @@ QString FormatDuration(int t) {
     return text;
 }
 
+const Tfixlaenge* Auftragseintrag(const TAuftrag& job, int j) {
+    const int gruppe = job.fixorigin[j];
+    const int idx = job.fixorigin_idx[j];
+    if (gruppe < 1 || gruppe > 3 || idx < 0 ||
+        idx >= static_cast<int>(job.source_fixl[gruppe].size()))
+        return nullptr;
+    return &job.source_fixl[gruppe][idx];
+}
+
 TErgebnisanzeige::TErgebnisanzeige(TLaufsteuerung& lauf, const QLocale& locale)
     : lauf(lauf), zahlen(locale) {}
 
@@ -163,18 +172,13 @@ void TErgebnisanzeige::Init_Grid_Width() {
 }
 
 std::pair<QString, QString> TErgebnisanzeige::Gehrungskopf(int j) const {
-    const TAuftrag& job = *GetAuftrag();
-    const int gruppe = job.fixorigin[j];
-    const int idx = job.fixorigin_idx[j];
-    // The entries may already belong to an order that is not prepared yet.
-    if (gruppe < 1 || gruppe > 3 || idx < 0 ||
-        idx >= static_cast<int>(job.source_fixl[gruppe].size()))
+    const Tfixlaenge* fl = Auftragseintrag(*GetAuftrag(), j);
+    if (!fl)
         return {G_V.Zelle(SpalteFixl(j), 0), QString()};
-    const Tfixlaenge& fl = job.source_fixl[gruppe][idx];
-    if (!fl.bez1.empty())
-        return {QString::fromStdString(fl.bez1), QString::fromStdString(fl.bez2)};
+    if (!fl->bez1.empty())
+        return {QString::fromStdString(fl->bez1), QString::fromStdString(fl->bez2)};
     return {G_V.Zelle(SpalteFixl(j), 0),
-            zahlen.Kurz(fl.winkel1) + QStringLiteral("   ") + zahlen.Kurz(fl.winkel2)};
+            zahlen.Kurz(fl->winkel1) + QStringLiteral("   ") + zahlen.Kurz(fl->winkel2)};
 }
 
 void TErgebnisanzeige::Summieren() {

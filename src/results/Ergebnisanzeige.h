@@ -21,6 +21,10 @@ namespace kavozr {
 // "1h 2min ": hours, minutes, and seconds only up to ten minutes.
 QString FormatDuration(int t);
 
+// The order entry finished length j was made from; null when the job's entries were replaced
+// since its last preparation.
+const Tfixlaenge* Auftragseintrag(const TAuftrag& job, int j);
+
 class TErgebnisanzeige : public QObject {
     Q_OBJECT
 

@@ -33,15 +33,6 @@ bool nurEinWinkel(const TBearbeitung& plan) {
     return true;
 }
 
-const Tfixlaenge* auftragseintrag(const TAuftrag& job, int j) {
-    const int gruppe = job.fixorigin[j];
-    const int idx = job.fixorigin_idx[j];
-    if (gruppe < 1 || gruppe > 3 || idx < 0 ||
-        idx >= static_cast<int>(job.source_fixl[gruppe].size()))
-        return nullptr;
-    return &job.source_fixl[gruppe][idx];
-}
-
 QString anordnungsziffer(int32_t code) {
     return QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')).mid(1, 1);
 }
@@ -89,7 +80,7 @@ void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
         kopf += zahl(job.prodOrglaenge[i] / 100.0L) + QLatin1Char(';');
     kopf += QStringLiteral(";Anzahl;Lagenbreite;Bundhöhe;;");
     for (int j = 1; j <= m; ++j) {
-        const Tfixlaenge* eintrag = auftragseintrag(job, j);
+        const Tfixlaenge* eintrag = Auftragseintrag(job, j);
         if (eintrag) {
             kopf += zahl(eintrag->laenge);
             if (job.ber_usegehrung)
