@@ -29,8 +29,8 @@ public:
 
     QString Naechste() {
         if (!Uebrig())
-            throw std::runtime_error(ersetzePlatzhalter(
-                _("Die Auftragsdaten enden vor Zeile %d."), "%d", std::to_string(FZeile + 1)));
+            throw std::runtime_error(ersetzePlatzhalter(_("Die Auftragsdaten enden vor Zeile %d."),
+                                                        "%d", std::to_string(FZeile + 1)));
         return FZeilen[FZeile++];
     }
 
@@ -39,8 +39,8 @@ public:
         const QString text = Naechste();
         const auto n = FZahlen.Ganzzahl(text);
         if (!n || *n < 0)
-            throw std::runtime_error(ersetzePlatzhalter(
-                _("\"%s\" ist keine gültige ganze Zahl."), "%s", text.toStdString()));
+            throw std::runtime_error(ersetzePlatzhalter(_("\"%s\" ist keine gültige ganze Zahl."),
+                                                        "%s", text.toStdString()));
         return *n;
     }
 
@@ -150,7 +150,8 @@ void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zei
     ++zeile;
     TZeilenleser leser(zeilen, zeile, daten.Zahlen);
     if (version >= 2 && leser.Naechste() != u"mm") {
-        fehler = QString::fromUtf8(_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
+        fehler =
+            QString::fromUtf8(_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
         return;
     }
 

@@ -172,8 +172,8 @@ TFixlDialogwerte TAuftragsdaten::FixlZeile(int gruppe, int zeile) const {
 }
 
 void TAuftragsdaten::SetzeFixlZeile(int gruppe, int zeile, const TFixlDialogwerte& werte) {
-    Gruppe(gruppe).Grid.SetZeile(zeile, {QString::number(werte.Anzahl), Zahlen.Kurz(werte.Laenge),
-                                         werte.Details, werte.ID});
+    Gruppe(gruppe).Grid.SetZeile(
+        zeile, {QString::number(werte.Anzahl), Zahlen.Kurz(werte.Laenge), werte.Details, werte.ID});
     ACHanged = true;
 }
 

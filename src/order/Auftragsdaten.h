@@ -69,8 +69,8 @@ public:
     QString EToleranz;
     QString E_WastToStock;
     bool cb_gehrung = false;
-    int cb_profil = -1;    // index into ProfilListe, -1: none
-    int cb_anordnung = -1; // index into the first two of AnordnungsListe, -1: none
+    int cb_profil = -1;                 // index into ProfilListe, -1: none
+    int cb_anordnung = -1;              // index into the first two of AnordnungsListe, -1: none
     std::array<TAbmessungsfeld, 4> Abm; // dimensions 1..4
     QString I_Profil;                   // picture file shown, empty: none
     TTextTabelle g_hsl{LagerSpalten, 0, 0};

@@ -44,8 +44,8 @@ void pruefeZeilenzahlen(const TAuftragsdaten& daten) {
         melde(_("Sie haben keine Lagerlängen angegeben!"));
     const TTextTabelle& eins = daten.G_Fixl();
     if (eins.DatenZeilen() == 0 ||
-        (eins.DatenZeilen() == 1 && (eins.Cell(FixlSpalteAnzahl, 1).isEmpty() ||
-                                     eins.Cell(FixlSpalteLaenge, 1).isEmpty())))
+        (eins.DatenZeilen() == 1 &&
+         (eins.Cell(FixlSpalteAnzahl, 1).isEmpty() || eins.Cell(FixlSpalteLaenge, 1).isEmpty())))
         melde(_("Sie haben keine Fixlängen angegeben!"));
     int zeilen = 0;
     for (const TFixlGruppe& gruppe : daten.Fixl)
@@ -78,7 +78,8 @@ void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
         const auto anzahl = daten.Zahlen.Ganzzahl(lager.Cell(NxC_Anzahl, r));
         const auto laenge = daten.Zahlen.Zahl(lager.Cell(NxC_Laenge, r));
         if (!anzahl || !laenge)
-            melde(_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."));
+            melde(
+                _("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."));
         TLagerLaenge& l = a.source_hsl[static_cast<std::size_t>(r)];
         l.anzahl = *anzahl;
         l.laenge = *laenge;
@@ -102,8 +103,8 @@ void schreibeFixlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
 
 } // namespace
 
-void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine,
-                    int32_t FMaxTime, int32_t FMaxIter, std::unique_ptr<TAuftrag>& a) {
+void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine, int32_t FMaxTime,
+                    int32_t FMaxIter, std::unique_ptr<TAuftrag>& a) {
     daten.BereinigeLagerlaengen(true);
     for (int g = 1; g <= 3; ++g)
         if (daten.Gruppe(g).Sichtbar)
@@ -112,8 +113,9 @@ void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine,
     if (maschine.NR == 0)
         melde(_("Sie müssen zunächst eine Maschine anlegen!"));
     const TZahlenformat& zahlen = daten.Zahlen;
-    const long double asl = einstellung(zahlen, daten.E_ASL, _("Die Anschnittlänge ist ungültig!"),
-                                        _("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
+    const long double asl =
+        einstellung(zahlen, daten.E_ASL, _("Die Anschnittlänge ist ungültig!"),
+                    _("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
     const long double rsl = maschine.RESTSPANNL.value_or(0);
     const long double skb = maschine.SCHNITTKBREITE.value_or(0);
     const long double toleranz =

@@ -19,7 +19,7 @@ namespace kavozr {
 // Here the order side ends: the caller hands the job to the result frame, which shows its
 // evaluation and prepares the engine arrays (InitData, FillArrays), and clears ACHanged once
 // all of that has succeeded.
-void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine,
-                    int32_t FMaxTime, int32_t FMaxIter, std::unique_ptr<TAuftrag>& a);
+void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine, int32_t FMaxTime,
+                    int32_t FMaxIter, std::unique_ptr<TAuftrag>& a);
 
 } // namespace kavozr

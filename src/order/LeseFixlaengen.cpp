@@ -18,8 +18,7 @@ namespace {
 constexpr long double GradInRad = 0.017453292519943295769L;
 
 // A cell that must hold a number; the reader turns the error into its one message.
-template <class T>
-T pflichtwert(const std::optional<T>& wert) {
+template <class T> T pflichtwert(const std::optional<T>& wert) {
     if (!wert)
         throw std::invalid_argument("keine Zahl");
     return *wert;
@@ -126,7 +125,8 @@ void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftra
     } catch (const EMeldung&) {
         throw;
     } catch (const std::exception&) {
-        throw EMeldung(_("Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."));
+        throw EMeldung(
+            _("Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."));
     }
 }
 

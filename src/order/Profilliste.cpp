@@ -28,8 +28,7 @@ const std::array<TAnordnung, 3>& AnordnungsListe() {
 
 namespace {
 
-template <class Liste>
-int nummerAusText(const Liste& liste, const QString& text) {
+template <class Liste> int nummerAusText(const Liste& liste, const QString& text) {
     for (const auto& eintrag : liste)
         if (text == QString::fromUtf8(eintrag.Name))
             return eintrag.Nr;

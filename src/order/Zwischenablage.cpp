@@ -96,7 +96,8 @@ QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QSt
             const QString& laengenfeld = gehrung ? f[2] : f[1];
             if (f[0].isEmpty() || laengenfeld.isEmpty())
                 continue;
-            const TAnzahlUndLaenge w = leseAnzahlUndLaenge(zahlen, f[0], laengenfeld, nr, meldungen);
+            const TAnzahlUndLaenge w =
+                leseAnzahlUndLaenge(zahlen, f[0], laengenfeld, nr, meldungen);
             QStringList zeile{QString::number(w.anzahl), zahlen.Kurz(w.laenge)};
             if (gehrung) {
                 const long double w2 = leseWinkel(

@@ -81,8 +81,8 @@ TEST(Auftragsdatei, InteractiveLoadDropsStockRowsWithoutCount) {
 // Lines after the magic that every version shares: name, tolerance, threshold, ignored.
 const QStringList Kopf{"Alt-Neu", "1", "500", "egal"};
 // Stock block, then the three finished-length blocks with rows of four fields.
-const QStringList Bloecke{"1",   "2\t6000\tTrue", "2", "3\t800\tWSW 30 15\tA", "1\t900\tx\tB",
-                          "1",   "5\t400\t\tC",   "0"};
+const QStringList Bloecke{"1", "2\t6000\tTrue", "2", "3\t800\tWSW 30 15\tA", "1\t900\tx\tB",
+                          "1", "5\t400\t\tC",   "0"};
 
 QStringList datei(const QStringList& vorspann, const QStringList& rest = Bloecke) {
     return vorspann + rest;
@@ -183,7 +183,8 @@ TEST_F(Alt, GroupTwoEmptyHidesItEvenWhenGroupThreeHoldsRows) {
     lade(QStringList{"KAVO_ADATA V1"} + Kopf +
          QStringList{"0", "1", "1\t100\tA", "1", "\t\t", "1", "2\t200\tB"});
     EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).l_fix_Sichtbar);
-    EXPECT_TRUE(d.Gruppe(3).Sichtbar && d.Gruppe(3).e_fixbez_Sichtbar && d.Gruppe(3).p_enter_Sichtbar);
+    EXPECT_TRUE(d.Gruppe(3).Sichtbar && d.Gruppe(3).e_fixbez_Sichtbar &&
+                d.Gruppe(3).p_enter_Sichtbar);
 }
 
 TEST(Auftragsdatei, ReadsFromTheStartLineOn) {
@@ -199,7 +200,8 @@ TEST(Auftragsdatei, ReadsFromTheStartLineOn) {
 }
 
 TEST(Auftragsdatei, WrongMagicOrUnitLeavesTheOrderAlone) {
-    for (const char* magie : {"KAVO_ADATA V6", "KAVO_ADATA V0", "kavo_adata v5", "KAVO_ADATA V5 ", ""}) {
+    for (const char* magie :
+         {"KAVO_ADATA V6", "KAVO_ADATA V0", "kavo_adata v5", "KAVO_ADATA V5 ", ""}) {
         TAuftragsdaten d(Deutsch());
         d.E_ABez = "Alt";
         int zeile = 0;
@@ -220,7 +222,8 @@ TEST(Auftragsdatei, WrongMagicOrUnitLeavesTheOrderAlone) {
 }
 
 TEST(Auftragsdatei, AFileThatEndsEarlyOrHasABadCountStopsWithAnError) {
-    const QStringList kurz = QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{"3", "1\t6000\tTrue"};
+    const QStringList kurz =
+        QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{"3", "1\t6000\tTrue"};
     TAuftragsdaten d(Deutsch());
     int zeile = 0;
     try {
@@ -234,9 +237,9 @@ TEST(Auftragsdatei, AFileThatEndsEarlyOrHasABadCountStopsWithAnError) {
 
     for (const char* anzahl : {"zwei", "-1", ""}) {
         zeile = 0;
-        EXPECT_THROW(LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{anzahl},
-                                       zeile),
-                     std::runtime_error)
+        EXPECT_THROW(
+            LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{anzahl}, zeile),
+            std::runtime_error)
             << anzahl;
     }
     zeile = 0;

@@ -64,8 +64,10 @@ TEST_F(Auftragsdaten, NewOrderResetsEverythingButTheTrimCut) {
         EXPECT_EQ(d.Gruppe(g).e_fixbez, "");
         EXPECT_FALSE(d.Gruppe(g).e_fixbez_Sichtbar);
     }
-    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).l_fix_Sichtbar || d.Gruppe(2).p_enter_Sichtbar);
-    EXPECT_FALSE(d.Gruppe(3).Sichtbar || d.Gruppe(3).l_fix_Sichtbar || d.Gruppe(3).p_enter_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).l_fix_Sichtbar ||
+                 d.Gruppe(2).p_enter_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(3).Sichtbar || d.Gruppe(3).l_fix_Sichtbar ||
+                 d.Gruppe(3).p_enter_Sichtbar);
     EXPECT_TRUE(d.ACHanged);
 }
 
@@ -153,7 +155,8 @@ TEST_F(Auftragsdaten, RemovingAnEmptyGroupPullsTheLaterGroupsForward) {
     EXPECT_TRUE(d.ACHanged);
     EXPECT_EQ(Datenzeilen(d.g_fixl2()), QList<QStringList>({{"4", "900", "C"}}));
     EXPECT_TRUE(d.Gruppe(2).Sichtbar);
-    EXPECT_FALSE(d.Gruppe(3).Sichtbar || d.Gruppe(3).l_fix_Sichtbar || d.Gruppe(3).e_fixbez_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(3).Sichtbar || d.Gruppe(3).l_fix_Sichtbar ||
+                 d.Gruppe(3).e_fixbez_Sichtbar);
     EXPECT_TRUE(FixlTabelleLeer(d.g_fixl3()));
 
     d.btnNeueFLClick();
@@ -168,7 +171,8 @@ TEST_F(Auftragsdaten, RemovingAnEmptyGroupPullsTheLaterGroupsForward) {
     EXPECT_TRUE(d.Gruppe(2).Sichtbar);
     EXPECT_TRUE(FixlTabelleLeer(d.g_fixl2()));
     d.FixlEintragEntfernen(2, 1);
-    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).e_fixbez_Sichtbar || d.Gruppe(1).e_fixbez_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).e_fixbez_Sichtbar ||
+                 d.Gruppe(1).e_fixbez_Sichtbar);
     EXPECT_EQ(Datenzeilen(d.G_Fixl()), QList<QStringList>({{"4", "900", "C"}}));
     d.FixlEintragEntfernen(1, 1); // a row of the only group
     d.FixlEintragEntfernen(1, 1); // the only group stays
@@ -203,8 +207,11 @@ TEST_F(Auftragsdaten, DialogValuesOfARowAndTheirWayBack) {
 TEST_F(Auftragsdaten, StockRowsWithoutCountGo) {
     EXPECT_EQ(d.LagerzeileHinzufuegen(), 0);
     EXPECT_EQ(d.g_hsl.Zeile(0), QStringList({"0", "0", "False"}));
-    Fuelle(d.g_hsl, {{"0", "6000", "True"}, {"", "6000", "False"}, {" 0 ", "1", "False"},
-                     {"abc", "1", "False"}, {"5", "3000", "True"}});
+    Fuelle(d.g_hsl, {{"0", "6000", "True"},
+                     {"", "6000", "False"},
+                     {" 0 ", "1", "False"},
+                     {"abc", "1", "False"},
+                     {"5", "3000", "True"}});
     d.BereinigeLagerlaengen(false);
     EXPECT_EQ(d.g_hsl.RowCount(), 5);
     d.BereinigeLagerlaengen(true);
@@ -248,8 +255,10 @@ TEST(Profilbild, LyingShowsTheCVariantWhereItExists) {
         int profil, anordnung;
         const char* bild;
     };
-    const Fall faelle[] = {{4, 0, "images/Profil4c.jpg"}, {4, 1, "images/Profil4.jpg"},
-                           {1, 0, "images/Profil1.jpg"},  {2, 0, nullptr},
+    const Fall faelle[] = {{4, 0, "images/Profil4c.jpg"},
+                           {4, 1, "images/Profil4.jpg"},
+                           {1, 0, "images/Profil1.jpg"},
+                           {2, 0, nullptr},
                            {-1, 0, nullptr}};
     for (const Fall& f : faelle) {
         d.cb_profil = f.profil - 1;

@@ -186,15 +186,21 @@ TEST_F(Aufbau, RefusesWithOneMessageInTheOrderOfTheChecks) {
         {"no stock", [](Aufbau& t) { t.d.g_hsl.SetRowCount(0); },
          "Sie haben keine Lagerlängen angegeben!"},
         {"stock of count 0 only",
-         [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"0", "6000", "False"}, {"", "5000", "False"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"0", "6000", "False"}, {"", "5000", "False"}});
+         },
          "Sie haben keine Lagerlängen angegeben!"},
         {"one finished row without length",
-         [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {{"4", "", "", "A"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"4", "", "", "A"}});
+         },
          "Sie haben keine Fixlängen angegeben!"},
         {"no finished-length row at all", [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {}); },
          "Sie haben keine Fixlängen angegeben!"},
         {"two rows, one with a bad length: the reader reports it",
-         [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {{"4", "800", "", "A"}, {"2", "x", "", "B"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"4", "800", "", "A"}, {"2", "x", "", "B"}});
+         },
          "Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."},
         {"398 finished rows in three groups",
          [](Aufbau& t) {
@@ -237,12 +243,19 @@ TEST_F(Aufbau, RefusesWithOneMessageInTheOrderOfTheChecks) {
          "Es sind nicht alle Abmessungen zum Profil angegeben."},
         {"dimension 4 not needed for profile 4", [](Aufbau& t) { t.d.Abm[3].nnAbm = "x"; }, ""},
         {"stock length no number",
-         [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"2", "6.000", "False"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"2", "6.000", "False"}});
+         },
          "Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."},
-        {"stock count no number", [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"zwei", "6000", "False"}}); },
+        {"stock count no number",
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"zwei", "6000", "False"}});
+         },
          "Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."},
         {"angle beyond the machine",
-         [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {{"1", "800", "WSW 61 0", ""}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"1", "800", "WSW 61 0", ""}});
+         },
          "Der Winkel 61,00 der Fixlänge ist für die Maschine nicht zulässig."},
     };
     for (const Fall& f : faelle) {

@@ -127,20 +127,24 @@ TEST_F(Leser, AnglesOutsideTheMachineAreRefusedNamingTheAngle) {
         const char* winkel; // nullptr: accepted
     };
     const Fall faelle[] = {
-        {-45, 45, "WSW 50 0", "50,00"},    {-45, 45, "WSW 45 -45", nullptr},
-        {-45, 45, "WSW 50 60", "60,00"},   {-45, 45, "WSW -45,5 0", "-45,50"},
-        {10, 45, "", "0,00"},              {10, 45, "73 45 30", "0,00"},
-        {10, 45, "WSW 10 45", nullptr},    {-2000, -1500, "WSW -1234,5 -1234,5", "-1.234,50"},
+        {-45, 45, "WSW 50 0", "50,00"},
+        {-45, 45, "WSW 45 -45", nullptr},
+        {-45, 45, "WSW 50 60", "60,00"},
+        {-45, 45, "WSW -45,5 0", "-45,50"},
+        {10, 45, "", "0,00"},
+        {10, 45, "73 45 30", "0,00"},
+        {10, 45, "WSW 10 45", nullptr},
+        {-2000, -1500, "WSW -1234,5 -1234,5", "-1.234,50"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.details);
         job.masch_minwinkel = f.von;
         job.masch_maxwinkel = f.bis;
         Fuelle(grid, {{"1", "1000", f.details, ""}});
-        const std::string erwartet =
-            f.winkel ? std::string("Der Winkel ") + f.winkel +
-                           " der Fixlänge ist für die Maschine nicht zulässig."
-                     : std::string();
+        const std::string erwartet = f.winkel
+                                         ? std::string("Der Winkel ") + f.winkel +
+                                               " der Fixlänge ist für die Maschine nicht zulässig."
+                                         : std::string();
         EXPECT_EQ(meldung(), erwartet);
     }
     zahlen = Englisch();
@@ -167,8 +171,9 @@ TEST_F(Leser, EveryOtherFaultGivesTheOneMessage) {
         int profil;
     };
     const Fall faelle[] = {
-        {"x", "1000", "", 4},       {"1", "", "", 4},         {"1,5", "1000", "", 4},
-        {"1", "1.000", "", 4},      {"1", "1000", "73 45 30", 3}, {"1", "1000", "74 90 90", 4},
+        {"x", "1000", "", 4},         {"1", "", "", 4},
+        {"1,5", "1000", "", 4},       {"1", "1.000", "", 4},
+        {"1", "1000", "73 45 30", 3}, {"1", "1000", "74 90 90", 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.anzahl) + "/" + f.laenge + "/" + f.details);

@@ -19,12 +19,8 @@ TEST(NextToken, TakesTheFrontFieldAndLeavesTheRest) {
         const char *quelle, *trenner, *token, *rest;
     };
     const Fall faelle[] = {
-        {"WSW 30 15", " ", "WSW", "30 15"},
-        {"30", " ", "30", ""},
-        {"", " ", "", ""},
-        {"  45", " ", "", " 45"},
-        {"a\tb", "\t", "a", "b"},
-        {"a\t", "\t", "a", ""},
+        {"WSW 30 15", " ", "WSW", "30 15"}, {"30", " ", "30", ""},    {"", " ", "", ""},
+        {"  45", " ", "", " 45"},           {"a\tb", "\t", "a", "b"}, {"a\t", "\t", "a", ""},
         {"a--b--c", "--", "a", "b--c"},
     };
     for (const Fall& f : faelle) {
@@ -54,12 +50,16 @@ TEST(Textdatei, WritesWindows1252WithCrLfAndReadsItBack) {
     SchreibeTextdatei(pfad, zeilen);
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll(), QByteArray("Gr\xF6\xDF" "e \x80" "5 \x84x\x93\r\n\r\nEnde ?\r\n"));
+    EXPECT_EQ(datei.readAll(), QByteArray("Gr\xF6\xDF"
+                                          "e \x80"
+                                          "5 \x84x\x93\r\n\r\nEnde ?\r\n"));
     EXPECT_EQ(LeseTextdatei(pfad), QStringList({"Größe €5 „x“", "", "Ende ?"}));
 }
 
 TEST(Textdatei, HonoursByteOrderMarks) {
-    EXPECT_EQ(DekodiereText("\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e"), "Größe");
+    EXPECT_EQ(DekodiereText("\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F"
+                            "e"),
+              "Größe");
     EXPECT_EQ(DekodiereText(QByteArray("\xFF\xFEG\0r\0\xF6\0", 8)), "Grö");
     EXPECT_EQ(DekodiereText(QByteArray("\xFE\xFF\0G\0r\0\xF6", 8)), "Grö");
     EXPECT_EQ(DekodiereText("\xF6\x81\x9F"), QString::fromUtf8("ö\xC2\x81Ÿ"));

@@ -77,10 +77,11 @@ TEST(Fixlaengen, PastedRowsWithMiterGetAnglesInTheDetails) {
 TEST(Fixlaengen, PastedRowsWithoutMiterAreTidiedAndSorted) {
     TAuftragsdaten d(Deutsch());
     d.btnNeueFLClick();
-    const QStringList meldungen =
-        PasteFixl(d, 2, QString("3\t500\tX\r\n1\t1.200\tY\r\n0\t700\tZ\r\nWort\t5\tQ\r\n2\tkurz\tR"));
+    const QStringList meldungen = PasteFixl(
+        d, 2, QString("3\t500\tX\r\n1\t1.200\tY\r\n0\t700\tZ\r\nWort\t5\tQ\r\n2\tkurz\tR"));
     EXPECT_EQ(meldungen, QStringList({anzahlMeldung(4), laengenMeldung(5)}));
-    EXPECT_EQ(Datenzeilen(d.g_fixl2()), QList<QStringList>({{"1", "1200", "Y"}, {"3", "500", "X"}}));
+    EXPECT_EQ(Datenzeilen(d.g_fixl2()),
+              QList<QStringList>({{"1", "1200", "Y"}, {"3", "500", "X"}}));
 }
 
 TEST(Fixlaengen, WithoutClipboardTextTheGridIsStillTidied) {
