@@ -47,7 +47,8 @@ private:
 };
 
 // The bar pattern grid and the sums grid of a result display, following its rebuilds and
-// recounts; edits of G_V go through the display's editing rules.
+// recounts; edits of G_V go through the display's editing rules. A model must not outlive
+// the display.
 std::unique_ptr<TRastermodell> G_VModell(TErgebnisanzeige& anzeige);
 std::unique_ptr<TRastermodell> G_SModell(TErgebnisanzeige& anzeige);
 

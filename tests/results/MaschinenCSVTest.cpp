@@ -35,7 +35,7 @@ std::unique_ptr<TAuftrag> Beispiel(bool gehrung = false) {
     return Auftrag({{6000, 5}, {4000, 3}}, {{1500, 6, "A1"}, {800, 2, "A2"}}, gehrung);
 }
 
-TEST(MaschinenCSV, WorkedExampleByteForByte) {
+TEST(MaschinenCSV, TwoBarsOfOnePatternByteForByte) {
     Ergebnisrahmen r(Beispiel());
     r.a->masch_snr.clear();
     r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
