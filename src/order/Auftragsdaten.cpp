@@ -49,7 +49,6 @@ void TAuftragsdaten::NeuerAuftrag() {
     }
     for (TFixlGruppe* gruppe : {&Fixl[1], &Fixl[2]})
         gruppe->Sichtbar = gruppe->l_fix_Sichtbar = gruppe->p_enter_Sichtbar = false;
-    BereinigeLagerlaengen(true);
     EToleranz = QStringLiteral("0");
     E_WastToStock = QStringLiteral("0");
 }
