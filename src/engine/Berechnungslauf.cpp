@@ -24,7 +24,13 @@ TBerechnungslauf::TBerechnungslauf(TAuftrag& auftrag, int maxtiefe,
 
 void TBerechnungslauf::Execute() {
     TAuftrag& job = fAuftrag;
-    job.StartedAt = TAuftrag::Uhr::now();
+    const TAuftrag::Uhr::time_point start = TAuftrag::Uhr::now();
+    job.StartedAt = start;
+    DauerZumBesten = {};
+    const auto meldeBesten = [&] {
+        DauerZumBesten = TAuftrag::Uhr::now() - start;
+        rufe(fSync.DisplayBewertung);
+    };
     rufe(fSync.Started);
 
     const auto meldeFehler = [&](const std::exception& e) {
@@ -52,7 +58,7 @@ void TBerechnungslauf::Execute() {
         job.bopt.reset();
         job.bopt_prioverletzt.reset();
         TBearbeitung* opt = nullptr; // owned by job.bopt, kept across both passes
-        const std::function<void()> neueBesteLoesung = [&] { rufe(fSync.DisplayBewertung); };
+        const std::function<void()> neueBesteLoesung = meldeBesten;
         try {
             for (const bool quick : {true, false}) {
                 plan->Optimiere(neueBesteLoesung, quick, 4, maxtiefe, opt);
@@ -66,13 +72,15 @@ void TBerechnungslauf::Execute() {
         // is better than none.
         if (!job.bopt && job.bopt_prioverletzt) {
             job.bopt = std::move(job.bopt_prioverletzt);
-            rufe(fSync.DisplayBewertung);
+            meldeBesten();
         }
         job.bopt_prioverletzt.reset();
     }
 
     job.bakt.reset();
+    ClearStabPool();
     job.StartedAt = {};
+    Dauer = TAuftrag::Uhr::now() - start;
     rufe(fSync.Stopped);
 }
 

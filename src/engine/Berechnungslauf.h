@@ -7,6 +7,7 @@
 
 #include "engine/Auftrag.h"
 
+#include <chrono>
 #include <functional>
 
 namespace kavozr {
@@ -30,6 +31,8 @@ public:
     TAuftrag& fAuftrag;
     const int maxtiefe;
     TLaufRueckmeldungen fSync;
+    // Measured by Execute: the whole run, and from its start to the last new best plan.
+    std::chrono::duration<double> Dauer{}, DauerZumBesten{};
 };
 
 } // namespace kavozr

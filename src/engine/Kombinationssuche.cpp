@@ -2,6 +2,7 @@
 // repetition counts, the user's limits, the scores and the short ranked list.
 
 #include "engine/Bearbeitung.h"
+#include "engine/Kandidatenindex.h"
 
 #include <algorithm>
 #include <array>
@@ -41,8 +42,12 @@ public:
         : P(plan), a(*plan.a), maxtiefe(maxtiefe) {}
 
     void berechne() {
-        P.ClearHLOpt();
-        ClearStabPool();
+        // The old candidates are recycled rather than destroyed: emptying the pool here would
+        // make every candidate of every node a fresh allocation. The run empties it at its end.
+        for (auto& c : P.hl_opt)
+            ReleaseStab(std::move(c));
+        P.hl_opt.clear();
+        index.Leere(a.anzfixl);
         waehleAufzuzaehlende();
         if (!aufzaehlen())
             return;
@@ -208,14 +213,16 @@ private:
         if (HatKombi(stab) || stab.hl_rest == stab.hl_laenge)
             return;
         P.hl_opt.push_back(GetStabCopy(stab));
+        index.Neu(P.hl_opt);
     }
 
-    bool HatKombi(const TStab& stab) const { return ContainsStab(P.hl_opt, stab); }
+    bool HatKombi(const TStab& stab) const { return index.Enthaelt(P.hl_opt, stab); }
 
     TBearbeitung& P;
     TAuftrag& a;
     const int maxtiefe;
     int32_t minTake = -1;
+    TKandidatenindex index;
     // First enumerated length from index i on, 0 when none.
     std::array<int, MaxIt + 2> naechste{};
 };

@@ -14,7 +14,6 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
-#include <chrono>
 #include <ostream>
 
 namespace kavozr::cli {
@@ -82,38 +81,22 @@ private:
     }
 
     static QByteArray loese(const QJsonObject& auftrag) {
-        using Uhr = std::chrono::steady_clock;
         TAuftrag job;
         const TSolveEinstellungen einstellungen = LeseSolveAuftrag(auftrag, job);
         job.bakt = std::make_unique<TBearbeitung>(&job);
         job.b_istneustart = true;
 
-        const Uhr::time_point start = Uhr::now();
-        Uhr::time_point zumBesten = start;
-        const TBearbeitung* gemeldet = nullptr;
-        TLaufRueckmeldungen r;
-        r.DisplayBewertung = [&] {
-            // Also called with an unchanged plan after each pass.
-            if (job.bopt.get() != gemeldet) {
-                gemeldet = job.bopt.get();
-                zumBesten = Uhr::now();
-            }
-        };
-        TBerechnungslauf lauf(job, einstellungen.maxtiefe, r);
+        TBerechnungslauf lauf(job, einstellungen.maxtiefe, {});
         lauf.Execute();
-        const Uhr::time_point ende = Uhr::now();
         if (!job.FehlerText.empty())
             throw EMeldung(job.FehlerText);
 
         TBearbeitung keinPlan(&job);
         keinPlan.FillSummen();
         QJsonObject o = SchreibeSolveErgebnis(job, job.bopt ? *job.bopt : keinPlan);
-        const auto sekunden = [](Uhr::duration d) {
-            return std::chrono::duration<double>(d).count();
-        };
         o["improvements"] = job.tot_optiter;
-        o["seconds"] = sekunden(ende - start);
-        o["seconds_to_best"] = sekunden(zumBesten - start);
+        o["seconds"] = lauf.Dauer.count();
+        o["seconds_to_best"] = lauf.DauerZumBesten.count();
         return QJsonDocument(o).toJson(QJsonDocument::Indented);
     }
 };
