@@ -1,5 +1,7 @@
 #include "engine/Kandidatenindex.h"
 
+#include <algorithm>
+
 namespace kavozr {
 
 namespace {
@@ -22,6 +24,12 @@ void TKandidatenindex::Leere(int anzfixl) {
         std::fill(fPlaetze.begin(), fPlaetze.end(), 0);
 }
 
+// Equal restricted to the job's piece counts; those beyond anzfixl are 0 in every pattern.
+bool TKandidatenindex::gleich(const TStab& x, const TStab& y) const {
+    return x.hl_idx == y.hl_idx && x.hl_laenge == y.hl_laenge && x.hl_rest == y.hl_rest &&
+           std::equal(x.fl_anz.begin() + 1, x.fl_anz.begin() + 1 + fAnzfixl, y.fl_anz.begin() + 1);
+}
+
 uint64_t TKandidatenindex::Schluessel(const TStab& stab) const {
     uint64_t h = mische(static_cast<uint32_t>(stab.hl_idx), static_cast<uint32_t>(stab.hl_rest));
     h = mische(h, static_cast<uint32_t>(stab.hl_laenge));
@@ -35,7 +43,7 @@ bool TKandidatenindex::Enthaelt(const TStabListe& liste, const TStab& stab) cons
     const size_t maske = fPlaetze.size() - 1;
     for (size_t p = s & maske; fPlaetze[p] != 0; p = (p + 1) & maske) {
         const uint32_t k = fPlaetze[p] - 1;
-        if (fSchluessel[k] == s && liste[k]->Equal(stab))
+        if (fSchluessel[k] == s && gleich(*liste[k], stab))
             return true;
     }
     return false;

@@ -21,6 +21,7 @@ public:
 
 private:
     uint64_t Schluessel(const TStab& stab) const;
+    bool gleich(const TStab& x, const TStab& y) const;
     void Vergroessere();
 
     int fAnzfixl = 0;

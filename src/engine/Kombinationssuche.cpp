@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kavozr {
 
@@ -25,11 +27,16 @@ void sortiereNachRest(TStabListe& liste) {
               [](const auto& x, const auto& y) { return x->hl_rest < y->hl_rest; });
 }
 
-// Scores reach 2^401, so their rounding stays in floating point.
+// Scores reach 2^401, so their rounding stays in floating point. Each key is rounded once.
 void sortiereNachBewertung(TStabListe& liste) {
-    std::sort(liste.begin(), liste.end(), [](const auto& x, const auto& y) {
-        return std::nearbyintl(x->bewertung * 1000) > std::nearbyintl(y->bewertung * 1000);
-    });
+    std::vector<std::pair<long double, std::unique_ptr<TStab>>> nachSchluessel;
+    nachSchluessel.reserve(liste.size());
+    for (auto& c : liste)
+        nachSchluessel.emplace_back(std::rintl(c->bewertung * 1000), std::move(c));
+    std::sort(nachSchluessel.begin(), nachSchluessel.end(),
+              [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (size_t k = 0; k < liste.size(); ++k)
+        liste[k] = std::move(nachSchluessel[k].second);
 }
 
 void entferneLeere(TStabListe& liste) {
