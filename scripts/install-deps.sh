@@ -10,6 +10,7 @@ PACKAGES=(
   libxlsxwriter-dev libzip-dev
   gettext
   xvfb xauth
+  fonts-dejavu-core
 )
 
 missing=()
