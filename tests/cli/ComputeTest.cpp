@@ -1,0 +1,134 @@
+#include "app/cli/Befehl.h"
+
+#include "order/Textdatei.h"
+#include "results/Auftragsberechnung.h"
+#include "masterdata/DM.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace kavozr {
+namespace {
+
+const QString Beispiel = QStringLiteral(KAVOZR_SOURCE_DIR "/data/Regal-Rundstahl.kza");
+
+class Compute : public testing::Test {
+protected:
+    struct TErgebnis {
+        int code;
+        std::string err;
+    };
+
+    TErgebnis Lauf(std::vector<std::string> args) {
+        std::ostringstream out, err;
+        const int code = cli::fuehreAus(args, out, err);
+        return {code, err.str()};
+    }
+
+    void LegeMaschineAn() {
+        ASSERT_EQ(Lauf({"machine", "add", "--name", "Säge", "--kerf", "3", "--clamp", "30",
+                        "--angle-from", "-60", "--angle-to", "60", "--db", db})
+                      .code,
+                  0);
+    }
+
+    std::string ErsteZeile(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+    QTemporaryDir tmp;
+    std::string db = (tmp.path() + "/k.sdb").toStdString();
+    QString auftrag = tmp.path() + "/Regal 1.kza";
+    QString csv = tmp.path() + "/Regal 1.csv";
+    QString json = tmp.path() + "/plan.json";
+};
+
+QStringList Felder(const QString& zeile) {
+    return zeile.split(';');
+}
+
+TEST_F(Compute, CsvRowsMatchThePlanAndFulfilTheOrder) {
+    LegeMaschineAn();
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    const TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--depth", "S",
+                              "--max-time", "20", "--json", json.toStdString()});
+    ASSERT_EQ(e.code, 0) << e.err;
+
+    // What was ordered, in the engine's order of finished lengths.
+    TAuftragsberechnung erwartet;
+    ASSERT_TRUE(erwartet.LadeDatei(Beispiel).isEmpty());
+    TDM dm(tmp.path(), "k.sdb");
+    dm.InitLagerDB();
+    erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);
+    const TAuftrag& job = *erwartet.a;
+
+    QFile planDatei(json);
+    ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));
+    const QJsonObject plan = QJsonDocument::fromJson(planDatei.readAll()).object();
+    EXPECT_TRUE(plan["tot_komplett"].toBool());
+
+    const QStringList zeilen = LeseTextdatei(csv);
+    ASSERT_GT(zeilen.size(), 5);
+    const int n = job.anzprodl, m = job.anzfixl;
+    const QStringList kopf = Felder(zeilen[3]);
+    ASSERT_EQ(kopf.size(), 1 + n + 5 + m + 2); // ... "Rest/LL", then the trailing ";"
+    EXPECT_EQ(kopf[n + 6 + m], "Rest/LL");
+
+    std::map<int, int> geliefert; // finished length -> pieces
+    int staebe = 0;
+    const QJsonArray muster = plan["patterns"].toArray();
+    ASSERT_EQ(zeilen.size() - 5, muster.size());
+    for (int z = 5; z < zeilen.size(); ++z) {
+        const QStringList f = Felder(zeilen[z]);
+        const QJsonObject p = muster[f[0].toInt() - 1].toObject(); // "Nr." is the plan row
+        const int lager = p["stock_index"].toInt();
+        for (int i = 1; i <= n; ++i)
+            EXPECT_EQ(f[i], i == lager ? QString::number(p["count"].toInt()) : "X");
+        const int anzahl = f[lager].toInt();
+        staebe += anzahl;
+        for (int j = 1; j <= m; ++j) {
+            const int stueck = f[n + 5 + j].toInt();
+            EXPECT_EQ(stueck, p["pieces"].toObject()[QString::number(j)].toInt());
+            geliefert[j] += anzahl * stueck;
+        }
+        EXPECT_DOUBLE_EQ(f[n + 6 + m].toDouble(), p["hl_rest"].toInt() / 100.0);
+    }
+    EXPECT_EQ(staebe, plan["tot_hl"].toInt());
+    for (int j = 1; j <= m; ++j)
+        EXPECT_GE(geliefert[j], job.fixORGanzahlen[j]) << "finished length " << j;
+}
+
+TEST_F(Compute, RefusalsGiveTheMessageAndNoCsv) {
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    // An empty machine table.
+    TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(ErsteZeile(e.err), "Sie müssen zunächst eine Maschine anlegen!");
+
+    LegeMaschineAn();
+    e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--machine", "99"});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(ErsteZeile(e.err), "Die Maschine Nr. 99 ist nicht vorhanden.");
+
+    SchreibeTextdatei(auftrag, {"KEIN AUFTRAG"});
+    e = Lauf({"compute", auftrag.toStdString(), "--db", db});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(ErsteZeile(e.err), "Die Auftragsdaten sind ungültig.");
+    EXPECT_FALSE(QFile::exists(csv));
+}
+
+TEST_F(Compute, UsageErrors) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"compute"}, {"compute", "a.kza", "--depth", "X"},
+          {"compute", "a.kza", "--max-time", "-1"}, {"compute", "a.kza", "--csv"}})
+        EXPECT_EQ(Lauf(args).code, 2);
+}
+
+} // namespace
+} // namespace kavozr
