@@ -62,6 +62,7 @@ struct TOptionen {
 };
 
 struct TErgebnis {
+    bool plan = false;
     bool komplett = false;
     long double wert = 0; // bars or total stock length
     double zumBesten = 0, gesamt = 0;
@@ -90,6 +91,7 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit) {
     const Uhr::time_point start = Uhr::now();
     TLaufRueckmeldungen r;
     r.DisplayBewertung = [&] {
+        e.plan = true;
         const bool komplett = job.bopt->tot_komplett;
         const long double wert = verbrauch(inst, job, *job.bopt);
         if (komplett != e.komplett || wert != e.wert) {
@@ -228,7 +230,10 @@ int main(int argc, char** argv) {
                     ++z.verglichen;
                 }
             }
-            std::cout << " " << (e.komplett ? zahl(static_cast<double>(e.wert), 0) : "incomplete")
+            std::cout << " "
+                      << (e.komplett ? zahl(static_cast<double>(e.wert), 0)
+                          : e.plan   ? "incomplete"
+                                     : "no plan")
                       << " | " << gap << " | " << zahl(e.zumBesten, 2) << " | " << zahl(e.gesamt, 1)
                       << " |";
             std::cout.flush();
