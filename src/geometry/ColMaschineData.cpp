@@ -19,8 +19,7 @@ std::string KollisionsExportName(int nummer) {
 
 std::string KollisionsExportNameItanium(int nummer) {
     const std::string funktion = "CF" + std::to_string(nummer);
-    return "_ZN16QvtCollisionFcns9Functions" + std::to_string(funktion.size()) + funktion +
-           "Edddb";
+    return "_ZN16QvtCollisionFcns9Functions" + std::to_string(funktion.size()) + funktion + "Edddb";
 }
 
 TColMaschineData::TColMaschineData(void* library, int nummer, std::string name)

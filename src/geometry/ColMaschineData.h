@@ -24,8 +24,7 @@ public:
     TColMaschineData(void* library, int nummer, std::string name);
 
     // True when the cut collides. Throws EMeldung when the module lacks the function.
-    bool CalcCollision(long double restlaenge, long double matbreite,
-                       long double winkel) override;
+    bool CalcCollision(long double restlaenge, long double matbreite, long double winkel) override;
 
     std::string MaschineName;
     int CFuncNumber = 0;

@@ -49,11 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         DatendateiFall{"ZweimalDieselbeNummer", "3=Erste\n3=Zweite", {{3, "Erste"}, {3, "Zweite"}}},
         DatendateiFall{"NurErstesGleichTrennt", "9=a=b", {{9, "a=b"}}},
         DatendateiFall{"ZeilenendeNurCR", "1=A\r2=B\r", {{1, "A"}, {2, "B"}}},
-        DatendateiFall{"Windows1252", "1=S\xE4ge \x80\x9F", {{1, "S\xC3\xA4ge \xE2\x82\xAC\xC5\xB8"}}},
-        DatendateiFall{"Utf8MitBOM", "\xEF\xBB\xBF" "1=S\xC3\xA4ge", {{1, "S\xC3\xA4ge"}}},
-        DatendateiFall{"Utf16LEMitBOM", std::string("\xFF\xFE" "1\0=\0\xE4\0\r\0\n\0" "2\0=\0B\0", 18),
+        DatendateiFall{
+            "Windows1252", "1=S\xE4ge \x80\x9F", {{1, "S\xC3\xA4ge \xE2\x82\xAC\xC5\xB8"}}},
+        DatendateiFall{"Utf8MitBOM",
+                       "\xEF\xBB\xBF"
+                       "1=S\xC3\xA4ge",
+                       {{1, "S\xC3\xA4ge"}}},
+        DatendateiFall{"Utf16LEMitBOM",
+                       std::string("\xFF\xFE"
+                                   "1\0=\0\xE4\0\r\0\n\0"
+                                   "2\0=\0B\0",
+                                   18),
                        {{1, "\xC3\xA4"}, {2, "B"}}},
-        DatendateiFall{"Utf16BEMitBOM", std::string("\xFE\xFF\0" "5\0=\xD8\x3D\xDE\x00", 10),
+        DatendateiFall{"Utf16BEMitBOM",
+                       std::string("\xFE\xFF\0"
+                                   "5\0=\xD8\x3D\xDE\x00",
+                                   10),
                        {{5, "\xF0\x9F\x98\x80"}}}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,0 +1,174 @@
+#include "masterdata/DM.h"
+
+#include "engine/Fehler.h"
+#include "engine/Rundung.h"
+#include "engine/Texte.h"
+#include "geometry/CollisionFuncs.h"
+#include "masterdata/Feldtext.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace kavozr {
+
+namespace {
+
+const char* const MaschinenTabelle = "CREATE TABLE IF NOT EXISTS MASCHINEN ("
+                                     "NR INTEGER PRIMARY KEY, "
+                                     "BEZ VARCHAR(50), "
+                                     "SCHNITTKBREITE REAL, "
+                                     "RESTSPANNL REAL, "
+                                     "GEHRUNG INTEGER, "
+                                     "ANSCHNITTLVORG REAL, "
+                                     "GEHVONWINKEL INTEGER, "
+                                     "GEHBISWINKEL INTEGER, "
+                                     "QUVETSNR VARCHAR(50), "
+                                     "FIXWINKEL INTEGER, "
+                                     "KOLLISIONSPROC INTEGER, "
+                                     "MAXCLAMPPOSITION INTEGER)";
+
+QString NeueVerbindung() {
+    static std::atomic<int> zaehler{0};
+    return QStringLiteral("kavozr-dm-%1").arg(++zaehler);
+}
+
+[[noreturn]] void Datenbankfehler(const QSqlError& fehler) {
+    throw std::runtime_error(fehler.text().toStdString());
+}
+
+} // namespace
+
+QString StandardDatenbankOrdner() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/KavoZR/DB");
+}
+
+TDM::TDM(QString DataBaseDir, QString dateiname)
+    : DataBaseDir(std::move(DataBaseDir)), FDateiname(std::move(dateiname)),
+      FVerbindung(NeueVerbindung()),
+      q_maschinen(FVerbindung, QStringLiteral("maschinen"), QStringLiteral("NR")) {
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FVerbindung);
+    q_maschinen.BeforePost = [this] { q_maschinenBeforePost(); };
+    q_maschinen.OnNewRecord = [this] { q_maschinenNewRecord(); };
+    q_maschinen.SetzeTextereignisse(
+        QStringLiteral("KOLLISIONSPROC"),
+        [this](const QVariant& wert) { return q_maschinenKOLLISIONSPROCGetText(wert); },
+        [this](const QString& text) { q_maschinenKOLLISIONSPROCSetText(text); });
+}
+
+TDM::~TDM() {
+    q_maschinen.Close();
+    QSqlDatabase::database(FVerbindung, false).close();
+    QSqlDatabase::removeDatabase(FVerbindung);
+}
+
+QString TDM::Datenbankdatei() const {
+    return DataBaseDir + QLatin1Char('/') + FDateiname;
+}
+
+void TDM::InitLagerDB() {
+    QSqlDatabase FDB = QSqlDatabase::database(FVerbindung, false);
+    if (!FDB.isOpen()) {
+        std::error_code fehler;
+        std::filesystem::create_directories(DataBaseDir.toStdString(), fehler);
+        if (fehler)
+            throw std::runtime_error(DataBaseDir.toStdString() + ": " + fehler.message());
+        FDB.setDatabaseName(Datenbankdatei());
+        if (!FDB.open())
+            Datenbankfehler(FDB.lastError());
+        FDB.transaction();
+        QSqlQuery q(FDB);
+        if (!q.exec(QString::fromLatin1(MaschinenTabelle))) {
+            const QSqlError fehler = q.lastError();
+            FDB.rollback();
+            Datenbankfehler(fehler);
+        }
+        if (!FDB.commit())
+            Datenbankfehler(FDB.lastError());
+    }
+    q_maschinen.Open();
+}
+
+void TDM::q_maschinenBeforePost() {
+    const auto zahl = [this](const char* feld) {
+        return static_cast<long double>(q_maschinen.Feld(QString::fromLatin1(feld)).toDouble());
+    };
+    if (q_maschinen.Feld(QStringLiteral("BEZ")).toString().isEmpty())
+        throw EMeldung(_("Sie müssen eine Bezeichnung für die Maschine angeben."));
+    if (!HatHoechstensZweiNachkommastellen(zahl("RESTSPANNL")))
+        throw EMeldung(_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
+    if (!HatHoechstensZweiNachkommastellen(zahl("SCHNITTKBREITE")))
+        throw EMeldung(_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
+    if (zahl("GEHVONWINKEL") > zahl("GEHBISWINKEL"))
+        throw EMeldung(_("Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
+                         "\"Gehrungsschnitt bis\"."));
+}
+
+void TDM::q_maschinenNewRecord() {
+    q_maschinen.SetzeFeld(QStringLiteral("GEHVONWINKEL"), 0);
+    q_maschinen.SetzeFeld(QStringLiteral("GEHBISWINKEL"), 0);
+    q_maschinen.SetzeFeld(QStringLiteral("FIXWINKEL"), 0);
+}
+
+QString TDM::q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const {
+    if (wert.isNull())
+        return {};
+    const int nummer = wert.toInt();
+    if (const TColMaschineData* maschine = GetCollisionFuncs().GetMaschineFromNumber(nummer))
+        return QString::fromStdString(maschine->MaschineName);
+    return QLatin1Char('#') + QString::number(nummer);
+}
+
+void TDM::q_maschinenKOLLISIONSPROCSetText(const QString& text) {
+    const QString feld = QStringLiteral("KOLLISIONSPROC");
+    QVariant wert;
+    if (text.startsWith(QLatin1Char('#')))
+        wert = GanzzahlAusFeldtext(text.mid(1));
+    else if (const TColMaschineData* maschine =
+                 text.isEmpty() ? nullptr
+                                : GetCollisionFuncs().GetMaschineFromName(text.toStdString()))
+        wert = maschine->CFuncNumber;
+    q_maschinen.SetzeFeld(feld, wert);
+}
+
+TMaschinendatensatz TDM::AktuelleMaschine() const {
+    TMaschinendatensatz m;
+    if (q_maschinen.RecNo() < 0)
+        return m;
+    const auto wert = [this](const char* feld) {
+        const QString name = QString::fromLatin1(feld);
+        return q_maschinen.HatFeld(name) ? q_maschinen.Feld(name) : QVariant();
+    };
+    const auto zahl = [&](const char* feld) -> std::optional<long double> {
+        const QVariant v = wert(feld);
+        return v.isNull() ? std::nullopt : std::optional<long double>(v.toDouble());
+    };
+    const auto ganzzahl = [&](const char* feld) -> std::optional<int32_t> {
+        const QVariant v = wert(feld);
+        return v.isNull() ? std::nullopt : std::optional<int32_t>(v.toInt());
+    };
+    m.NR = wert("NR").toInt();
+    m.BEZ = wert("BEZ").toString().toStdString();
+    m.SCHNITTKBREITE = zahl("SCHNITTKBREITE");
+    m.RESTSPANNL = zahl("RESTSPANNL");
+    m.GEHRUNG = ganzzahl("GEHRUNG");
+    m.ANSCHNITTLVORG = zahl("ANSCHNITTLVORG");
+    m.GEHVONWINKEL = ganzzahl("GEHVONWINKEL");
+    m.GEHBISWINKEL = ganzzahl("GEHBISWINKEL");
+    m.QUVETSNR = wert("QUVETSNR").toString().toStdString();
+    m.FIXWINKEL = ganzzahl("FIXWINKEL");
+    m.KOLLISIONSPROC = ganzzahl("KOLLISIONSPROC");
+    m.MAXCLAMPPOSITION = ganzzahl("MAXCLAMPPOSITION");
+    return m;
+}
+
+} // namespace kavozr

@@ -1,0 +1,53 @@
+#pragma once
+
+// The machine database: the connection to kavozr.sdb, the table MASCHINEN and the machine
+// dataset q_maschinen with its checks before a row is stored, the defaults of a new row and
+// the text of the collision function number.
+
+#include "masterdata/Datenmenge.h"
+#include "masterdata/Maschinendatensatz.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace kavozr {
+
+// The user's database folder: "KavoZR/DB" in the generic data location.
+QString StandardDatenbankOrdner();
+
+class TDM {
+    QString DataBaseDir;
+    QString FDateiname;
+    QString FVerbindung; // declared before q_maschinen, which works on it
+
+public:
+    // Each instance has a connection of its own, so several databases can be open at once.
+    explicit TDM(QString DataBaseDir, QString dateiname = QStringLiteral("kavozr.sdb"));
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    // Creates the folder and the database file when missing, the table when missing (an
+    // existing one stays as it is) and opens q_maschinen. Errors of the database throw
+    // std::runtime_error with the driver's text.
+    void InitLagerDB();
+
+    QString Datenbankdatei() const;
+
+    // The machines; its current row is the selected machine.
+    TDatenmenge q_maschinen;
+
+    // Refuses the row in edit with the first failing check's message (EMeldung).
+    void q_maschinenBeforePost();
+    void q_maschinenNewRecord();
+    // The collision function number as the collision module's machine name, "#n" when the
+    // module does not list it; and back (empty: NULL, "#n": n, a listed name: its number,
+    // any other text: NULL).
+    QString q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const;
+    void q_maschinenKOLLISIONSPROCSetText(const QString& text);
+
+    // The current row as a value; NR 0 when there is none.
+    TMaschinendatensatz AktuelleMaschine() const;
+};
+
+} // namespace kavozr

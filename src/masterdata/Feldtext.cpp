@@ -1,0 +1,58 @@
+#include "masterdata/Feldtext.h"
+
+#include "engine/Fehler.h"
+#include "engine/Texte.h"
+
+namespace kavozr {
+
+namespace {
+
+[[noreturn]] void Ungueltig(const char* meldung, const QString& text) {
+    throw EMeldung(ersetzePlatzhalter(meldung, "%s", text.toStdString()));
+}
+
+bool IstGanzzahltyp(QMetaType typ) {
+    switch (typ.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString FeldtextAusWert(const QVariant& wert, const TZahlenformat& format) {
+    if (wert.isNull())
+        return {};
+    if (wert.metaType().id() == QMetaType::Double)
+        return format.Kurz(wert.toDouble());
+    return wert.toString();
+}
+
+QVariant WertAusFeldtext(const QString& text, QMetaType typ, const TZahlenformat& format) {
+    if (text.isEmpty())
+        return {};
+    if (IstGanzzahltyp(typ))
+        return GanzzahlAusFeldtext(text, format);
+    if (typ.id() == QMetaType::Double) {
+        const auto zahl = format.Zahl(text);
+        if (!zahl)
+            Ungueltig(_("'%s' ist kein gültiger Gleitkommawert"), text);
+        return static_cast<double>(*zahl);
+    }
+    return text;
+}
+
+int GanzzahlAusFeldtext(const QString& text, const TZahlenformat& format) {
+    const auto zahl = format.Ganzzahl(text);
+    if (!zahl)
+        Ungueltig(_("'%s' ist kein gültiger Integerwert"), text);
+    return *zahl;
+}
+
+} // namespace kavozr

@@ -1,0 +1,24 @@
+#pragma once
+
+// Field values as the user reads and types them, by default in the user's number format.
+
+#include "order/Zahlenformat.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+namespace kavozr {
+
+// NULL gives the empty text; numbers in the shortest general form.
+QString FeldtextAusWert(const QVariant& wert, const TZahlenformat& format = TZahlenformat());
+
+// The empty text gives NULL; a text that is not a number of the field's type is refused
+// with the conversion message (EMeldung).
+QVariant WertAusFeldtext(const QString& text, QMetaType typ,
+                         const TZahlenformat& format = TZahlenformat());
+
+// A whole number, or the conversion message (EMeldung).
+int GanzzahlAusFeldtext(const QString& text, const TZahlenformat& format = TZahlenformat());
+
+} // namespace kavozr

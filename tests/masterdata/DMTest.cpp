@@ -1,0 +1,279 @@
+#include "masterdata/DM.h"
+
+#include "engine/Fehler.h"
+#include "Datenbanklesen.h"
+#include "../kollisionsmodul/Modulordner.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kavozr {
+namespace {
+
+using test::LiesZeilen;
+using test::TModulordner;
+
+QString Spalten(const QString& datei) {
+    QStringList spalten;
+    for (const auto& z : LiesZeilen(datei, "PRAGMA table_info(MASCHINEN)"))
+        spalten << z[1].toString() + " " + z[2].toString() + (z[5].toInt() ? " PK" : "");
+    return spalten.join(", ");
+}
+
+class DM : public testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString ordner = tmp.path() + "/KavoZR/DB";
+};
+
+TEST_F(DM, ErsterStartLegtOrdnerDateiUndLeereTabelleAn) {
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    EXPECT_EQ(dm.Datenbankdatei(), ordner + "/kavozr.sdb");
+    EXPECT_EQ(Spalten(dm.Datenbankdatei()),
+              "NR INTEGER PK, BEZ VARCHAR(50), SCHNITTKBREITE REAL, RESTSPANNL REAL, "
+              "GEHRUNG INTEGER, ANSCHNITTLVORG REAL, GEHVONWINKEL INTEGER, GEHBISWINKEL INTEGER, "
+              "QUVETSNR VARCHAR(50), FIXWINKEL INTEGER, KOLLISIONSPROC INTEGER, "
+              "MAXCLAMPPOSITION INTEGER");
+    EXPECT_TRUE(LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN").isEmpty());
+    EXPECT_EQ(dm.q_maschinen.State(), TDatenmengenZustand::dsBrowse);
+    EXPECT_TRUE(dm.q_maschinen.IsEmpty());
+    EXPECT_EQ(dm.AktuelleMaschine().NR, 0);
+}
+
+TEST_F(DM, ZweiterStartAendertNichts) {
+    QString datei;
+    {
+        TDM dm(ordner);
+        dm.InitLagerDB();
+        dm.q_maschinen.Append();
+        dm.q_maschinen.SetzeFeld("BEZ", "Säge 1");
+        dm.q_maschinen.SetzeFeld("SCHNITTKBREITE", 4.2);
+        dm.q_maschinen.Post();
+        datei = dm.Datenbankdatei();
+    }
+    const QByteArray vorher = test::DateiInhalt(datei);
+    const auto zeilenVorher = LiesZeilen(datei, "select * from MASCHINEN");
+    {
+        TDM dm(ordner);
+        dm.InitLagerDB();
+        EXPECT_EQ(dm.q_maschinen.RecordCount(), 1);
+    }
+    EXPECT_EQ(LiesZeilen(datei, "select * from MASCHINEN"), zeilenVorher);
+    EXPECT_EQ(test::DateiInhalt(datei), vorher);
+}
+
+TEST_F(DM, VorhandeneAeltereTabelleBleibtWieSie) {
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString datei = ordner + "/kavozr.sdb";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "alt");
+        db.setDatabaseName(datei);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("CREATE TABLE MASCHINEN (NR INTEGER PRIMARY KEY, BEZ VARCHAR(50))");
+        QSqlQuery(db).exec("INSERT INTO MASCHINEN (BEZ) VALUES ('Alt')");
+    }
+    QSqlDatabase::removeDatabase("alt");
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    EXPECT_EQ(Spalten(datei), "NR INTEGER PK, BEZ VARCHAR(50)");
+    EXPECT_EQ(dm.AktuelleMaschine().BEZ, "Alt");
+    EXPECT_FALSE(dm.AktuelleMaschine().SCHNITTKBREITE);
+}
+
+TEST_F(DM, NeueZeileHatWinkelUndFixwinkelNullSonstNULL) {
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    dm.q_maschinen.Append();
+    dm.q_maschinen.SetzeFeld("BEZ", "S");
+    dm.q_maschinen.Post();
+    const auto zeilen = LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN");
+    ASSERT_EQ(zeilen.size(), 1);
+    QStringList gelesen;
+    for (const QVariant& v : zeilen[0])
+        gelesen << (v.isNull() ? "NULL" : v.toString());
+    EXPECT_EQ(gelesen.join(","), "1,S,NULL,NULL,NULL,NULL,0,0,NULL,0,NULL,NULL");
+    EXPECT_EQ(dm.q_maschinen.Feld("NR").toInt(), 1);
+}
+
+TEST_F(DM, ZweiInstanzenMitEigenenDatenbanken) {
+    TDM a(ordner + "/a");
+    TDM b(ordner + "/b");
+    a.InitLagerDB();
+    b.InitLagerDB();
+    a.q_maschinen.Append();
+    a.q_maschinen.SetzeFeld("BEZ", "A");
+    a.q_maschinen.Post();
+    EXPECT_EQ(LiesZeilen(a.Datenbankdatei(), "select BEZ from MASCHINEN").size(), 1);
+    EXPECT_TRUE(LiesZeilen(b.Datenbankdatei(), "select BEZ from MASCHINEN").isEmpty());
+}
+
+TEST_F(DM, KeineDatenbankdateiGibtDenFehlerWeiter) {
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    QFile f(ordner + "/kavozr.sdb");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    TDM dm(ordner);
+    EXPECT_THROW(dm.InitLagerDB(), std::runtime_error);
+}
+
+struct PruefFall {
+    const char* name;
+    QVariant bez, rsl, skb, von, bis;
+    const char* meldung; // nullptr: stored
+};
+
+void PrintTo(const PruefFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class DMPruefung : public DM, public testing::WithParamInterface<PruefFall> {};
+
+TEST_P(DMPruefung, PruefungVorDemSpeichern) {
+    const PruefFall& fall = GetParam();
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    auto& q = dm.q_maschinen;
+    q.Append();
+    q.SetzeFeld("BEZ", fall.bez);
+    q.SetzeFeld("RESTSPANNL", fall.rsl);
+    q.SetzeFeld("SCHNITTKBREITE", fall.skb);
+    q.SetzeFeld("GEHVONWINKEL", fall.von);
+    q.SetzeFeld("GEHBISWINKEL", fall.bis);
+    const auto gespeichert = [&] {
+        return LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN").size();
+    };
+    if (!fall.meldung) {
+        EXPECT_NO_THROW(q.Post());
+        EXPECT_EQ(q.State(), TDatenmengenZustand::dsBrowse);
+        EXPECT_EQ(gespeichert(), 1);
+        return;
+    }
+    try {
+        q.Post();
+        FAIL() << "stored";
+    } catch (const EMeldung& e) {
+        EXPECT_STREQ(e.what(), fall.meldung);
+    }
+    EXPECT_EQ(q.State(), TDatenmengenZustand::dsInsert);
+    EXPECT_EQ(q.Feld("SCHNITTKBREITE"), fall.skb);
+    EXPECT_EQ(q.Feld("GEHVONWINKEL"), fall.von);
+    EXPECT_EQ(gespeichert(), 0);
+}
+
+const char* const Name = "Sie müssen eine Bezeichnung für die Maschine angeben.";
+const char* const Rsl = "Die Restspannlänge darf nur zwei Nachkommastellen umfassen.";
+const char* const Skb = "Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen.";
+const char* const Winkel = "Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
+                           "\"Gehrungsschnitt bis\".";
+const QVariant NULLWert;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DMPruefung,
+    testing::Values(PruefFall{"LeererNameZuerst", "", 1.255, 1.255, 10, 5, Name},
+                    PruefFall{"NameNULL", NULLWert, 1, 1, 0, 0, Name},
+                    PruefFall{"RestspannlaengeVorKerf", "S", 1.255, 1.255, 10, 5, Rsl},
+                    PruefFall{"Kerf1255", "S", 0, 1.255, 0, 0, Skb},
+                    PruefFall{"Kerf125", "S", 0, 1.25, 0, 0, nullptr},
+                    PruefFall{"RestspannlaengeNULL", "S", NULLWert, 4.2, 0, 0, nullptr},
+                    PruefFall{"Restspannlaenge0", "S", 0.0, NULLWert, 0, 0, nullptr},
+                    PruefFall{"Winkel45Bis45", "S", 1, 1, 45, 45, nullptr},
+                    PruefFall{"Winkel10Bis5", "S", 1, 1, 10, 5, Winkel},
+                    PruefFall{"WinkelVonNULLBisMinus5", "S", 1, 1, NULLWert, -5, Winkel}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DM, AbgelehnteAenderungBleibtImPufferUndNichtInDerDatei) {
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    auto& q = dm.q_maschinen;
+    q.Append();
+    q.SetzeFeld("BEZ", "S");
+    q.SetzeFeld("SCHNITTKBREITE", 3.5);
+    q.Post();
+    q.SetzeFeld("SCHNITTKBREITE", 3.555);
+    EXPECT_EQ(q.State(), TDatenmengenZustand::dsEdit);
+    EXPECT_THROW(q.Post(), EMeldung);
+    EXPECT_EQ(q.State(), TDatenmengenZustand::dsEdit);
+    EXPECT_EQ(q.Feld("SCHNITTKBREITE").toDouble(), 3.555);
+    EXPECT_EQ(LiesZeilen(dm.Datenbankdatei(), "select SCHNITTKBREITE from MASCHINEN")[0][0], 3.5);
+    q.Cancel();
+    EXPECT_EQ(q.Feld("SCHNITTKBREITE").toDouble(), 3.5);
+}
+
+TEST_F(DM, AktuelleMaschineAlsWert) {
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    auto& q = dm.q_maschinen;
+    for (const char* bez : {"Erste", "Zweite"}) {
+        q.Append();
+        q.SetzeFeld("BEZ", bez);
+        q.SetzeFeld("SCHNITTKBREITE", 4.25);
+        q.SetzeFeld("GEHBISWINKEL", 60);
+        q.SetzeFeld("FIXWINKEL", 1);
+        q.SetzeFeld("KOLLISIONSPROC", 12);
+        q.Post();
+    }
+    q.SetRecNo(0);
+    const TMaschinendatensatz m = dm.AktuelleMaschine();
+    EXPECT_EQ(m.NR, 1);
+    EXPECT_EQ(m.BEZ, "Erste");
+    EXPECT_EQ(m.SCHNITTKBREITE, 4.25L);
+    EXPECT_FALSE(m.RESTSPANNL);
+    EXPECT_EQ(m.GEHVONWINKEL, 0);
+    EXPECT_EQ(m.GEHBISWINKEL, 60);
+    EXPECT_EQ(m.FIXWINKEL, 1);
+    EXPECT_EQ(m.KOLLISIONSPROC, 12);
+    EXPECT_FALSE(m.MAXCLAMPPOSITION);
+    q.SetRecNo(1);
+    EXPECT_EQ(dm.AktuelleMaschine().NR, 2);
+}
+
+class DMKollisionstext : public DM {
+protected:
+    TModulordner modul{TModulordner::Modul::echt, "3=SawA\n"};
+};
+
+TEST_F(DMKollisionstext, NummerAlsMaschinenname) {
+    TDM dm(ordner);
+    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(3), "SawA");
+    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(7), "#7");
+    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(QVariant()), "");
+}
+
+TEST_F(DMKollisionstext, TextAlsNummer) {
+    struct Fall {
+        const char* text;
+        QVariant gespeichert;
+    };
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    dm.q_maschinen.Append();
+    for (const Fall& fall : {Fall{"SawA", 3}, Fall{"#12", 12}, Fall{"SawB", QVariant()},
+                             Fall{"#7", 7}, Fall{"", QVariant()}}) {
+        dm.q_maschinen.SetzeFeld("KOLLISIONSPROC", 99);
+        dm.q_maschinen.SetzeFeldText("KOLLISIONSPROC", fall.text);
+        EXPECT_EQ(dm.q_maschinen.Feld("KOLLISIONSPROC"), fall.gespeichert) << fall.text;
+    }
+    try {
+        dm.q_maschinen.SetzeFeldText("KOLLISIONSPROC", "#x");
+        FAIL() << "#x taken";
+    } catch (const EMeldung& e) {
+        EXPECT_STREQ(e.what(), "'x' ist kein gültiger Integerwert");
+    }
+    EXPECT_TRUE(dm.q_maschinen.Feld("KOLLISIONSPROC").isNull());
+    dm.q_maschinen.SetzeFeldText("KOLLISIONSPROC", "SawA");
+    EXPECT_EQ(dm.q_maschinen.FeldText("KOLLISIONSPROC"), "SawA");
+    EXPECT_TRUE(modul.meldungen.empty());
+}
+
+TEST_F(DM, OhneKollisionsmodulNummerMitRaute) {
+    TModulordner ohne(TModulordner::Modul::keins, "3=SawA\n");
+    TDM dm(ordner);
+    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(3), "#3");
+    EXPECT_TRUE(ohne.meldungen.empty());
+}
+
+} // namespace
+} // namespace kavozr
