@@ -5,7 +5,8 @@
 //                       [--no-reference] [--filter TEXT] [--all]
 //
 // Default: the instances measured with the exact solver in the data folder's README, plus K = 2
-// evenly spaced instances per BPPLIB class, 10 s per instance and depth.
+// evenly spaced instances per BPPLIB class (shifted by five files, so that they are not the
+// "_00" instances measured there), 10 s per instance and depth.
 
 #include "Instanz.h"
 
@@ -146,7 +147,8 @@ std::vector<TInstanz> waehleAus(const TOptionen& o) {
     for (const auto& [klasse, liste] : klassen) {
         const int n = static_cast<int>(liste.size());
         for (int j = 0; j < std::min(o.stichprobe, n); ++j)
-            dateien.insert(liste[static_cast<size_t>((2 * j + 1) * n / (2 * o.stichprobe))]);
+            dateien.insert(liste[static_cast<size_t>(
+                (5 + j * n / o.stichprobe + n / (2 * o.stichprobe)) % n)]);
         for (const std::string& datei : liste)
             if (o.alle || (o.referenz && ExakteZeiten.contains(optima.at(datei).name)))
                 dateien.insert(datei);
