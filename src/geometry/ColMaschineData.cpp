@@ -1,7 +1,7 @@
 #include "geometry/ColMaschineData.h"
 
 #include "engine/Fehler.h"
-#include "geometry/KollisionsText.h"
+#include "engine/Texte.h"
 
 #include <dlfcn.h>
 
@@ -33,9 +33,9 @@ bool TColMaschineData::CalcCollision(long double restlaenge, long double matbrei
         if (!adresse)
             adresse = dlsym(m_library, KollisionsExportNameItanium(CFuncNumber).c_str());
         if (!adresse)
-            throw EMeldung(KollisionsText("Der Prozedureinsprungpunkt für die Funktion \"%s\" "
-                                          "wurde im Kollisionsmodul nicht gefunden",
-                                          "%s", name));
+            throw EMeldung(ersetzePlatzhalter(_("Der Prozedureinsprungpunkt für die Funktion "
+                                                "\"%s\" wurde im Kollisionsmodul nicht gefunden"),
+                                              "%s", name));
         cFuncPtr = reinterpret_cast<TKollisionsfunktion>(adresse);
     }
     return cFuncPtr(static_cast<double>(restlaenge), static_cast<double>(winkel * GradInRadiant),

@@ -1,7 +1,7 @@
 #include "geometry/CollisionFuncs.h"
 
 #include "geometry/KollisionsDatendatei.h"
-#include "geometry/KollisionsText.h"
+#include "engine/Texte.h"
 
 #include <dlfcn.h>
 
@@ -58,8 +58,8 @@ bool TCollisionFuncs::LoadDLL() {
         // dlopen sets errno only for failures of the file system, not for a bad module
         const int fehler = errno;
         const char* grund = dlerror();
-        Melde(KollisionsText("Fehler %d beim Laden der Kollisionsbibliothek.", "%d",
-                             std::to_string(fehler)) +
+        Melde(ersetzePlatzhalter(_("Fehler %d beim Laden der Kollisionsbibliothek."), "%d",
+                                 std::to_string(fehler)) +
               "\r\n" + (grund ? grund : ""));
         return false;
     }

@@ -114,7 +114,7 @@ TEST_F(Compute, RefusalsGiveTheMessageAndNoCsv) {
     LegeMaschineAn();
     e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--machine", "99"});
     EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(ErsteZeile(e.err), "Die Maschine Nr. 99 ist nicht vorhanden.");
+    EXPECT_EQ(ErsteZeile(e.err), "Es gibt keine Maschine mit der Nummer 99.");
 
     SchreibeTextdatei(auftrag, {"KEIN AUFTRAG"});
     e = Lauf({"compute", auftrag.toStdString(), "--db", db});

@@ -94,7 +94,7 @@ std::optional<TComputeEingabe> leseArgumente(const std::vector<std::string>& arg
 
 TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
     if (nr && !dm.q_maschinen.Locate("NR", *nr))
-        throw EMeldung(ersetzePlatzhalter(_("Die Maschine Nr. %d ist nicht vorhanden."), "%d",
+        throw EMeldung(ersetzePlatzhalter(_("Es gibt keine Maschine mit der Nummer %d."), "%d",
                                           std::to_string(*nr)));
     return dm.AktuelleMaschine();
 }
