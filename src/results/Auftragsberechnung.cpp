@@ -33,6 +33,11 @@ void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_
 
 void TAuftragsberechnung::StarteBerechnung(int depthIndex,
                                            const std::function<void()>& neuerBesterPlan) {
+    BereiteBerechnungVor(depthIndex);
+    Rechne(neuerBesterPlan);
+}
+
+void TAuftragsberechnung::BereiteBerechnungVor(int depthIndex) {
     lauf.cb_rechentiefe.ItemIndex = depthIndex;
     lauf.FillKBisBox(true);
     TAuftrag& job = *lauf.GetAuftrag();
@@ -44,7 +49,10 @@ void TAuftragsberechnung::StarteBerechnung(int depthIndex,
     job.bopt.reset();
     job.b_Terminated = false;
     job.b_istneustart = false;
+}
 
+void TAuftragsberechnung::Rechne(const std::function<void()>& neuerBesterPlan) {
+    TAuftrag& job = *lauf.GetAuftrag();
     TLaufRueckmeldungen rueckmeldungen;
     rueckmeldungen.DisplayBewertung = [&] {
         if (!job.bopt)

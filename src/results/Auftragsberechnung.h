@@ -38,6 +38,11 @@ public:
     // and the full pass; every new best plan is shown at once. depthIndex: item of the depth
     // box (0 "S", 1 "M", 2 "L"). neuerBesterPlan, when set, is called after each one is shown.
     void StarteBerechnung(int depthIndex, const std::function<void()>& neuerBesterPlan = {});
+    // The two halves of StarteBerechnung, for a run on another thread: the preparation on the
+    // owner's thread (so a stop requested after it is not undone), then the run itself, during
+    // which nothing but the job's b_Terminated may be touched from elsewhere.
+    void BereiteBerechnungVor(int depthIndex);
+    void Rechne(const std::function<void()>& neuerBesterPlan = {});
 
     // Empty when the CSV may be written, else the refusal.
     QString CheckCanSaveCSVMaschine() const;

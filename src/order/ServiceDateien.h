@@ -1,0 +1,22 @@
+#pragma once
+
+// The service's dealings with its input folder: which order files are there, and taking one
+// up without disturbing a writer that is still at work on it.
+
+#include <QString>
+#include <QStringList>
+
+namespace kavozr {
+
+// Names of the order files directly in the folder (*.kza, in any case), sorted by name;
+// folders, hidden files and special files are left out. None when the folder is missing.
+QStringList SucheAuftraege(const QString& ordner);
+
+// Takes the order file into the work folder (created when missing), where a crash cannot lose
+// it. False, leaving the file where it is, when it cannot be opened for reading and writing
+// with an exclusive lock (a writer still holds it) or carries no write permission at all (a
+// read-only file, refused even to a super-user). Throws std::runtime_error with the system's
+// reason when the move fails.
+bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
+
+} // namespace kavozr

@@ -1,0 +1,88 @@
+#include "order/ServiceRechner.h"
+
+#include "results/Auftragsberechnung.h"
+
+#include <QDateTime>
+
+#include <ostream>
+#include <utility>
+
+namespace kavozr {
+
+TServiceRechner::TServiceRechner(TMaschinendatensatz maschine, std::ostream& meldungen,
+                                 QObject* owner)
+    : QObject(owner), maschine(std::move(maschine)), meldungen(meldungen) {}
+
+TServiceRechner::~TServiceRechner() {
+    if (thread) {
+        StoppeBerechnung();
+        thread->wait();
+    }
+}
+
+QString TServiceRechner::LadeAuftrag(const QString& datei) {
+    rechner = std::make_unique<TAuftragsberechnung>();
+    return rechner->LadeDatei(datei);
+}
+
+void TServiceRechner::Berechnung(int32_t maxTime, int32_t maxIter) {
+    rechner->Berechnung(maschine, maxTime, maxIter);
+}
+
+void TServiceRechner::StarteBerechnung() {
+    // Prepared here, so that a stop asked for right after the start is not undone.
+    rechner->BereiteBerechnungVor(Rechentiefe);
+    thread.reset(QThread::create([this, r = rechner.get()] { Rechne(*r); }));
+    connect(thread.get(), &QThread::finished, this, &TServiceRechner::laufBeendet);
+    thread->start();
+}
+
+void TServiceRechner::Rechne(TAuftragsberechnung& r) {
+    r.Rechne();
+}
+
+void TServiceRechner::laufBeendet() {
+    thread->wait();
+    thread.reset();
+    if (!GetFehlerText().isEmpty())
+        emit NotifyError();
+    emit NotifyFinished();
+}
+
+void TServiceRechner::StoppeBerechnung() {
+    if (rechner && rechner->a)
+        rechner->a->b_Terminated = true;
+}
+
+QString TServiceRechner::CheckCanSaveCSVMaschine() const {
+    return rechner->CheckCanSaveCSVMaschine();
+}
+
+void TServiceRechner::SaveCSVMaschine(const QString& fn) {
+    rechner->SaveCSVMaschine(fn);
+}
+
+QString TServiceRechner::GetFehlerText() const {
+    return rechner ? rechner->GetFehlerText() : QString();
+}
+
+void TServiceRechner::resetAll() {
+    rechner.reset();
+}
+
+void TServiceRechner::ZeigeMeldung(const QString& text) {
+    Protokolliere(text);
+}
+
+void TServiceRechner::Protokolliere(const QString& text) {
+    SchreibeMeldung(meldungen, text);
+}
+
+void SchreibeMeldung(std::ostream& strom, const QString& text) {
+    QString zeile =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + text;
+    zeile.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    strom << zeile.toStdString() << std::endl;
+}
+
+} // namespace kavozr

@@ -1,0 +1,68 @@
+#pragma once
+
+// The service's host without a window. Each order gets a TAuftragsberechnung of its own, so
+// nothing of one order outlives it. The optimisation runs on a worker thread: the owner's
+// event loop goes on meanwhile (folder events, timer ticks that the cycle turns away, a stop
+// request), and the run's end comes back as NotifyError and NotifyFinished on the owner's
+// thread. Messages that the window would show in a box, and the service's notes, go to a
+// stream, each line behind a time stamp.
+
+#include "masterdata/Maschinendatensatz.h"
+#include "order/ServiceHost.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <iosfwd>
+#include <memory>
+
+namespace kavozr {
+
+class TAuftragsberechnung;
+
+// One line for whoever looks after the service: time stamp, blank, text (CR LF made LF).
+void SchreibeMeldung(std::ostream& strom, const QString& text);
+
+class TServiceRechner : public QObject, public TServiceHost {
+    Q_OBJECT
+
+public:
+    TServiceRechner(TMaschinendatensatz maschine, std::ostream& meldungen,
+                    QObject* owner = nullptr);
+    // Stops a running computation and waits for it.
+    ~TServiceRechner() override;
+
+    QString LadeAuftrag(const QString& datei) override;
+    void Berechnung(int32_t maxTime, int32_t maxIter) override;
+    void StarteBerechnung() override;
+    bool BerechnungLaeuft() const override { return thread != nullptr; }
+    void StoppeBerechnung() override;
+    QString CheckCanSaveCSVMaschine() const override;
+    void SaveCSVMaschine(const QString& fn) override;
+    QString GetFehlerText() const override;
+    void resetAll() override;
+    void ZeigeMeldung(const QString& text) override;
+    void Protokolliere(const QString& text) override;
+
+    // The machine of every order: the current row when the service started.
+    const TMaschinendatensatz maschine;
+    // Item of the depth box for every run (0 "S", 1 "M", 2 "L").
+    int Rechentiefe = 1;
+
+signals:
+    void NotifyError();
+    void NotifyFinished();
+
+protected:
+    // The run, on the worker thread.
+    virtual void Rechne(TAuftragsberechnung& rechner);
+
+private:
+    void laufBeendet();
+
+    std::ostream& meldungen;
+    std::unique_ptr<TAuftragsberechnung> rechner;
+    std::unique_ptr<QThread> thread;
+};
+
+} // namespace kavozr

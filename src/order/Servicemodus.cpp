@@ -1,0 +1,193 @@
+#include "order/Servicemodus.h"
+
+#include "engine/Fehler.h"
+#include "engine/Texte.h"
+#include "order/ServiceDateien.h"
+#include "order/Textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <utility>
+
+namespace kavozr {
+
+namespace {
+
+QString text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+TServicemodus::TServicemodus(TServiceHost& host, QString ini_filename, QObject* owner)
+    : QObject(owner), ini_filename(std::move(ini_filename)), host(host) {
+    AuftragsTimer.setInterval(Timerintervall);
+    connect(&AuftragsTimer, &QTimer::timeout, this, &TServicemodus::ServiceNextFile);
+}
+
+void TServicemodus::Starte() {
+    const TServiceEinstellungen e = LeseEinstellungen();
+    if (e.InputDir.isEmpty() || e.OutputDir.isEmpty())
+        throw EMeldung(
+            _("Parameter der Ini-Datei fehlen. Servicemode kann nicht gestartet werden."));
+    FInputDir = e.InputDir;
+    FOutputDir = e.OutputDir;
+    AuftragsTimer.start();
+    // Orders left over from the last run, or dropped while it was down, need no event.
+    QTimer::singleShot(0, this, &TServicemodus::ServiceNextFile);
+
+    auto watcher = std::make_unique<TDirectoryWatch>();
+    try {
+        watcher->setWatchSubDirs(false);
+        watcher->setDirectory(FInputDir);
+        watcher->setActive(true);
+    } catch (const EMeldung& fehler) {
+        host.ZeigeMeldung(text(fehler));
+        return;
+    }
+    connect(watcher.get(), &TDirectoryWatch::OnChange, this, &TServicemodus::ServiceNextFile);
+    FDirwatcher = std::move(watcher);
+    TaskBarMode = true;
+}
+
+void TServicemodus::Beende() {
+    fBeenden = true;
+    AuftragsTimer.stop();
+    FDirwatcher.reset();
+    if (host.BerechnungLaeuft())
+        host.StoppeBerechnung();
+    else
+        emit Beendet();
+}
+
+QString TServicemodus::Arbeitsordner() const {
+    return QDir(FInputDir).filePath(Arbeitsordnername);
+}
+
+TServiceEinstellungen TServicemodus::LeseEinstellungen() {
+    TServiceEinstellungen e = TServiceEinstellungen::Lese(ini_filename);
+    FMaxTime = e.MaxTime;
+    FMaxIter = e.MaxIterations;
+    FAutomachine = e.Machine;
+    return e;
+}
+
+void TServicemodus::ServiceNextFile() {
+    if (FInputDir.isEmpty() || fBeenden || host.BerechnungLaeuft() || FBerechnungRunning)
+        return;
+    const QString arbeit = Arbeitsordner();
+    const QStringList liegengeblieben = SucheAuftraege(arbeit);
+    const QStringList neue = liegengeblieben.isEmpty() ? SucheAuftraege(FInputDir) : QStringList();
+    if (liegengeblieben.isEmpty() && neue.isEmpty())
+        return;
+
+    FBerechnungRunning = true;
+    LeseEinstellungen();
+    QString datei = liegengeblieben.value(0);
+    try {
+        for (const QString& name : neue)
+            if (UebernimmAuftrag(QDir(FInputDir).filePath(name), arbeit)) {
+                datei = name;
+                break;
+            }
+    } catch (const std::exception& e) {
+        host.Protokolliere(text(e));
+    }
+    if (datei.isEmpty()) {
+        // All busy: the next tick or change tries again.
+        FBerechnungRunning = false;
+        return;
+    }
+
+    FCurrentFilename = datei;
+    try {
+        const QString fehler = host.LadeAuftrag(QDir(arbeit).filePath(datei));
+        if (!fehler.isEmpty()) {
+            ServiceWriteError({fehler});
+            return;
+        }
+        host.Berechnung(FMaxTime, FMaxIter);
+        fFehlerGemeldet = false;
+        fFehlerBeantwortet = false;
+        host.StarteBerechnung();
+    } catch (const EMeldung& e) {
+        // Nobody may see the message box of an unattended run, so the error file carries the
+        // message below the abort's own text.
+        host.ZeigeMeldung(text(e));
+        ServiceWriteError({QString::fromUtf8(EAbort().what()), text(e)});
+    } catch (const std::exception& e) {
+        ServiceWriteError({text(e)});
+    }
+}
+
+void TServicemodus::ServiceError() {
+    const QString t = host.GetFehlerText();
+    if (t.isEmpty())
+        return;
+    // The job stays until the run has stopped: ServiceFinished resets it.
+    fFehlerGemeldet = true;
+    fFehlerBeantwortet = SchreibeFehlerdatei({t});
+}
+
+void TServicemodus::ServiceFinished() {
+    if (fBeenden) {
+        ServiceReset();
+        emit Beendet();
+        return;
+    }
+    if (fFehlerGemeldet) {
+        ServiceReset();
+        if (fFehlerBeantwortet)
+            ServiceNextFile();
+        return;
+    }
+    const QString t = host.CheckCanSaveCSVMaschine();
+    if (!t.isEmpty()) {
+        ServiceWriteError({t});
+        return;
+    }
+    const bool beantwortet = Beantworte(
+        QStringLiteral(".csv"), [this](const QString& pfad) { host.SaveCSVMaschine(pfad); });
+    ServiceReset();
+    // An answer that could not be written waits for the next tick instead of a busy retry.
+    if (beantwortet)
+        ServiceNextFile();
+}
+
+void TServicemodus::ServiceWriteError(const QStringList& zeilen) {
+    SchreibeFehlerdatei(zeilen);
+    ServiceReset();
+}
+
+void TServicemodus::ServiceReset() {
+    FBerechnungRunning = false;
+    host.resetAll();
+}
+
+bool TServicemodus::SchreibeFehlerdatei(const QStringList& zeilen) {
+    return Beantworte(QStringLiteral(".err"),
+                      [&zeilen](const QString& pfad) { SchreibeTextdatei(pfad, zeilen); });
+}
+
+bool TServicemodus::Beantworte(const QString& endung,
+                               const std::function<void(const QString&)>& schreibe) {
+    const QString antwort =
+        QDir(FOutputDir).filePath(QFileInfo(FCurrentFilename).completeBaseName() + endung);
+    try {
+        QDir().mkpath(FOutputDir);
+        schreibe(antwort);
+    } catch (const std::exception& e) {
+        host.Protokolliere(text(e));
+        return false;
+    }
+    const QString auftrag = QDir(Arbeitsordner()).filePath(FCurrentFilename);
+    if (!QFile::remove(auftrag))
+        host.Protokolliere(QString::fromStdString(ersetzePlatzhalter(
+            _("Die Datei \"%s\" kann nicht gelöscht werden."), "%s", auftrag.toStdString())));
+    return true;
+}
+
+} // namespace kavozr

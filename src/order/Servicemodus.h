@@ -1,0 +1,85 @@
+#pragma once
+
+// The unattended service: watches an input folder for order files, takes them up one at a
+// time, has the host compute each within the limits of the settings and answers with the
+// machine CSV or an error file in the output folder. It runs on the host's thread; the folder
+// watcher and the 10-second timer wake it there.
+//
+// An order is moved into the hidden work folder ".in-Arbeit" of the input folder when it is
+// taken up and removed only once its answer is written, so that a crash loses no order:
+// whatever is left there is taken up first. Answers are written whole or not at all; an
+// answer that cannot be written leaves the order in the work folder for the next tick.
+
+#include "order/DirectoryWatch.h"
+#include "order/ServiceEinstellungen.h"
+#include "order/ServiceHost.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kavozr {
+
+class TServicemodus : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int Timerintervall = 10000; // ms
+    static inline const QString Arbeitsordnername = QStringLiteral(".in-Arbeit");
+
+    TServicemodus(TServiceHost& host, QString ini_filename, QObject* owner = nullptr);
+
+    // Arms the service from section "Service" of the settings file. Throws EMeldung "Parameter
+    // der Ini-Datei fehlen. ..." when InputDir or OutputDir is missing, arming nothing.
+    // Otherwise the timer runs and a first look into the folders is queued; an input folder
+    // that does not exist gets no watcher (its "Invalid Directory" goes to the host's
+    // ZeigeMeldung) and TaskBarMode stays false, so only the timer keeps looking.
+    void Starte();
+
+    // Stops taking up orders and asks a running computation to stop; its order stays in the
+    // work folder without an answer, for the next start. Beendet follows once nothing runs.
+    void Beende();
+
+    QString Arbeitsordner() const;
+
+    const QString ini_filename;
+    QString FInputDir, FOutputDir;
+    int32_t FMaxTime = 0, FMaxIter = 0;
+    QString FAutomachine;
+    QString FCurrentFilename;
+    bool FBerechnungRunning = false;
+    bool TaskBarMode = false;
+
+public slots:
+    void ServiceNextFile();
+    // The host's notifications (NotifyFinished, NotifyError).
+    void ServiceFinished();
+    void ServiceError();
+
+signals:
+    void Beendet();
+
+private:
+    // Also takes over the limits and Machine, which every order reads afresh.
+    TServiceEinstellungen LeseEinstellungen();
+    void ServiceWriteError(const QStringList& zeilen);
+    void ServiceReset();
+    // Writes the answer with this extension through schreibe and removes the order from the
+    // work folder. False, noted with the host, when the answer could not be written.
+    bool Beantworte(const QString& endung, const std::function<void(const QString&)>& schreibe);
+    bool SchreibeFehlerdatei(const QStringList& zeilen);
+
+    TServiceHost& host;
+    QTimer AuftragsTimer;
+    std::unique_ptr<TDirectoryWatch> FDirwatcher;
+    bool fFehlerGemeldet = false; // ServiceError came for the running computation
+    bool fFehlerBeantwortet = false;
+    bool fBeenden = false;
+};
+
+} // namespace kavozr
