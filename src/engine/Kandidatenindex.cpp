@@ -8,9 +8,10 @@ namespace {
 
 constexpr size_t Anfangsgroesse = 1024;
 
-uint64_t mische(uint64_t h, uint64_t x) {
-    h ^= x + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    return h * 0xBF58476D1CE4E5B9ULL;
+// One multiply per value; the final shift brings the well-mixed high bits down to the low
+// bits that pick the slot.
+uint64_t mische(uint64_t h, uint32_t x) {
+    return (h + x) * 0x9E3779B97F4A7C15ULL;
 }
 
 } // namespace
@@ -35,7 +36,7 @@ uint64_t TKandidatenindex::Schluessel(const TStab& stab) const {
     h = mische(h, static_cast<uint32_t>(stab.hl_laenge));
     for (int i = 1; i <= fAnzfixl; ++i)
         h = mische(h, static_cast<uint32_t>(stab.fl_anz[i]));
-    return h ^ (h >> 29);
+    return h ^ (h >> 32);
 }
 
 bool TKandidatenindex::Enthaelt(const TStabListe& liste, const TStab& stab) const {
