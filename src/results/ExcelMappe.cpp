@@ -1,0 +1,151 @@
+#include "results/ExcelMappe.h"
+
+#include "engine/Texte.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+
+namespace kavozr {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::runtime_error schreibfehler(const QString& pfad, const std::string& grund) {
+    return std::runtime_error(
+        ersetzePlatzhalter(_("Die Datei \"%s\" kann nicht geschrieben werden."), "%s",
+                           pfad.toStdString()) +
+        "\n" + grund);
+}
+
+// The library reports failures as codes; a failed call ends the write with its text.
+void pruefe(lxw_error fehler, const QString& pfad) {
+    if (fehler != LXW_NO_ERROR)
+        throw schreibfehler(pfad, lxw_strerror(fehler));
+}
+
+// Frees a workbook abandoned on an error without writing it.
+struct MappeFreigeben {
+    void operator()(lxw_workbook* mappe) const { lxw_workbook_free(mappe); }
+};
+
+// One format per combination of bold mark and colour, owned by the workbook.
+class Formate {
+public:
+    explicit Formate(lxw_workbook* mappe) : mappe(mappe) {}
+
+    lxw_format* Fuer(const TExcelBlatt::TZelle& zelle) {
+        if (!zelle.Fett && !zelle.Farbe)
+            return nullptr;
+        const auto schluessel = std::make_pair(zelle.Fett, zelle.Farbe.value_or(0x1000000));
+        lxw_format*& format = formate[schluessel];
+        if (!format) {
+            format = workbook_add_format(mappe);
+            if (zelle.Fett)
+                format_set_bold(format);
+            if (zelle.Farbe)
+                format_set_bg_color(format, static_cast<lxw_color_t>(*zelle.Farbe));
+        }
+        return format;
+    }
+
+private:
+    lxw_workbook* mappe;
+    std::map<std::pair<bool, uint32_t>, lxw_format*> formate;
+};
+
+void schreibeBlatt(const TExcelBlatt& blatt, lxw_worksheet* ziel, Formate& formate,
+                   const QString& pfad) {
+    for (const auto& [adresse, zelle] : blatt.Zellen()) {
+        const auto zeile = static_cast<lxw_row_t>(adresse.first - 1);
+        const auto spalte = static_cast<lxw_col_t>(adresse.second - 1);
+        lxw_format* format = formate.Fuer(zelle);
+        if (const auto* zahl = std::get_if<int64_t>(&zelle.Wert))
+            pruefe(worksheet_write_number(ziel, zeile, spalte, static_cast<double>(*zahl), format),
+                   pfad);
+        else
+            pruefe(worksheet_write_string(ziel, zeile, spalte,
+                                          std::get<QString>(zelle.Wert).toStdString().c_str(),
+                                          format),
+                   pfad);
+    }
+    if (!blatt.Fusszeile.isEmpty())
+        pruefe(worksheet_set_footer(ziel, ("&C" + blatt.Fusszeile).toStdString().c_str()), pfad);
+    if (blatt.GitternetzDrucken)
+        worksheet_gridlines(ziel, LXW_SHOW_ALL_GRIDLINES);
+}
+
+void schreibeXlsx(const TExcelMappe& mappe, const QString& datei, const QString& pfad) {
+    std::unique_ptr<lxw_workbook, MappeFreigeben> wb(workbook_new(datei.toStdString().c_str()));
+    if (!wb)
+        throw schreibfehler(pfad, lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
+    Formate formate(wb.get());
+    for (std::size_t i = 0; i < mappe.Blaetter.size(); ++i) {
+        const TExcelBlatt& blatt = mappe.Blaetter[i];
+        const std::string name = blatt.Name.toStdString();
+        lxw_worksheet* ziel = workbook_add_worksheet(wb.get(), name.c_str());
+        if (!ziel)
+            throw schreibfehler(pfad,
+                                lxw_strerror(workbook_validate_sheet_name(wb.get(), name.c_str())));
+        schreibeBlatt(blatt, ziel, formate, pfad);
+        if (static_cast<int>(i) == mappe.AktivesBlatt)
+            worksheet_activate(ziel);
+    }
+    pruefe(workbook_close(wb.release()), pfad);
+}
+
+// A new file gets the permissions the user's mask allows, an existing one keeps its own.
+fs::perms rechteFuer(const QString& pfad) {
+    std::error_code fehler;
+    const fs::file_status status = fs::status(pfad.toStdString(), fehler);
+    if (!fehler && fs::exists(status))
+        return status.permissions();
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return static_cast<fs::perms>(0666 & ~maske);
+}
+
+} // namespace
+
+TExcelBlatt& TExcelMappe::NeuesBlatt(const QString& name) {
+    return Blaetter.emplace_back(name);
+}
+
+void TExcelMappe::Schreibe(const QString& pfad) const {
+    const QFileInfo ziel(pfad);
+    QTemporaryFile temp(ziel.absolutePath() + "/." + ziel.fileName() + ".XXXXXX");
+    if (!temp.open())
+        throw schreibfehler(pfad, temp.errorString().toStdString());
+    temp.close();
+    schreibeXlsx(*this, temp.fileName(), pfad);
+
+    std::error_code fehler;
+    const std::string tempName = temp.fileName().toStdString();
+    fs::permissions(tempName, rechteFuer(pfad), fehler);
+    if (!fehler)
+        fs::rename(tempName, ziel.absoluteFilePath().toStdString(), fehler);
+    if (fehler)
+        throw schreibfehler(pfad, fehler.message());
+}
+
+QString TExcelMappe::NeueTemporaereDatei() {
+    QTemporaryFile datei(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                             .filePath(QStringLiteral("Saegeplan-XXXXXX.xlsx")));
+    datei.setAutoRemove(false);
+    if (!datei.open())
+        throw schreibfehler(datei.fileTemplate(), datei.errorString().toStdString());
+    return datei.fileName();
+}
+
+} // namespace kavozr

@@ -1,0 +1,192 @@
+#include "results/ExcelStandard.h"
+
+#include "engine/Texte.h"
+#include "engine/Token.h"
+
+#include <string>
+#include <vector>
+
+namespace kavozr {
+
+namespace {
+
+constexpr uint32_t Leerbar = 0xFFC7CE; // RGB (255, 199, 206): the tray can be emptied
+
+QString text(const char* deutsch) {
+    return QString::fromUtf8(_(deutsch));
+}
+
+QString laenge(const TErgebnisanzeige& anzeige, int32_t hundertstel) {
+    return anzeige.Zahlen().Kurz(hundertstel / 100.0L);
+}
+
+// "V150050" is a feed of 1500,5 units, any other token an angle: "S45" gives "45 °".
+QString anweisung(const TErgebnisanzeige& anzeige, const std::string& token) {
+    if (!token.empty() && token[0] == 'V')
+        return anzeige.Zahlen().Kurz(std::stoll(token.substr(1)) / 100.0L) + QLatin1Char(' ') +
+               QString::fromStdString(anzeige.GetAuftrag()->ber_Einheit);
+    return QString::fromStdString(token).mid(1) + QStringLiteral(" °");
+}
+
+void schreibeAnweisungen(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt, int zeile,
+                         int ersteSpalte, std::string anweisungen) {
+    for (int spalte = ersteSpalte; !anweisungen.empty(); ++spalte)
+        blatt.Setze(zeile, spalte, anweisung(anzeige, NextToken(anweisungen, ";")));
+}
+
+void schreibeOptimierung(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt) {
+    const TAuftrag& a = *anzeige.GetAuftrag();
+    const TZellraster& G_V = anzeige.G_V;
+    const TZellraster& G_S = anzeige.G_S;
+    const int C = G_V.Spalten();
+    const TStabListe* staebe = a.bdisplay ? &a.bdisplay->Staebe : nullptr;
+
+    blatt.Setze(1, 1, QString::fromStdString(a.masch_bez), true);
+    for (int c = 0; c < C; ++c)
+        blatt.Setze(3, c + 1, G_V.Zelle(c, 0), true);
+    blatt.Setze(4, 1, QStringLiteral("ID"), true);
+    for (int j = 1; j <= a.anzfixl; ++j)
+        blatt.Setze(4, a.anzprodl + 2 + j, QString::fromStdString(a.fixOrgIDS[j]), true);
+    if (a.ber_usegehrung)
+        blatt.Setze(3, C + 2, text("Schneidanweisungen"), true);
+
+    for (int r = 1; r < G_V.Zeilen(); ++r) {
+        for (int c = 0; c < C; ++c)
+            blatt.Setze(r + 4, c + 1, G_V.Zelle(c, r), c == 0);
+        const int idx = anzeige.Anzahl(G_V, 0, r) - 1;
+        if (staebe && idx >= 0 && idx < static_cast<int>(staebe->size()))
+            schreibeAnweisungen(anzeige, blatt, r + 4, C + 2, (*staebe)[idx]->fl_sawanw);
+    }
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < G_S.Spalten(); ++c)
+            blatt.Setze(G_V.Zeilen() + 4 + r, c + 1, G_S.Zelle(c, r), c == 0);
+
+    blatt.Fusszeile = text("Seite") + QStringLiteral(" &S");
+    blatt.GitternetzDrucken = true;
+}
+
+// The output trays while the bars are cut in displayed order: which finished length each one
+// holds and which ones are emptied once the current pattern is cut.
+class Ablagen {
+public:
+    explicit Ablagen(int anzahl) : inhalt(anzahl + 1, 0), freigeben(anzahl + 1, false) {}
+
+    // The tray that holds this length, else the first empty one; 0 when there is none.
+    int Fuer(int32_t laenge) const {
+        for (int t = 1; t < static_cast<int>(inhalt.size()); ++t)
+            if (inhalt[t] == laenge)
+                return t;
+        for (int t = 1; t < static_cast<int>(inhalt.size()); ++t)
+            if (inhalt[t] == 0)
+                return t;
+        return 0;
+    }
+    void Belege(int t, int32_t laenge) { inhalt[t] = laenge; }
+    void Leere(int t) { inhalt[t] = 0; }
+    void NachMusterLeeren(int t) { freigeben[t] = true; }
+    void MusterFertig() {
+        for (std::size_t t = 1; t < inhalt.size(); ++t)
+            if (freigeben[t]) {
+                inhalt[t] = 0;
+                freigeben[t] = false;
+            }
+    }
+
+private:
+    std::vector<int32_t> inhalt; // finished length held, 0: empty
+    std::vector<bool> freigeben;
+};
+
+// Returns the message when the trays do not suffice for a pattern, else the empty text.
+QString schreibeSaegeplan(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt) {
+    const TAuftrag& a = *anzeige.GetAuftrag();
+    const TZellraster& G_V = anzeige.G_V;
+    const int m = a.anzfixl;
+    const int N = a.ber_ablageplaetze + 1;
+    const QString x = QStringLiteral("x");
+
+    blatt.Setze(1, 1, QString::fromStdString(a.masch_bez), true);
+    blatt.Setze(3, 1, text("Lagerlänge"), true);
+    blatt.Setze(3, 2, text("Anzahl"), true);
+    for (int t = 1; t <= N; ++t)
+        blatt.Setze(3, 3 * t + 1, text("Ablage") + QLatin1Char(' ') + QString::number(t), true);
+
+    std::vector<int64_t> rest(m + 1);
+    for (int j = 1; j <= m; ++j)
+        rest[j] = a.fixORGanzahlen[j];
+    Ablagen ablagen(N);
+    std::vector<int32_t> p(m + 1);
+    int line = 4;
+    for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
+        const auto stabzeile = Stabzeile(anzeige, zeile);
+        if (!stabzeile)
+            continue;
+        const int32_t c = stabzeile->anzahl;
+        blatt.Setze(line, 1, laenge(anzeige, a.prodOrglaenge[stabzeile->hl]));
+        blatt.Setze(line, 2, QString::number(c) + x);
+        for (int j = 1; j <= m; ++j)
+            p[j] = anzeige.Anzahl(G_V, anzeige.SpalteFixl(j), zeile);
+
+        for (bool offen = true; offen;) {
+            bool platziert = false;
+            offen = false;
+            for (int j = 1; j <= m; ++j) {
+                if (p[j] <= 0)
+                    continue;
+                const int t = ablagen.Fuer(a.fixOrglaengen[j]);
+                if (t == 0) {
+                    offen = true;
+                    continue;
+                }
+                ablagen.Belege(t, a.fixOrglaengen[j]);
+                if (blatt.HatWert(line, 3 * t + 1))
+                    ++line;
+                blatt.Setze(line, 3 * t + 1, laenge(anzeige, a.fixOrglaengen[j]));
+                blatt.Setze(line, 3 * t + 2, QString::number(p[j]) + x);
+                rest[j] -= int64_t{p[j]} * c;
+                if (rest[j] <= 0) {
+                    blatt.Faerbe(line, 3 * t + 1, Leerbar);
+                    if (c == 1)
+                        ablagen.Leere(t);
+                    else
+                        ablagen.NachMusterLeeren(t);
+                }
+                p[j] = 0;
+                platziert = true;
+            }
+            ++line;
+            if (!platziert) {
+                const QString meldung = text("Der Sägeplan ist ungültig - die Ablagen reichen "
+                                             "nicht aus!");
+                blatt.Setze(line + 1, 1, meldung);
+                return meldung;
+            }
+        }
+        ablagen.MusterFertig();
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<TStabzeile> Stabzeile(const TErgebnisanzeige& anzeige, int zeile) {
+    for (int hl = anzeige.AnzProdl(); hl >= 1; --hl) {
+        if (anzeige.G_V.Zelle(hl, zeile) == QLatin1String("X"))
+            continue;
+        const int32_t anzahl = anzeige.Anzahl(anzeige.G_V, hl, zeile);
+        if (anzahl < 1)
+            return std::nullopt;
+        return TStabzeile{hl, anzahl};
+    }
+    return std::nullopt;
+}
+
+TExcelMappe ExcelMappeStandard(const TErgebnisanzeige& anzeige, QString& meldung) {
+    TExcelMappe mappe;
+    schreibeOptimierung(anzeige, mappe.NeuesBlatt(text("Optimierung")));
+    meldung = schreibeSaegeplan(anzeige, mappe.NeuesBlatt(text("Sägeplan")));
+    mappe.AktivesBlatt = 1;
+    return mappe;
+}
+
+} // namespace kavozr
