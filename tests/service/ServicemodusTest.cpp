@@ -1,0 +1,419 @@
+#include "order/Servicemodus.h"
+
+#include "engine/Fehler.h"
+#include "engine/Kollisionspruefung.h"
+#include "order/ServiceRechner.h"
+#include "order/Textdatei.h"
+#include "results/Auftragsberechnung.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+using namespace kavozr;
+
+namespace {
+
+const QString Daten = QStringLiteral(KAVOZR_SOURCE_DIR "/data/");
+
+TMaschinendatensatz Saege() {
+    TMaschinendatensatz m;
+    m.NR = 1;
+    m.BEZ = "Säge";
+    m.SCHNITTKBREITE = 3;
+    m.RESTSPANNL = 30;
+    m.GEHVONWINKEL = -60;
+    m.GEHBISWINKEL = 60;
+    m.FIXWINKEL = 0;
+    return m;
+}
+
+// A collision module whose function is missing: every question about a cut fails.
+class TFehlendeKollisionsfunktion : public TKollisionspruefung {
+public:
+    bool CalcCollision(long double, long double, long double) override {
+        throw std::runtime_error("CF5 fehlt");
+    }
+};
+
+// The headless host, noting what each order met on its way.
+class TTestRechner : public TServiceRechner {
+public:
+    struct TLauf {
+        int32_t maxTime, maxIter, optIter;
+        std::string maschine;
+        bool gestoppt;
+    };
+
+    TTestRechner(TMaschinendatensatz maschine, std::ostream& meldungen, QString ausgabe)
+        : TServiceRechner(std::move(maschine), meldungen), ausgabe(std::move(ausgabe)) {}
+
+    QString LadeAuftrag(const QString& datei) override {
+        genommen << QFileInfo(datei).fileName();
+        antwortenBeimNehmen.push_back(QDir(ausgabe).entryList(QDir::Files));
+        return TServiceRechner::LadeAuftrag(datei);
+    }
+
+    TKollisionspruefung* kollision = nullptr;
+    QStringList genommen;
+    std::vector<QStringList> antwortenBeimNehmen;
+    std::vector<TLauf> laeufe; // written on the worker, read once the run has ended
+
+protected:
+    void Rechne(TAuftragsberechnung& r) override {
+        r.a->masch_colProcData = kollision;
+        TServiceRechner::Rechne(r);
+        laeufe.push_back({r.a->ber_maxopttime, r.a->ber_maxoptiter, r.a->tot_optiter,
+                          r.a->masch_bez, r.a->b_Terminated.load()});
+    }
+
+private:
+    const QString ausgabe;
+};
+
+class Service : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(ein));
+        SchreibeIni("MaxTime=0\nMaxIterations=0\n");
+    }
+
+    void SchreibeIni(const QString& grenzen, const QString& ordner = {}) {
+        QFile datei(ini);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(("[Service]\n" +
+                     (ordner.isNull() ? "InputDir=" + ein + "\nOutputDir=" + aus + "\n" : ordner) +
+                     grenzen)
+                        .toUtf8());
+    }
+
+    void Erzeuge(TMaschinendatensatz maschine = Saege()) {
+        service.reset();
+        host = std::make_unique<TTestRechner>(std::move(maschine), meldungen, aus);
+        host->Rechentiefe = 1;
+        service = std::make_unique<TServicemodus>(*host, ini);
+        QObject::connect(host.get(), &TServiceRechner::NotifyError, service.get(),
+                         &TServicemodus::ServiceError);
+        QObject::connect(host.get(), &TServiceRechner::NotifyFinished, service.get(),
+                         &TServicemodus::ServiceFinished);
+    }
+
+    void Starte(TMaschinendatensatz maschine = Saege()) {
+        Erzeuge(std::move(maschine));
+        service->Starte();
+    }
+
+    bool Ruhig() const { return !service->FBerechnungRunning && !host->BerechnungLaeuft(); }
+
+    // Runs the event loop until the condition holds and the service is idle, at most a minute.
+    void WarteBis(const std::function<bool()>& bedingung) {
+        QDeadlineTimer ende(60000);
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (!(bedingung() && Ruhig()) && !ende.hasExpired());
+    }
+    void NaechsteDatei() {
+        service->ServiceNextFile();
+        WarteBis([] { return true; });
+    }
+
+    static void Kopiere(const QString& beispiel, const QString& ziel) {
+        QFile::remove(ziel);
+        ASSERT_TRUE(QFile::copy(Daten + beispiel, ziel));
+        QFile(ziel).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QStringList Auftraege(const QString& ordner) const {
+        return QDir(ordner).entryList({"*.kza"}, QDir::Files | QDir::Hidden);
+    }
+
+    // The CSV that the same order gets when computed on its own.
+    QStringList ErwarteteCSV(const QString& beispiel) {
+        TAuftragsberechnung r;
+        EXPECT_TRUE(r.LadeDatei(Daten + beispiel).isEmpty());
+        r.Berechnung(Saege(), 0, 0);
+        r.StarteBerechnung(1);
+        const QString pfad = tmp.path() + "/erwartet.csv";
+        r.SaveCSVMaschine(pfad);
+        return LeseTextdatei(pfad);
+    }
+
+    QTemporaryDir tmp;
+    const QString ein = tmp.path() + "/Auftraege ein";
+    const QString aus = tmp.path() + "/aus";
+    const QString arbeit = ein + "/.in-Arbeit";
+    const QString ini = tmp.path() + "/kavozr.ini";
+    std::ostringstream meldungen;
+    std::unique_ptr<TTestRechner> host;
+    std::unique_ptr<TServicemodus> service;
+};
+
+TEST_F(Service, TwoDroppedFilesAreAnsweredOneAfterTheOther) {
+    Starte();
+    ASSERT_TRUE(service->TaskBarMode);
+    WarteBis([] { return true; });
+    // Both arrive at once, as a move from a folder on the same disk does it.
+    const QString vorrat = tmp.path() + "/vorrat";
+    QDir().mkpath(vorrat);
+    Kopiere("Regal-Rundstahl.kza", vorrat + "/A 17.kza");
+    Kopiere("Treppe-U-Profil.kza", vorrat + "/B.kza");
+    for (const QString name : {"A 17.kza", "B.kza"})
+        ASSERT_TRUE(QFile::rename(vorrat + "/" + name, ein + "/" + name));
+
+    // The folder watcher wakes the service; its timer would take ten seconds.
+    WarteBis([&] { return QFile::exists(aus + "/B.csv"); });
+    EXPECT_EQ(host->genommen, (QStringList{"A 17.kza", "B.kza"}));
+    ASSERT_EQ(host->antwortenBeimNehmen.size(), 2u);
+    EXPECT_EQ(host->antwortenBeimNehmen[1], QStringList{"A 17.csv"});
+    EXPECT_EQ(LeseTextdatei(aus + "/A 17.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_EQ(LeseTextdatei(aus + "/B.csv"), ErwarteteCSV("Treppe-U-Profil.kza"));
+    EXPECT_TRUE(Auftraege(ein).isEmpty());
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+    EXPECT_EQ(meldungen.str(), "");
+}
+
+TEST_F(Service, FileStillBeingWrittenWaitsAndReadOnlyFileStays) {
+    Kopiere("Regal-Rundstahl.kza", ein + "/Offen.kza");
+    Kopiere("Regal-Rundstahl.kza", ein + "/Nur lesen.kza");
+    ASSERT_TRUE(QFile(ein + "/Nur lesen.kza").setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+    const int schreiber = ::open(QFile::encodeName(ein + "/Offen.kza").constData(), O_RDWR);
+    ASSERT_GE(schreiber, 0);
+    ASSERT_EQ(::flock(schreiber, LOCK_EX), 0);
+
+    Starte();
+    WarteBis([] { return true; });
+    NaechsteDatei();
+    EXPECT_TRUE(host->genommen.isEmpty());
+    EXPECT_EQ(Auftraege(ein), (QStringList{"Nur lesen.kza", "Offen.kza"}));
+
+    ::close(schreiber);
+    NaechsteDatei();
+    EXPECT_EQ(host->genommen, QStringList{"Offen.kza"});
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files), QStringList{"Offen.csv"});
+    NaechsteDatei();
+    EXPECT_EQ(Auftraege(ein), QStringList{"Nur lesen.kza"});
+    EXPECT_EQ(host->genommen.size(), 1);
+}
+
+QStringList ZeilenDesBeispiels(const QString& name) {
+    return LeseTextdatei(Daten + name);
+}
+
+TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
+    TFehlendeKollisionsfunktion fehlendesModul;
+    struct TFall {
+        QString name;
+        std::function<QStringList()> auftrag;
+        QStringList fehlerdatei;
+        QString meldung; // shown as a message box by the window; empty: none
+        bool festerWinkel = false;
+        bool kollisionFehlt = false;
+    };
+    const QString abgebrochen = "Operation abgebrochen";
+    const std::vector<TFall> faelle = {
+        {"Kein Auftrag",
+         [] {
+             return QStringList{"KAVO_ADATA V6", "mm"};
+         },
+         {abgebrochen, "Die Auftragsdaten sind ungültig."},
+         "Die Auftragsdaten sind ungültig."},
+        {"In Zoll",
+         [] { return QStringList{"KAVO_ADATA V2", "in.", "X", "0", "0", ""}; },
+         {"Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"},
+         {}},
+        {"Ohne Anschnitt",
+         [] {
+             QStringList z = ZeilenDesBeispiels("Regal-Rundstahl.kza");
+             z[13] = "fünf";
+             return z;
+         },
+         {abgebrochen, "Die Anschnittlänge ist ungültig!"},
+         "Die Anschnittlänge ist ungültig!"},
+        {"Zu kurz",
+         [] { return ZeilenDesBeispiels("Regal-Rundstahl.kza").mid(0, 16); },
+         {"Die Auftragsdaten enden vor Zeile 17."},
+         {}},
+        {"Keine Zahl",
+         [] {
+             QStringList z = ZeilenDesBeispiels("Regal-Rundstahl.kza");
+             z[14] = "drei";
+             return z;
+         },
+         {"\"drei\" ist keine gültige ganze Zahl."},
+         {}},
+        {"Kollision",
+         [] { return ZeilenDesBeispiels("Regal-Rundstahl.kza"); },
+         {"Es ist ein Fehler bei der Berechnung aufgetreten:", "", "CF5 fehlt"},
+         {},
+         false,
+         true},
+        {"Feste Winkel",
+         [] { return ZeilenDesBeispiels("Gelaender-Winkel.kza"); },
+         {"Die Maschine verfügt nicht über eine automatische Winkelanpassung. Daher kann der "
+          "Auftrag nicht exportiert werden."},
+         {},
+         true,
+         false},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name.toStdString());
+        meldungen.str("");
+        TMaschinendatensatz maschine = Saege();
+        maschine.FIXWINKEL = fall.festerWinkel ? 1 : 0;
+        Starte(maschine);
+        host->kollision = fall.kollisionFehlt ? &fehlendesModul : nullptr;
+        // An answer of an earlier order of the same name is replaced.
+        QDir().mkpath(aus);
+        SchreibeTextdatei(aus + "/" + fall.name + ".err", {"alt"});
+        SchreibeTextdatei(ein + "/" + fall.name + ".kza", fall.auftrag());
+
+        NaechsteDatei();
+        EXPECT_EQ(host->genommen, QStringList{fall.name + ".kza"});
+        EXPECT_EQ(LeseTextdatei(aus + "/" + fall.name + ".err"), fall.fehlerdatei);
+        // Windows-1252 with CR LF: every umlaut one byte, never UTF-8's lead byte 0xC3.
+        QFile datei(aus + "/" + fall.name + ".err");
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray roh = datei.readAll();
+        EXPECT_TRUE(roh.endsWith("\r\n"));
+        EXPECT_EQ(roh.count("\n"), roh.count("\r\n"));
+        EXPECT_FALSE(roh.contains('\xC3'));
+        EXPECT_FALSE(QFile::exists(aus + "/" + fall.name + ".csv"));
+        EXPECT_TRUE(Auftraege(ein).isEmpty());
+        EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+        if (fall.meldung.isEmpty())
+            EXPECT_EQ(meldungen.str(), "");
+        else
+            EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d " +
+                                           QRegularExpression::escape(fall.meldung) + "\\n$")
+                            .match(QString::fromStdString(meldungen.str()))
+                            .hasMatch())
+                << meldungen.str();
+    }
+}
+
+TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {
+    SchreibeIni("MaxTime=30\nMaxIterations=1\nMachine=Andere\n");
+    Starte();
+    Kopiere("Regal-Rundstahl.kza", ein + "/Erster.kza");
+    NaechsteDatei();
+    EXPECT_EQ(service->FAutomachine, "Andere");
+    SchreibeIni("MaxTime=45\nMaxIterations=0\nMachine=Dritte\n");
+    Kopiere("Regal-Rundstahl.kza", ein + "/Zweiter.kza");
+    NaechsteDatei();
+    EXPECT_EQ(service->FAutomachine, "Dritte");
+
+    // Without a limit this order takes two improvement rounds; the first limit stops at one.
+    ASSERT_EQ(host->laeufe.size(), 2u);
+    EXPECT_EQ(host->laeufe[0].maxTime, 30);
+    EXPECT_EQ(host->laeufe[0].maxIter, 1);
+    EXPECT_EQ(host->laeufe[0].optIter, 1);
+    EXPECT_EQ(host->laeufe[1].maxTime, 45);
+    EXPECT_EQ(host->laeufe[1].maxIter, 0);
+    EXPECT_EQ(host->laeufe[1].optIter, 2);
+    // The setting Machine selects nothing: the machine is the one the service started with.
+    for (const auto& lauf : host->laeufe)
+        EXPECT_EQ(lauf.maschine, "Säge");
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files), (QStringList{"Erster.csv", "Zweiter.csv"}));
+}
+
+TEST_F(Service, OrderLeftInTheWorkFolderIsAnsweredFirst) {
+    // As a service killed during a computation leaves it.
+    QDir().mkpath(arbeit);
+    Kopiere("Treppe-U-Profil.kza", arbeit + "/Z alt.kza");
+    Kopiere("Regal-Rundstahl.kza", ein + "/A neu.kza");
+    Starte();
+    WarteBis([&] { return QFile::exists(aus + "/A neu.csv"); });
+    EXPECT_EQ(host->genommen, (QStringList{"Z alt.kza", "A neu.kza"}));
+    EXPECT_EQ(LeseTextdatei(aus + "/Z alt.csv"), ErwarteteCSV("Treppe-U-Profil.kza"));
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+}
+
+TEST_F(Service, StopDuringAComputationKeepsItsOrderForTheNextStart) {
+    Kopiere("Gestell-Vierkantrohr.kza", ein + "/Gestell.kza");
+    Erzeuge();
+    service->Starte();
+    service->ServiceNextFile();
+    ASSERT_TRUE(host->BerechnungLaeuft());
+    int beendet = 0;
+    QObject::connect(service.get(), &TServicemodus::Beendet, [&] { ++beendet; });
+    service->Beende();
+    WarteBis([&] { return beendet > 0; });
+    EXPECT_EQ(beendet, 1);
+    ASSERT_EQ(host->laeufe.size(), 1u);
+    EXPECT_TRUE(host->laeufe[0].gestoppt);
+    EXPECT_TRUE(QDir(aus).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(Auftraege(arbeit), QStringList{"Gestell.kza"});
+
+    Starte();
+    WarteBis([&] { return QFile::exists(aus + "/Gestell.csv"); });
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+}
+
+TEST_F(Service, AnswerThatCannotBeWrittenKeepsTheOrderForTheNextTick) {
+    // A file where the output folder should be: no folder can be made there.
+    SchreibeTextdatei(aus, {"im Weg"});
+    Kopiere("Regal-Rundstahl.kza", ein + "/A.kza");
+    Starte();
+    WarteBis([] { return true; });
+    NaechsteDatei();
+    EXPECT_EQ(Auftraege(arbeit), QStringList{"A.kza"});
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Die Datei \"" +
+                                   QRegularExpression::escape(aus) +
+                                   "/A.csv\" kann nicht geschrieben werden.\n")
+                    .match(QString::fromStdString(meldungen.str()))
+                    .hasMatch())
+        << meldungen.str();
+
+    // The folder is created once nothing is in its way.
+    ASSERT_TRUE(QFile::remove(aus));
+    NaechsteDatei();
+    EXPECT_EQ(LeseTextdatei(aus + "/A.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+}
+
+TEST_F(Service, StartNeedsBothFoldersAndWatchesOnlyAnExistingOne) {
+    const QString fehlen =
+        "Parameter der Ini-Datei fehlen. Servicemode kann nicht gestartet werden.";
+    for (const QString& ordner : {"InputDir=" + ein + "\n", "OutputDir=" + aus + "\n",
+                                  "InputDir=\nOutputDir=" + aus + "\n"}) {
+        SchreibeIni("MaxTime=7\n", ordner);
+        Erzeuge();
+        try {
+            service->Starte();
+            ADD_FAILURE() << "started with " << ordner.toStdString();
+        } catch (const EMeldung& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), fehlen);
+        }
+        EXPECT_FALSE(service->TaskBarMode);
+        EXPECT_TRUE(service->FInputDir.isEmpty());
+        // The limits stay in effect for interactive computations.
+        EXPECT_EQ(service->FMaxTime, 7);
+    }
+
+    const QString fehlt = tmp.path() + "/fehlt";
+    SchreibeIni("", "InputDir=" + fehlt + "\nOutputDir=" + aus + "\n");
+    Starte();
+    EXPECT_FALSE(service->TaskBarMode);
+    EXPECT_EQ(service->FInputDir, fehlt);
+    EXPECT_NE(meldungen.str().find(" Invalid Directory: " + fehlt.toStdString() + "/\n"),
+              std::string::npos)
+        << meldungen.str();
+}
+
+} // namespace
