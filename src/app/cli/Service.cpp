@@ -27,14 +27,20 @@ namespace kavozr::cli {
 
 namespace {
 
-const char* const Nutzung = "usage: kavozr-cli service [--ini FILE] [--db FILE]\n";
-
 struct TServiceEingabe {
     // The window's settings file (program "kavozr"), so both run from the same settings.
     QString ini = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                   QStringLiteral("/KavoZR/kavozr.ini");
     QString db = StandardDatenbankOrdner() + QStringLiteral("/kavozr.sdb");
 };
+
+void zeigeNutzung(std::ostream& err) {
+    const TServiceEingabe standard;
+    err << "usage: kavozr-cli service [--ini FILE] [--db FILE]\n"
+        << "  --ini  settings, section [Service] (default: the window's, "
+        << standard.ini.toStdString() << ")\n"
+        << "  --db   machine database (default: " << standard.db.toStdString() << ")\n";
+}
 
 std::optional<TServiceEingabe> leseArgumente(const std::vector<std::string>& args) {
     TServiceEingabe e;
@@ -123,7 +129,7 @@ public:
                    std::ostream& err) override {
         const auto eingabe = leseArgumente(args);
         if (!eingabe) {
-            err << Nutzung;
+            zeigeNutzung(err);
             return 2;
         }
         std::optional<TMaschinendatensatz> maschine;
