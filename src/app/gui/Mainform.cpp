@@ -1,0 +1,253 @@
+#include "app/gui/Mainform.h"
+
+#include "app/gui/Hilfe.h"
+#include "app/gui/Knopffarben.h"
+#include "app/gui/Maschinenpanel.h"
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+#include "order/Initberechnung.h"
+#include "order/ui/Auftragspanel.h"
+#include "results/ui/Berechnung_Frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace kavozr {
+
+namespace {
+
+const QColor Himmelblau(166, 202, 240);
+const TKnopffarben Knopffarben{Himmelblau, QColor(150, 186, 224), Qt::black};
+
+// The user's preferences: "Software\Tarnwerk\Kavo ZR\Options".
+struct TOptionen {
+    QSettings einstellungen{QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR")};
+    TOptionen() { einstellungen.beginGroup(QStringLiteral("Options")); }
+};
+
+void Hintergrund(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+bool IstServiceSchalter(const QStringList& argumente) {
+    return argumente.size() == 1 && argumente.front().toUpper() == QLatin1String("-SERVICE");
+}
+
+TMainform::TMainform(TStartumgebung umgebung)
+    : Ordner(std::move(umgebung.Ordner)), ini_filename(Ordner.ini_filename),
+      Auftragsdaten(TZahlenformat(), Ordner.Programm) {
+    setWindowTitle(QStringLiteral("Kavo ZR"));
+    // The window's font is small, as the grids' column widths expect it.
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+    Ordner.Einrichten();
+    DM = std::make_unique<TDM>(Ordner.DataBaseDir);
+    DM->InitLagerDB();
+
+    auto* mitte = new QWidget(this);
+    auto* layout = new QVBoxLayout(mitte);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Kopfleiste());
+    layout->addWidget(Auftragsseite(), 1);
+    AP_Bearbeitung = new QWidget(mitte);
+    AP_Bearbeitung->setObjectName(QStringLiteral("AP_Bearbeitung"));
+    Fr_Ber = new TBerechnung_Frame(AP_Bearbeitung);
+    auto* bearbeitung = new QVBoxLayout(AP_Bearbeitung);
+    bearbeitung->setContentsMargins(0, 0, 0, 0);
+    bearbeitung->addWidget(Fr_Ber);
+    AP_Bearbeitung->hide();
+    layout->addWidget(AP_Bearbeitung, 1);
+    setCentralWidget(mitte);
+
+    Maschinen->ExecuteStammDetForm = std::move(umgebung.Maschinendialog);
+    Auftrag->SetzeFixlDialog(umgebung.FixlDialog);
+    Fr_Ber->CheckRestBtn();
+
+    TOptionen optionen;
+    const int letzte = static_cast<int>(Fr_Ber->lauf.cb_rechentiefe.Items.size()) - 1;
+    Fr_Ber->SetzeRechentiefe(
+        std::min(optionen.einstellungen.value(QStringLiteral("Rechentiefe"), 1).toInt(), letzte));
+    Fr_Ber->SetzeExpertenmodus(
+        optionen.einstellungen.value(QStringLiteral("Expertenmodus"), false).toBool());
+
+    Hintergrund(this, Himmelblau);
+    Hintergrund(Fr_Ber, Himmelblau);
+    Fr_Ber->SetButtonColor(Knopffarben);
+    SetzeKnopffarben(AT, Knopffarben);
+
+    if (IstServiceSchalter(umgebung.Argumente) && umgebung.Servicemodus)
+        TaskBarMode = umgebung.Servicemodus(*this);
+
+    resize(1288, 631);
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+TMainform::~TMainform() {
+    TOptionen().einstellungen.setValue(QStringLiteral("Expertenmodus"), Fr_Ber->lauf.cb_experte);
+    // The pages go first: the frame stops a computation on the job, the grids leave the
+    // order, while both still exist.
+    delete takeCentralWidget();
+}
+
+QWidget* TMainform::Kopfleiste() {
+    auto* leiste = new QWidget(this);
+    leiste->setFixedHeight(46);
+    AT = new QToolBar(leiste);
+    AT->setObjectName(QStringLiteral("AT"));
+    AT->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto aktion = [this](const char* text, const char* name, bool umschaltbar) {
+        QAction* a = AT->addAction(Uebersetzt(text));
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(umschaltbar);
+        return a;
+    };
+    a_auftragsdaten = aktion("&Auftragsdaten", "a_auftragsdaten", true);
+    a_berechnung = aktion("B&erechnung", "a_berechnung", true);
+    AT->addSeparator();
+    a_beenden = aktion("&Beenden", "a_beenden", false);
+    AT->addSeparator();
+    a_Hilfe = aktion("&Hilfe", "a_Hilfe", false);
+    connect(a_auftragsdaten, &QAction::triggered, this, &TMainform::a_auftragsdatenExecute);
+    connect(a_berechnung, &QAction::triggered, this,
+            [this] { FuehreAktionAus(this, [this] { a_berechnungExecute(); }); });
+    connect(a_beenden, &QAction::triggered, this, &QWidget::close);
+    connect(a_Hilfe, &QAction::triggered, this, &TMainform::a_HilfeExecute);
+
+    Image1 = new QLabel(QStringLiteral("Kavo ZR"), leiste);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    QFont logo = Image1->font();
+    logo.setPointSize(logo.pointSize() + 6);
+    logo.setBold(true);
+    logo.setItalic(true);
+    Image1->setFont(logo);
+    auto* layout = new QHBoxLayout(leiste);
+    layout->setContentsMargins(4, 4, 12, 4);
+    layout->addWidget(AT);
+    layout->addStretch();
+    layout->addWidget(Image1);
+    return leiste;
+}
+
+QWidget* TMainform::Auftragsseite() {
+    AP_Auftragsdaten = new QWidget(this);
+    AP_Auftragsdaten->setObjectName(QStringLiteral("AP_Auftragsdaten"));
+    Maschinen = new TMaschinenpanel(*DM, AP_Auftragsdaten);
+    Auftrag = new TAuftragspanel(Auftragsdaten, Ordner.DataDir, AP_Auftragsdaten);
+    p_Auftragdaten_warte = new QLabel(Uebersetzt("Warte auf Auftragsdaten"), AP_Auftragsdaten);
+    p_Auftragdaten_warte->setObjectName(QStringLiteral("p_Auftragdaten_warte"));
+    static_cast<QLabel*>(p_Auftragdaten_warte)->setAlignment(Qt::AlignCenter);
+    p_Auftragdaten_warte->hide();
+    auto* layout = new QVBoxLayout(AP_Auftragsdaten);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Maschinen);
+    layout->addWidget(Auftrag, 1);
+    layout->addWidget(p_Auftragdaten_warte, 1);
+    connect(Maschinen, &TMaschinenpanel::s_maschinenDataChange, this,
+            [this] { Auftragsdaten.ACHanged = true; });
+    return AP_Auftragsdaten;
+}
+
+void TMainform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FGezeigt) {
+        FGezeigt = true;
+        a_auftragsdatenExecute();
+    }
+}
+
+void TMainform::a_auftragsdatenExecute() {
+    AP_Bearbeitung->hide();
+    AP_Auftragsdaten->show();
+    a_berechnung->setChecked(false);
+    a_auftragsdaten->setChecked(true);
+}
+
+void TMainform::Initberechnung() {
+    Auftrag->UebernimmEingaben();
+    // The grids are tidied even when a check refuses the order.
+    struct TZeigeDaten {
+        TAuftragspanel* panel;
+        ~TZeigeDaten() { panel->ZeigeDaten(); }
+    } zeige{Auftrag};
+    kavozr::Initberechnung(Auftragsdaten, DM->AktuelleMaschine(), FMaxTime, FMaxIter, a);
+    Fr_Ber->UpdateDisplayBewertung(a.get());
+}
+
+void TMainform::a_berechnungExecute() {
+    // A job under computation is not rebuilt; the changes wait for the next "Berechnung".
+    const bool neu = (Auftragsdaten.ACHanged || !a) && !Fr_Ber->Laeuft();
+    if (neu)
+        Initberechnung();
+    AP_Auftragsdaten->hide();
+    AP_Bearbeitung->show();
+    a_berechnung->setChecked(true);
+    a_auftragsdaten->setChecked(false);
+    if (!neu)
+        return;
+    Fr_Ber->l_ablageplaetze->show();
+    Fr_Ber->cb_ablageplaetze->show();
+    Fr_Ber->InitData(a.get(), true);
+    Fr_Ber->FillKBisBox(false);
+    Fr_Ber->init_grid_texts();
+    Fr_Ber->Summieren();
+    Auftragsdaten.ACHanged = false;
+}
+
+void TMainform::a_HilfeExecute() {
+    const QString datei = Hilfedatei(Ordner.Programm, Sprachcode());
+    if (datei.isEmpty())
+        Meldung(this, Uebersetzt("Die Hilfedatei ist nicht installiert!"));
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+}
+
+void TMainform::closeEvent(QCloseEvent* event) {
+    if (TaskBarMode && !ForceTaskBarClose) {
+        hide();
+        event->ignore();
+        return;
+    }
+    if (Fr_Ber->Laeuft()) {
+        // The frame closes the window once the computation has stopped.
+        event->ignore();
+        if (Meldung(this,
+                    Uebersetzt("Achtung: Die Berechnung läuft noch. Soll der Rechenvorgang "
+                               "abgebrochen werden?"),
+                    QMessageBox::Yes | QMessageBox::Cancel,
+                    QMessageBox::Question) == QMessageBox::Yes) {
+            Fr_Ber->Btn_StopClick();
+            if (a)
+                a->b_closepgm = true;
+        }
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMainform::FormClose() {
+    Maschinen->Trenne();
+    DM.reset();
+}
+
+} // namespace kavozr

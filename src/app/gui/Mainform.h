@@ -1,0 +1,98 @@
+#pragma once
+
+// The main window: a toolbar, the order page (machines and order entry) and the computation
+// page (the result frame), one of them shown at a time. It owns the order, the job and the
+// machine database and wires the pages' actions; the pages bring their own logic.
+
+#include "app/gui/Programmordner.h"
+#include "engine/Auftrag.h"
+#include "masterdata/DM.h"
+#include "order/Auftragsdaten.h"
+#include "order/ui/Fixlgruppenansicht.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace kavozr {
+
+class TAuftragspanel;
+class TBerechnung_Frame;
+class TMainform;
+class TMaschinenpanel;
+
+// Exactly one argument, "-SERVICE" in any case.
+bool IstServiceSchalter(const QStringList& argumente);
+
+// What the window is started with; tests give their own folders.
+struct TStartumgebung {
+    TProgrammordner Ordner = TProgrammordner::Standard();
+    QStringList Argumente; // without the program's name
+    // Arms the service mode on the "-SERVICE" switch; true when armed (the window then stays
+    // hidden). Without it the switch starts the window as usual.
+    std::function<bool(TMainform& fenster)> Servicemodus;
+    // The machine dialog and the finished-length dialog; without them the buttons that open
+    // them do nothing.
+    std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog;
+    TFixlgruppenansicht::TFixlDialog FixlDialog;
+};
+
+class TMainform : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Sets up the folders, opens the machine database (std::runtime_error when it cannot be
+    // opened), restores the stored preferences and prepares a new order. Does not show the
+    // window.
+    explicit TMainform(TStartumgebung umgebung = {});
+    ~TMainform() override;
+
+    // Validates the order and writes it into the job (EMeldung with the one message).
+    void Initberechnung();
+    void a_auftragsdatenExecute();
+    // Throws what Initberechnung and the job preparation throw.
+    void a_berechnungExecute();
+    void a_HilfeExecute();
+
+    TProgrammordner Ordner;
+    QString ini_filename;
+    std::unique_ptr<TDM> DM;
+    TAuftragsdaten Auftragsdaten;
+    std::unique_ptr<TAuftrag> a;
+    bool TaskBarMode = false;
+    bool ForceTaskBarClose = false;
+    int32_t FMaxTime = 0;
+    int32_t FMaxIter = 0;
+
+    QToolBar* AT;
+    QAction* a_auftragsdaten;
+    QAction* a_berechnung;
+    QAction* a_beenden;
+    QAction* a_Hilfe;
+    QLabel* Image1;
+    QWidget* AP_Auftragsdaten;
+    QWidget* AP_Bearbeitung;
+    QWidget* p_Auftragdaten_warte;
+    TMaschinenpanel* Maschinen;
+    TAuftragspanel* Auftrag;
+    TBerechnung_Frame* Fr_Ber;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* Kopfleiste();
+    QWidget* Auftragsseite();
+    void FormClose();
+
+    bool FGezeigt = false;
+};
+
+} // namespace kavozr

@@ -1,0 +1,119 @@
+#include "app/gui/Maschinenpanel.h"
+
+#include "app/gui/Maschinenliste.h"
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace kavozr {
+
+TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
+    : QWidget(parent), dm(dm), FListe(new TMaschinenliste(dm.q_maschinen, this)) {
+    setObjectName(QStringLiteral("p_auftragdaten_maschine"));
+    setFixedHeight(145);
+    auto* titel = new QLabel(Uebersetzt("Maschinendaten"), this);
+    QFont fett = titel->font();
+    fett.setBold(true);
+    titel->setFont(fett);
+    Btn_MNeu = new QPushButton(Uebersetzt("Neue Maschine anlegen"), this);
+    Btn_MChg = new QPushButton(Uebersetzt("Maschine ändern"), this);
+    Btn_MLoesche = new QPushButton(Uebersetzt("Maschine löschen"), this);
+    Btn_MNeu->setObjectName(QStringLiteral("Btn_MNeu"));
+    Btn_MChg->setObjectName(QStringLiteral("Btn_MChg"));
+    Btn_MLoesche->setObjectName(QStringLiteral("Btn_MLoesche"));
+
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(FListe);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setFixedWidth(265 + 101 + 93 + 83 + 78 + 24);
+    const auto breiten = [this] {
+        for (int s = 0; s < FListe->columnCount(); ++s)
+            DBGrid1->setColumnWidth(s, TMaschinenliste::Spaltenbreite(s));
+        ZeigeAktuelleZeile(this->dm.q_maschinen.RecNo());
+    };
+    connect(FListe, &QAbstractItemModel::modelReset, this, breiten);
+    breiten();
+
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(titel);
+    knoepfe->addWidget(Btn_MNeu);
+    knoepfe->addWidget(Btn_MChg);
+    knoepfe->addWidget(Btn_MLoesche);
+    knoepfe->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addLayout(knoepfe);
+    layout->addWidget(DBGrid1);
+    layout->addStretch();
+
+    connect(Btn_MNeu, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MNeuClick);
+    connect(Btn_MChg, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MChgClick);
+    connect(Btn_MLoesche, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MLoescheClick);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& aktuell) {
+                if (aktuell.isValid())
+                    FuehreAktionAus(this,
+                                    [&] { this->dm.q_maschinen.SetRecNo(aktuell.row()); });
+            });
+    connect(&dm.q_maschinen, &TDatenmenge::aktuelleZeileGeaendert, this, [this](int zeile) {
+        ZeigeAktuelleZeile(zeile);
+        emit s_maschinenDataChange();
+    });
+    connect(&dm.q_maschinen, &QAbstractItemModel::dataChanged, this,
+            &TMaschinenpanel::s_maschinenDataChange);
+}
+
+void TMaschinenpanel::ZeigeAktuelleZeile(int zeile) {
+    if (zeile < 0 || zeile >= FListe->rowCount() || FListe->columnCount() == 0)
+        return;
+    const QModelIndex index = FListe->index(zeile, 0);
+    if (DBGrid1->currentIndex().row() != zeile)
+        DBGrid1->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TMaschinenpanel::Trenne() {
+    disconnect(&dm.q_maschinen, nullptr, this, nullptr);
+    DBGrid1->setModel(nullptr);
+    for (QPushButton* knopf : {Btn_MNeu, Btn_MChg, Btn_MLoesche})
+        knopf->setEnabled(false);
+}
+
+void TMaschinenpanel::Btn_MNeuClick() {
+    if (ExecuteStammDetForm)
+        ExecuteStammDetForm(dm.q_maschinen, true);
+}
+
+void TMaschinenpanel::Btn_MChgClick() {
+    if (ExecuteStammDetForm && !dm.q_maschinen.IsEmpty())
+        ExecuteStammDetForm(dm.q_maschinen, false);
+}
+
+void TMaschinenpanel::Btn_MLoescheClick() {
+    TDatenmenge& q = dm.q_maschinen;
+    if (q.IsEmpty()) {
+        Meldung(this, Uebersetzt("Es ist keine Maschine vorhanden!"));
+        return;
+    }
+    const std::string frage = ersetzePlatzhalter(_("Möchten Sie die Maschine \"%s\" wirklich löschen?"),
+                                                 "%s", q.FeldText(QStringLiteral("BEZ")).toStdString());
+    if (Meldung(this, QString::fromStdString(frage), QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Question) == QMessageBox::Yes)
+        FuehreAktionAus(this, [&] { q.Delete(); });
+}
+
+} // namespace kavozr

@@ -1,0 +1,52 @@
+#pragma once
+
+// The machine part of the order page: the machine grid, whose selected row is the machine of
+// the next computation, and the buttons that create, change and delete machines.
+
+#include "masterdata/DM.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class QTableView;
+
+namespace kavozr {
+
+class TMaschinenliste;
+
+class TMaschinenpanel : public QWidget {
+    Q_OBJECT
+
+public:
+    TMaschinenpanel(TDM& dm, QWidget* parent = nullptr);
+
+    // The machine dialog on the dataset, with a new row when anhaengen; until it is
+    // supplied, creating and changing machines does nothing.
+    std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> ExecuteStammDetForm;
+
+    // Lets go of the database before it closes.
+    void Trenne();
+
+    void Btn_MNeuClick();
+    void Btn_MChgClick();
+    void Btn_MLoescheClick();
+
+    QPushButton* Btn_MNeu;
+    QPushButton* Btn_MChg;
+    QPushButton* Btn_MLoesche;
+    QTableView* DBGrid1;
+
+signals:
+    // The current machine row or its data changed.
+    void s_maschinenDataChange();
+
+private:
+    void ZeigeAktuelleZeile(int zeile);
+
+    TDM& dm;
+    TMaschinenliste* FListe;
+};
+
+} // namespace kavozr

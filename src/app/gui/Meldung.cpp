@@ -1,0 +1,50 @@
+#include "app/gui/Meldung.h"
+
+#include "engine/Fehler.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <utility>
+
+namespace kavozr {
+
+namespace {
+
+TMeldungsantwort& Antwort() {
+    static TMeldungsantwort antwort;
+    return antwort;
+}
+
+} // namespace
+
+QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
+                                    QMessageBox::StandardButtons knoepfe,
+                                    QMessageBox::Icon symbol) {
+    if (Antwort())
+        return Antwort()(text, knoepfe);
+    QMessageBox box(symbol, QApplication::applicationDisplayName(), text, knoepfe, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Meldungen(QWidget* parent, const QStringList& texte) {
+    for (const QString& text : texte)
+        Meldung(parent, text);
+}
+
+void SetzeMeldungsantwort(TMeldungsantwort antwort) {
+    Antwort() = std::move(antwort);
+}
+
+bool FuehreAktionAus(QWidget* parent, const std::function<void()>& aktion) {
+    try {
+        aktion();
+        return true;
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        Meldung(parent, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+} // namespace kavozr

@@ -1,0 +1,33 @@
+#pragma once
+
+// Every message box of the window goes through these functions, so that a test can answer
+// them without a modal loop.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace kavozr {
+
+// Shows text with the given buttons and returns the button pressed.
+QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
+                                    QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
+                                    QMessageBox::Icon symbol = QMessageBox::NoIcon);
+
+// Shows each text in its own box, one after the other.
+void Meldungen(QWidget* parent, const QStringList& texte);
+
+// A test answers the message boxes instead of the user; an empty function shows them again.
+using TMeldungsantwort = std::function<QMessageBox::StandardButton(
+    const QString& text, QMessageBox::StandardButtons knoepfe)>;
+void SetzeMeldungsantwort(TMeldungsantwort antwort);
+
+// Runs one user action. A refused action (EMeldung) and any other error show their one
+// message; a silent abort (EAbort) shows nothing. Returns true when the action ran to its end.
+bool FuehreAktionAus(QWidget* parent, const std::function<void()>& aktion);
+
+} // namespace kavozr

@@ -1,0 +1,177 @@
+#include "order/ui/Auftragspanel.h"
+
+#include "app/gui/Dateiauswahl.h"
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+#include "order/Auftragsdatei.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Lageransicht.h"
+#include "order/ui/Profilblock.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace kavozr {
+
+namespace {
+
+TDateiauswahl Auftragsdatei(const QString& vorschlag) {
+    return {QString(), vorschlag, Uebersetzt("Auftragsdaten (*.kza)"), QStringLiteral("kza")};
+}
+
+} // namespace
+
+TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* parent)
+    : QWidget(parent), daten(daten), DataDir(std::move(DataDir)) {
+    setObjectName(QStringLiteral("p_auftragdaten_auftrag"));
+    const auto knopf = [this](const char* text, const char* name) {
+        auto* k = new QPushButton(Uebersetzt(text), this);
+        k->setObjectName(QLatin1String(name));
+        k->setFocusPolicy(Qt::NoFocus);
+        return k;
+    };
+    Btn_ANeu = knopf("Neuen Auftrag anlegen", "Btn_ANeu");
+    Btn_ALoad = knopf("Auftragsdaten laden", "Btn_ALoad");
+    Btn_ASave = knopf("Auftrag speichern", "Btn_ASave");
+    Btn_ADel = knopf("Auftrag löschen", "Btn_ADel");
+    auto* auftragsknoepfe = new QHBoxLayout;
+    for (QPushButton* k : {Btn_ANeu, Btn_ALoad, Btn_ASave, Btn_ADel})
+        auftragsknoepfe->addWidget(k);
+    auftragsknoepfe->addStretch();
+
+    auto* felder = new QGridLayout;
+    const auto zeile = [&](int r, const char* label, QLineEdit* edit, bool mm) {
+        felder->addWidget(new QLabel(Uebersetzt(label), this), r, 0, Qt::AlignRight);
+        edit->setFixedWidth(r == 0 ? 220 : 70);
+        felder->addWidget(edit, r, 1, Qt::AlignLeft);
+        if (mm)
+            felder->addWidget(new QLabel(QStringLiteral("mm"), this), r, 2);
+    };
+    E_ABez = Feld("E_ABez", &TAuftragsdaten::E_ABez);
+    E_ASL = Feld("E_ASL", &TAuftragsdaten::E_ASL);
+    E_WastToStock = Feld("E_WastToStock", &TAuftragsdaten::E_WastToStock);
+    EToleranz = Feld("EToleranz", &TAuftragsdaten::EToleranz);
+    zeile(0, "Bezeichnung", E_ABez, false);
+    zeile(1, "Anschnittlänge", E_ASL, true);
+    zeile(2, "Reste zurück ins Lager ab", E_WastToStock, true);
+    zeile(3, "+ Toleranz Fixlängen", EToleranz, true);
+    Profil = new TProfilblock(daten, this);
+    auto* kopf = new QHBoxLayout;
+    kopf->addLayout(felder);
+    kopf->addSpacing(20);
+    kopf->addWidget(Profil);
+    kopf->addStretch();
+
+    Lager = new TLageransicht(daten, this);
+    auto* grids = new QHBoxLayout;
+    grids->setSpacing(10);
+    grids->addWidget(Lager, 0, Qt::AlignTop);
+    for (int nr = 1; nr <= 3; ++nr) {
+        auto* gruppe = new TFixlgruppenansicht(daten, nr, this);
+        gruppe->TabZiel = E_WastToStock;
+        Gruppen[nr - 1] = gruppe;
+        grids->addWidget(gruppe, 0, Qt::AlignTop);
+        connect(gruppe, &TFixlgruppenansicht::Geaendert, this, &TAuftragspanel::ZeigeDaten);
+    }
+    Lager->TabZiel = Gruppen[0]->G_Fixl;
+    btnNeueFL = knopf("Fixlängen", "btnNeueFL");
+    btnNeueFL->setToolTip(Uebersetzt("Weitere Fixlängen zu gleichen Lagerlängen"));
+    grids->addWidget(btnNeueFL, 0, Qt::AlignTop);
+    grids->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addLayout(auftragsknoepfe);
+    layout->addLayout(kopf);
+    layout->addLayout(grids, 1);
+
+    connect(Btn_ANeu, &QPushButton::clicked, this, &TAuftragspanel::Btn_ANeuClick);
+    connect(Btn_ADel, &QPushButton::clicked, this, &TAuftragspanel::Btn_ANeuClick);
+    connect(Btn_ASave, &QPushButton::clicked, this, &TAuftragspanel::Btn_ASaveClick);
+    connect(Btn_ALoad, &QPushButton::clicked, this, &TAuftragspanel::Btn_ALoadClick);
+    connect(btnNeueFL, &QPushButton::clicked, this, &TAuftragspanel::btnNeueFLClick);
+    connect(Profil, &TProfilblock::GehrungGeaendert, this, &TAuftragspanel::ZeigeDaten);
+    ZeigeDaten();
+}
+
+QLineEdit* TAuftragspanel::Feld(const char* name, QString TAuftragsdaten::*text) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    connect(edit, &QLineEdit::textEdited, this, [this, text](const QString& neu) {
+        daten.*text = neu;
+        daten.ACHanged = true;
+    });
+    return edit;
+}
+
+void TAuftragspanel::ZeigeDaten() {
+    const std::pair<QLineEdit*, const QString*> felder[] = {
+        {E_ABez, &daten.E_ABez},
+        {E_ASL, &daten.E_ASL},
+        {E_WastToStock, &daten.E_WastToStock},
+        {EToleranz, &daten.EToleranz}};
+    for (const auto& [edit, text] : felder)
+        if (edit->text() != *text)
+            edit->setText(*text);
+    Profil->ZeigeDaten();
+    Lager->ZeigeDaten();
+    for (TFixlgruppenansicht* gruppe : Gruppen)
+        gruppe->ZeigeDaten();
+    btnNeueFL->setVisible(daten.btnNeueFLSichtbar());
+}
+
+void TAuftragspanel::UebernimmEingaben() {
+    // Taking the focus away closes an open cell editor, which hands its text over, and runs
+    // the leave handling of the grid.
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && isAncestorOf(fokus))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TAuftragspanel::SetzeFixlDialog(const TFixlgruppenansicht::TFixlDialog& dialog) {
+    for (TFixlgruppenansicht* gruppe : Gruppen)
+        gruppe->FixlDialog = dialog;
+}
+
+void TAuftragspanel::Btn_ANeuClick() {
+    daten.NeuerAuftrag();
+    ZeigeDaten();
+    if (E_ABez->isVisible())
+        E_ABez->setFocus();
+}
+
+void TAuftragspanel::Btn_ASaveClick() {
+    const QString datei =
+        SpeicherDatei(this, Auftragsdatei(DataDir + QLatin1Char('/') + daten.E_ABez +
+                                          QStringLiteral(".kza")));
+    if (datei.isEmpty())
+        return;
+    FuehreAktionAus(this, [&] { AuftragSpeichern(daten, datei); });
+    ZeigeDaten();
+}
+
+void TAuftragspanel::Btn_ALoadClick() {
+    const QString datei = OeffneDatei(this, Auftragsdatei(DataDir));
+    if (datei.isEmpty())
+        return;
+    FuehreAktionAus(this, [&] {
+        const QString fehler = AuftragLaden(daten, datei);
+        if (!fehler.isEmpty())
+            Meldung(this, fehler);
+    });
+    ZeigeDaten();
+}
+
+void TAuftragspanel::btnNeueFLClick() {
+    daten.btnNeueFLClick();
+    ZeigeDaten();
+}
+
+} // namespace kavozr

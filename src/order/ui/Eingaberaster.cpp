@@ -1,0 +1,76 @@
+#include "order/ui/Eingaberaster.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace kavozr {
+
+TEingaberaster::TEingaberaster(QWidget* parent) : QTableView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Typing starts editing the current cell; moving the cursor does not.
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
+    connect(qApp, &QApplication::focusChanged, this, &TEingaberaster::FokusGewechselt);
+}
+
+void TEingaberaster::GeheZu(int zeile, int spalte) {
+    if (zeile < 0 || zeile >= model()->rowCount() || spalte < 0 ||
+        spalte >= model()->columnCount())
+        return;
+    setCurrentIndex(model()->index(zeile, spalte));
+}
+
+bool TEingaberaster::Enthaelt(const QWidget* w) const {
+    return w && (w == this || isAncestorOf(w));
+}
+
+void TEingaberaster::FokusGewechselt(QWidget*, QWidget* neu) {
+    // Focus that goes to another window (a message box) or to no widget has not left the
+    // grid; it comes back there.
+    if (!neu || neu->window() != window())
+        return;
+    const bool drin = Enthaelt(neu);
+    if (drin && !FDrin) {
+        FDrin = true;
+        if (Betreten)
+            Betreten();
+    } else if (!drin && FDrin) {
+        FDrin = false;
+        if (Verlassen)
+            Verlassen();
+    }
+}
+
+bool TEingaberaster::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress && TabTaste) {
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;
+        const bool vor = taste->key() == Qt::Key_Tab && mod == Qt::NoModifier;
+        const bool zurueck = taste->key() == Qt::Key_Backtab;
+        if ((vor || zurueck) && TabTaste(zurueck)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QTableView::event(e);
+}
+
+void TEingaberaster::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
+                     hint == QAbstractItemDelegate::EditPreviousItem;
+    if (!tab || !TabTaste) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    const bool zurueck = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (TabTaste(zurueck))
+        return;
+    // Not the owner's case: on to the neighbouring cell, as the grid does without an owner.
+    const QModelIndex naechste = moveCursor(zurueck ? MovePrevious : MoveNext, Qt::NoModifier);
+    if (naechste.isValid()) {
+        setCurrentIndex(naechste);
+        edit(naechste);
+    }
+}
+
+} // namespace kavozr

@@ -1,0 +1,39 @@
+#pragma once
+
+// A grid of the order panel: reports when the focus enters and leaves it (the cell editor
+// counts as inside), and lets its owner take over the Tab keys, also while a cell is edited.
+
+#include <QTableView>
+
+#include <functional>
+
+namespace kavozr {
+
+class TEingaberaster : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit TEingaberaster(QWidget* parent = nullptr);
+
+    // The Tab key (rueckwaerts: Shift+Tab); true when the owner handled it.
+    std::function<bool(bool rueckwaerts)> TabTaste;
+    std::function<void()> Betreten;
+    std::function<void()> Verlassen;
+
+    // Current cell in model coordinates; -1 when there is none.
+    int Zeile() const { return currentIndex().row(); }
+    int Spalte() const { return currentIndex().column(); }
+    void GeheZu(int zeile, int spalte);
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    bool Enthaelt(const QWidget* w) const;
+    void FokusGewechselt(QWidget* alt, QWidget* neu);
+
+    bool FDrin = false;
+};
+
+} // namespace kavozr

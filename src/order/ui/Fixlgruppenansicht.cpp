@@ -1,0 +1,177 @@
+#include "order/ui/Fixlgruppenansicht.h"
+
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+#include "order/Fixlaengentabelle.h"
+#include "order/Zwischenablage.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Symbolknopf.h"
+#include "order/ui/Textmodell.h"
+#include "order/ui/Zwischenablagetext.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace kavozr {
+
+namespace {
+
+// Object names of a group's widgets, as the form has them.
+QString Name(int nr, const char* eins, const char* zwei, const char* drei) {
+    return QLatin1String(nr == 1 ? eins : nr == 2 ? zwei : drei);
+}
+
+} // namespace
+
+TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget* parent)
+    : QWidget(parent), daten(daten), nr(nr),
+      FModell(new TTextmodell(daten.Gruppe(nr).Grid, {}, -1, this)) {
+    l_fix = new QLabel(Uebersetzt("Fixlängen"), this);
+    l_fix->setObjectName(Name(nr, "l_fixl1", "l_fix2", "l_fix3"));
+    e_fixbez = new QLineEdit(this);
+    e_fixbez->setObjectName(Name(nr, "e_fixbez", "e_fixbez2", "e_fixbez3"));
+    e_fixbez->setFixedWidth(60);
+    G_Fixl = new TEingaberaster(this);
+    G_Fixl->setObjectName(Name(nr, "G_Fixl", "g_fixl2", "g_fixl3"));
+    G_Fixl->setModel(FModell);
+    G_Fixl->verticalHeader()->hide();
+    G_Fixl->verticalHeader()->setDefaultSectionSize(16);
+    G_Fixl->horizontalHeader()->setDefaultSectionSize(55);
+
+    p_enterFL = new QWidget(this);
+    p_enterFL->setObjectName(Name(nr, "p_enterFL1", "p_EnterFL2", "p_enterfl3"));
+    const QString n = QString::number(nr);
+    btn_flneu = Symbolknopf(Uebersetzt("Eintrag hinzufügen"), QStringLiteral("btn_flneu") + n,
+                            TSymbol::Hinzufuegen, p_enterFL);
+    btn_fldel = Symbolknopf(Uebersetzt("Eintrag entfernen"), QStringLiteral("btn_fldel") + n,
+                            TSymbol::Entfernen, p_enterFL);
+    Btn_FLEinfuegen = Symbolknopf(Uebersetzt("Einträge aus Zwischenablage laden"),
+                                  QStringLiteral("Btn_FLEinfuegen") + n, TSymbol::Einfuegen,
+                                  p_enterFL);
+    auto* knoepfe = new QVBoxLayout(p_enterFL);
+    knoepfe->setContentsMargins(0, 0, 0, 0);
+    for (QToolButton* knopf : {btn_flneu, btn_fldel, Btn_FLEinfuegen})
+        knoepfe->addWidget(knopf);
+    knoepfe->addStretch();
+
+    auto* raster = new QGridLayout(this);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->addWidget(l_fix, 0, 0);
+    raster->addWidget(e_fixbez, 0, 0, Qt::AlignRight);
+    raster->addWidget(G_Fixl, 1, 0);
+    raster->addWidget(p_enterFL, 1, 1);
+
+    connect(e_fixbez, &QLineEdit::textEdited, this, [this](const QString& text) {
+        this->daten.Gruppe(this->nr).e_fixbez = text;
+        this->daten.ACHanged = true;
+    });
+    connect(FModell, &TTextmodell::Bearbeitet, this, [this] { this->daten.ACHanged = true; });
+    connect(btn_flneu, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_flneuClick);
+    connect(btn_fldel, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_fldelClick);
+    connect(Btn_FLEinfuegen, &QToolButton::clicked, this,
+            &TFixlgruppenansicht::Btn_FLEinfuegenClick);
+    connect(G_Fixl, &QAbstractItemView::doubleClicked, this, &TFixlgruppenansicht::G_FixlDblClick);
+    G_Fixl->TabTaste = [this](bool rueckwaerts) { return G_FixlKeyDown(rueckwaerts); };
+    G_Fixl->Betreten = [this] {
+        if (this->daten.Gruppe(this->nr).Grid.DatenZeilen() >= 1)
+            G_Fixl->GeheZu(0, 0);
+    };
+    G_Fixl->Verlassen = [this] {
+        this->daten.G_FixlExit(this->nr);
+        emit Geaendert();
+    };
+    ZeigeDaten();
+}
+
+int TFixlgruppenansicht::Tabellenzeile() const {
+    const int zeile = G_Fixl->Zeile();
+    return zeile < 0 ? -1 : FModell->Tabellenzeile(zeile);
+}
+
+void TFixlgruppenansicht::ZeigeDaten() {
+    const TFixlGruppe& g = daten.Gruppe(nr);
+    FModell->NeuAufgebaut();
+    const bool gehrung = g.Grid.ColCount() > FixlSpaltenOhneGehrung;
+    FModell->Editierbar = !gehrung;
+    G_Fixl->setSelectionBehavior(gehrung ? QAbstractItemView::SelectRows
+                                         : QAbstractItemView::SelectItems);
+    // With miter a row is edited in the finished-length dialog, not in the cells.
+    G_Fixl->setColumnWidth(1, 60);
+    G_Fixl->setColumnWidth(2, gehrung ? 100 : 60);
+    G_Fixl->setFixedWidth(gehrung ? 302 : 200);
+    setVisible(g.Sichtbar);
+    G_Fixl->setVisible(g.Sichtbar);
+    l_fix->setVisible(g.l_fix_Sichtbar);
+    e_fixbez->setVisible(g.e_fixbez_Sichtbar);
+    p_enterFL->setVisible(g.p_enter_Sichtbar);
+    if (e_fixbez->text() != g.e_fixbez)
+        e_fixbez->setText(g.e_fixbez);
+}
+
+bool TFixlgruppenansicht::G_FixlKeyDown(bool rueckwaerts) {
+    TTextTabelle& grid = daten.Gruppe(nr).Grid;
+    const int zeile = G_Fixl->Zeile();
+    const int spalte = G_Fixl->Spalte();
+    if (zeile < 0)
+        return false;
+    if (rueckwaerts) {
+        if (spalte != 0 || zeile == 0)
+            return false;
+        G_Fixl->GeheZu(zeile - 1, grid.ColCount() - 1);
+        return true;
+    }
+    if (spalte != grid.ColCount() - 1)
+        return false;
+    const int t = FModell->Tabellenzeile(zeile);
+    if (t == grid.RowCount() - 1) {
+        grid.AppendRow();
+        FModell->NeuAufgebaut();
+    }
+    if (grid.Cell(0, t).isEmpty() && grid.Cell(1, t).isEmpty() && grid.Cell(2, t).isEmpty() &&
+        TabZiel) {
+        TabZiel->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    G_Fixl->GeheZu(zeile + 1, 0);
+    return true;
+}
+
+void TFixlgruppenansicht::btn_flneuClick() {
+    daten.ACHanged = true;
+    G_Fixl->setFocus();
+    const int t = daten.FixlEintragHinzufuegen(nr, Tabellenzeile());
+    FModell->NeuAufgebaut();
+    G_Fixl->GeheZu(t - daten.Gruppe(nr).Grid.FixedRows(), 0);
+    G_FixlDblClick();
+}
+
+void TFixlgruppenansicht::btn_fldelClick() {
+    G_Fixl->setFocus();
+    const int t = daten.FixlEintragEntfernen(nr, Tabellenzeile());
+    emit Geaendert();
+    G_Fixl->GeheZu(t - daten.Gruppe(nr).Grid.FixedRows(), 0);
+}
+
+void TFixlgruppenansicht::Btn_FLEinfuegenClick() {
+    const QStringList meldungen = PasteFixl(daten, nr, Zwischenablagetext());
+    Meldungen(this, meldungen);
+    emit Geaendert();
+}
+
+void TFixlgruppenansicht::G_FixlDblClick() {
+    const int t = Tabellenzeile();
+    const TTextTabelle& grid = daten.Gruppe(nr).Grid;
+    if (grid.ColCount() <= FixlSpaltenOhneGehrung || grid.DatenZeilen() < 1 || t < 1 || !FixlDialog)
+        return;
+    const std::optional<TFixlDialogwerte> werte = FixlDialog(daten.FixlZeile(nr, t), daten, this);
+    if (!werte)
+        return;
+    daten.SetzeFixlZeile(nr, t, *werte);
+    FModell->NeuAufgebaut();
+    G_Fixl->GeheZu(t - grid.FixedRows(), 0);
+}
+
+} // namespace kavozr

@@ -1,0 +1,127 @@
+#include "order/ui/Lageransicht.h"
+
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+#include "order/Zwischenablage.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Symbolknopf.h"
+#include "order/ui/Textmodell.h"
+#include "order/ui/Zwischenablagetext.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kavozr {
+
+TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
+    : QWidget(parent), daten(daten),
+      FModell(new TTextmodell(daten.g_hsl, LagerKopfzeile(), NxC_Prio, this)) {
+    auto* titel = new QLabel(Uebersetzt("Eingabe von Lagerlängen"), this);
+    g_hsl = new TEingaberaster(this);
+    g_hsl->setObjectName(QStringLiteral("g_hsl"));
+    g_hsl->setModel(FModell);
+    g_hsl->verticalHeader()->hide();
+    g_hsl->verticalHeader()->setDefaultSectionSize(18);
+    g_hsl->setColumnWidth(NxC_Anzahl, 55);
+    g_hsl->setColumnWidth(NxC_Laenge, 70);
+    g_hsl->setColumnWidth(NxC_Prio, 30);
+    g_hsl->setFixedWidth(175);
+
+    auto* knoepfe = new QVBoxLayout;
+    const auto knopf = [&](const char* text, const char* name, TSymbol symbol) {
+        QToolButton* k = Symbolknopf(Uebersetzt(text), QLatin1String(name), symbol, this);
+        knoepfe->addWidget(k);
+        return k;
+    };
+    btn_hlneu = knopf("Eintrag hinzufügen", "btn_hlneu", TSymbol::Hinzufuegen);
+    btn_hlentfernen = knopf("Eintrag entfernen", "btn_hlentfernen", TSymbol::Entfernen);
+    btn_hlexceleinfuegen =
+        knopf("Einträge aus Zwischenablage laden", "btn_hlexceleinfuegen", TSymbol::Einfuegen);
+    knoepfe->addStretch();
+
+    auto* raster = new QGridLayout(this);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->addWidget(titel, 0, 0, 1, 2);
+    raster->addWidget(g_hsl, 1, 0);
+    raster->addLayout(knoepfe, 1, 1);
+
+    connect(FModell, &TTextmodell::Bearbeitet, this, [this] { this->daten.ACHanged = true; });
+    connect(btn_hlneu, &QToolButton::clicked, this, &TLageransicht::btn_hlneuClick);
+    connect(btn_hlentfernen, &QToolButton::clicked, this, &TLageransicht::btn_hlentfernenClick);
+    connect(btn_hlexceleinfuegen, &QToolButton::clicked, this,
+            &TLageransicht::btn_hlexceleinfuegenClick);
+    g_hsl->TabTaste = [this](bool rueckwaerts) { return g_hslKeyDown(rueckwaerts); };
+    g_hsl->Betreten = [this] { g_hslEnter(); };
+    g_hsl->Verlassen = [this] {
+        this->daten.BereinigeLagerlaengen(true);
+        ZeigeDaten();
+    };
+}
+
+void TLageransicht::ZeigeDaten() {
+    FModell->NeuAufgebaut();
+}
+
+void TLageransicht::g_hslEnter() {
+    if (daten.g_hsl.RowCount() == 0) {
+        daten.LagerzeileHinzufuegen();
+        FModell->NeuAufgebaut();
+    }
+    g_hsl->GeheZu(0, NxC_Anzahl);
+}
+
+bool TLageransicht::g_hslKeyDown(bool rueckwaerts) {
+    const int zeile = g_hsl->Zeile();
+    const int spalte = g_hsl->Spalte();
+    if (zeile < 0)
+        return false;
+    if (rueckwaerts) {
+        if (spalte != NxC_Anzahl || zeile == 0)
+            return false;
+        g_hsl->GeheZu(zeile - 1, NxC_Laenge);
+        return true;
+    }
+    if (spalte != LagerSpalten - 1)
+        return false;
+    if (zeile == daten.g_hsl.RowCount() - 1) {
+        const bool leer = daten.Zahlen.GanzzahlOder(daten.g_hsl.Cell(NxC_Anzahl, zeile)) == 0 &&
+                          daten.Zahlen.ZahlOder(daten.g_hsl.Cell(NxC_Laenge, zeile)) == 0;
+        if (leer && TabZiel) {
+            TabZiel->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        daten.LagerzeileHinzufuegen();
+        FModell->NeuAufgebaut();
+    }
+    g_hsl->GeheZu(zeile + 1, NxC_Anzahl);
+    return true;
+}
+
+void TLageransicht::btn_hlneuClick() {
+    if (daten.g_hsl.RowCount() == 0 && !g_hsl->hasFocus()) {
+        // Its enter handler adds the first row.
+        g_hsl->setFocus();
+        return;
+    }
+    g_hsl->setFocus();
+    const int zeile = daten.LagerzeileHinzufuegen();
+    daten.ACHanged = true;
+    FModell->NeuAufgebaut();
+    g_hsl->GeheZu(zeile, NxC_Anzahl);
+    g_hsl->edit(g_hsl->currentIndex());
+}
+
+void TLageransicht::btn_hlentfernenClick() {
+    daten.LagerzeileEntfernen(g_hsl->Zeile());
+    daten.BereinigeLagerlaengen(false);
+    ZeigeDaten();
+}
+
+void TLageransicht::btn_hlexceleinfuegenClick() {
+    Meldungen(this, LagerlaengenEinfuegen(daten, Zwischenablagetext()));
+    ZeigeDaten();
+}
+
+} // namespace kavozr

@@ -1,0 +1,47 @@
+#pragma once
+
+// A grid of cell texts of the order panel as an editable Qt table model. A grid with a
+// header row shows it as the horizontal header; a grid without one takes fixed headers.
+
+#include "order/TextTabelle.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+namespace kavozr {
+
+class TTextmodell : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // kopf: headers of a grid without header row. kreuzspalte: a column of "True"/"False"
+    // texts shown as check boxes, -1 for none.
+    TTextmodell(TTextTabelle& tabelle, QStringList kopf = {}, int kreuzspalte = -1,
+                QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The grid's row of a model row.
+    int Tabellenzeile(int zeile) const { return zeile + tabelle.FixedRows(); }
+    // The grid was changed from outside.
+    void NeuAufgebaut();
+
+    bool Editierbar = true;
+
+signals:
+    // A cell was edited in the view.
+    void Bearbeitet();
+
+private:
+    TTextTabelle& tabelle;
+    QStringList kopf;
+    int kreuzspalte;
+};
+
+} // namespace kavozr

@@ -1,0 +1,171 @@
+#include "results/ui/Ergebnisansicht.h"
+
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+#include "results/Rastermodell.h"
+#include "results/Zellfarbe.h"
+#include "results/ui/Rasteransicht.h"
+#include "results/ui/Schnittanweisung_DetForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kavozr {
+
+TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
+    : QWidget(parent), anzeige(anzeige), FG_V(G_VModell(anzeige)), FG_S(G_SModell(anzeige)) {
+    auto* titel = new QLabel(Uebersetzt("Vorgeschlagene Bearbeitung"), this);
+    QFont fett = titel->font();
+    fett.setBold(true);
+    titel->setFont(fett);
+    LBerechName = new QLabel(this);
+    LBerechName->setObjectName(QStringLiteral("LBerechName"));
+    LBerechName->setFont(fett);
+
+    G_V = new TRasteransicht(this);
+    G_V->setObjectName(QStringLiteral("G_V"));
+    G_V->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    G_V->SetzeModell(FG_V.get());
+    G_V->Zellfarbe = [this](int spalte, int zeile, bool ausgewaehlt) {
+        return G_VZellfarbe(this->anzeige.G_V, this->anzeige.AnzProdl(), spalte, zeile,
+                            ausgewaehlt);
+    };
+    G_V->Kopfzeilen = [this](int spalte) {
+        const int j = spalte - this->anzeige.AnzProdl() - 1;
+        const TAuftrag* job = this->anzeige.GetAuftrag();
+        if (!job || !job->ber_usegehrung || j < 1 || j > this->anzeige.AnzFixl())
+            return QStringList();
+        const auto [oben, unten] = this->anzeige.Gehrungskopf(j);
+        return QStringList{oben, unten};
+    };
+    G_V->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    G_S = new TRasteransicht(this);
+    G_S->setObjectName(QStringLiteral("G_S"));
+    G_S->SetzeModell(FG_S.get());
+    G_S->horizontalHeader()->hide();
+    G_S->Zellfarbe = [this](int spalte, int zeile, bool) {
+        return G_SZellfarbe(this->anzeige.G_S, this->anzeige.Zahlen(), spalte, zeile);
+    };
+    G_S->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Same width of viewport as G_V, so that both scroll alike.
+    G_S->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    G_S->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    G_S->setFixedHeight(2 * 15 + 2 * G_S->frameWidth() + 1);
+    connect(G_V->horizontalScrollBar(), &QScrollBar::valueChanged, G_S->horizontalScrollBar(),
+            &QScrollBar::setValue);
+
+    auto* raster = new QGridLayout(this);
+    raster->setContentsMargins(0, 0, 0, 0);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(titel);
+    kopf->addSpacing(20);
+    kopf->addWidget(LBerechName);
+    kopf->addStretch();
+    raster->addLayout(kopf, 0, 0, 1, 2);
+    raster->addWidget(G_V, 1, 0);
+    raster->addWidget(G_S, 2, 0);
+    raster->addWidget(Infobox(), 1, 1, 2, 1, Qt::AlignTop);
+    raster->setColumnStretch(0, 1);
+
+    connect(&anzeige, &TErgebnisanzeige::G_VNeuAufgebaut, this, &TErgebnisansicht::NeuAufgebaut);
+    connect(&anzeige, &TErgebnisanzeige::Neuberechnet, this, &TErgebnisansicht::ZeigeWerte);
+    connect(G_V->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TErgebnisansicht::G_VSelectCell);
+    connect(G_V, &QAbstractItemView::doubleClicked, this, &TErgebnisansicht::G_VDblClick);
+    G_V->EnterGedrueckt = [this] { this->anzeige.G_VEnterGedrueckt(); };
+    NeuAufgebaut();
+}
+
+TErgebnisansicht::~TErgebnisansicht() = default;
+
+QWidget* TErgebnisansicht::Infobox() {
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("PInfoBox"));
+    box->setFixedWidth(300);
+    auto* raster = new QGridLayout(box);
+    const auto wert = [&](int zeile, const char* caption, const char* name) {
+        auto* label = new QLabel(Uebersetzt(caption), box);
+        auto* w = new QLabel(box);
+        w->setObjectName(QLatin1String(name));
+        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(label, zeile, 0);
+        raster->addWidget(w, zeile, 1);
+        return std::pair{label, w};
+    };
+    L_HLSumme = wert(0, "verplanter Verbrauch LL", "L_HLSumme").second;
+    L_FIXLSumme = wert(1, "Summe verplanter FL", "L_FIXLSumme").second;
+    L_LagerRest = wert(2, "Restlängen zurück ins Lager", "L_LagerRest").second;
+    L_Maschrest = wert(3, "Maschinenbedingter Entfall", "L_Maschrest").second;
+    L_Rest = wert(4, "Entfall", "L_Rest").second;
+    L_AnzSchnitte = wert(5, "Anzahl Schnitte", "L_AnzSchnitte").second;
+    const auto dauer = wert(6, "Dauer", "L_EstTime");
+    LDauer = dauer.first;
+    LDauer->setObjectName(QStringLiteral("LDauer"));
+    L_EstTime = dauer.second;
+    L_AuftragNichtErfuellt = new QLabel(box);
+    L_AuftragNichtErfuellt->setObjectName(QStringLiteral("L_AuftragNichtErfuellt"));
+    L_AuftragNichtErfuellt->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    L_AuftragNichtErfuellt->hide();
+    raster->addWidget(L_AuftragNichtErfuellt, 7, 0, 1, 2);
+    return box;
+}
+
+void TErgebnisansicht::NeuAufgebaut() {
+    G_V->UebernimmMasse(anzeige.G_V);
+    G_S->UebernimmMasse(anzeige.G_S);
+    G_S->horizontalScrollBar()->setValue(G_V->horizontalScrollBar()->value());
+    ZeigeWerte();
+}
+
+void TErgebnisansicht::ZeigeWerte() {
+    const std::pair<QLabel*, const QString*> werte[] = {
+        {L_HLSumme, &anzeige.L_HLSumme},         {L_FIXLSumme, &anzeige.L_FIXLSumme},
+        {L_LagerRest, &anzeige.L_LagerRest},     {L_Maschrest, &anzeige.L_Maschrest},
+        {L_Rest, &anzeige.L_Rest},               {L_AnzSchnitte, &anzeige.L_AnzSchnitte},
+        {L_EstTime, &anzeige.L_EstTime},
+        {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption}};
+    for (const auto& [label, text] : werte)
+        label->setText(*text);
+    LDauer->setVisible(anzeige.LDauerVisible);
+    L_AuftragNichtErfuellt->setVisible(anzeige.L_AuftragNichtErfuelltVisible);
+    LBerechName->setText(anzeige.Laufsteuerung().LBerechNameCaption);
+    // In expert mode the cell editor opens as soon as a cell is selected.
+    G_V->setEditTriggers(anzeige.G_VEditierbar ? QAbstractItemView::AllEditTriggers |
+                                                     QAbstractItemView::CurrentChanged
+                                               : QAbstractItemView::NoEditTriggers);
+    G_V->viewport()->update();
+    G_S->viewport()->update();
+}
+
+void TErgebnisansicht::G_VSelectCell(const QModelIndex& neu, const QModelIndex& alt) {
+    if (FWaehlt || !neu.isValid())
+        return;
+    FWaehlt = true;
+    const int spalte = neu.column();
+    const int zeile = neu.row();
+    const bool erlaubt = anzeige.G_VSelectCell(spalte, FG_V->Rasterzeile(zeile));
+    // A sort rebuilds the model and takes the cursor with it; it stays at the same place.
+    const QModelIndex ziel = erlaubt ? FG_V->index(zeile, spalte)
+                                     : (alt.isValid() ? FG_V->index(alt.row(), alt.column())
+                                                      : QModelIndex());
+    if (ziel != G_V->currentIndex())
+        G_V->selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect);
+    FWaehlt = false;
+}
+
+void TErgebnisansicht::G_VDblClick() {
+    const QModelIndex aktuell = G_V->currentIndex();
+    if (!aktuell.isValid())
+        return;
+    const std::string anweisungen = anzeige.G_VDblClick(FG_V->Rasterzeile(aktuell.row()));
+    if (!anweisungen.empty())
+        FuehreAktionAus(this, [&] { ShowCuttingInstructions(anweisungen, this); });
+}
+
+} // namespace kavozr

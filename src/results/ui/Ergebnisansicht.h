@@ -1,0 +1,54 @@
+#pragma once
+
+// The upper half of the result frame: the bar pattern grid G_V, the sums grid G_S below it
+// and the information box, bound to the result display.
+
+#include "results/Ergebnisanzeige.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace kavozr {
+
+class TRasteransicht;
+class TRastermodell;
+
+class TErgebnisansicht : public QWidget {
+    Q_OBJECT
+
+public:
+    TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent = nullptr);
+    ~TErgebnisansicht() override;
+
+    // Labels, editing and button states follow the display.
+    void ZeigeWerte();
+
+    TRasteransicht* G_V;
+    TRasteransicht* G_S;
+    QLabel* LBerechName;
+    QLabel* L_HLSumme;
+    QLabel* L_FIXLSumme;
+    QLabel* L_LagerRest;
+    QLabel* L_Maschrest;
+    QLabel* L_Rest;
+    QLabel* L_AnzSchnitte;
+    QLabel* LDauer;
+    QLabel* L_EstTime;
+    QLabel* L_AuftragNichtErfuellt;
+
+private:
+    void NeuAufgebaut();
+    void G_VSelectCell(const QModelIndex& neu, const QModelIndex& alt);
+    void G_VDblClick();
+    QWidget* Infobox();
+
+    TErgebnisanzeige& anzeige;
+    std::unique_ptr<TRastermodell> FG_V;
+    std::unique_ptr<TRastermodell> FG_S;
+    bool FWaehlt = false;
+};
+
+} // namespace kavozr

@@ -1,0 +1,231 @@
+#include "Fenster.h"
+
+#include "results/ui/Ergebnisansicht.h"
+#include "results/ui/Rasteransicht.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace kavozr::test {
+namespace {
+
+class Rechenlauf : public Fenster {
+protected:
+    void SetUp() override {
+        Fenster::SetUp();
+        LegeMaschinenAn({Maschine{}});
+        Starte();
+    }
+
+    // "Regal-Rundstahl": three stock lengths, five finished lengths in two groups.
+    void RegalBerechnen() {
+        LadeBeispiel("Regal-Rundstahl.kza");
+        Berechnung();
+        ASSERT_TRUE(f->AP_Bearbeitung->isVisible());
+        ASSERT_EQ(f->a->anzprodl, 3);
+        ASSERT_EQ(f->a->anzfixl, 5);
+    }
+
+    TRasteransicht* G_V() const { return f->Fr_Ber->Ergebnis->G_V; }
+    TRasteransicht* G_S() const { return f->Fr_Ber->Ergebnis->G_S; }
+    int n() const { return f->a->anzprodl; }
+    int m() const { return f->a->anzfixl; }
+    int Zahl(const QAbstractItemView* view, int zeile, int spalte) const {
+        return Zelle(view, zeile, spalte).toInt();
+    }
+    // Bars of a G_V row: the count in its own stock-length column.
+    int Staebe(int zeile) const {
+        int c = 0;
+        for (int i = 1; i <= n(); ++i)
+            c += Zahl(G_V(), zeile, i);
+        return c;
+    }
+    // The sums grid agrees with the bar pattern grid.
+    void PruefeSummen() const {
+        for (int i = 1; i <= n(); ++i) {
+            int verplant = 0;
+            for (int r = 0; r < G_V()->model()->rowCount(); ++r)
+                verplant += Zahl(G_V(), r, i);
+            EXPECT_EQ(Zahl(G_S(), 0, i), verplant) << "stock " << i;
+            EXPECT_EQ(Zahl(G_S(), 1, i), f->a->prodORGanzahlen[i] - verplant) << "stock " << i;
+        }
+        for (int j = 1; j <= m(); ++j) {
+            const int spalte = n() + 1 + j;
+            int teile = 0;
+            for (int r = 0; r < G_V()->model()->rowCount(); ++r)
+                teile += Staebe(r) * Zahl(G_V(), r, spalte);
+            EXPECT_EQ(Zahl(G_S(), 0, spalte), teile) << "finished " << j;
+            EXPECT_EQ(Zahl(G_S(), 1, spalte), f->a->fixORGanzahlen[j] - teile) << "finished " << j;
+        }
+    }
+    // The colour a cell of a view is painted in, away from its text.
+    static QColor Gemalt(TRasteransicht* view, int zeile, int spalte) {
+        const QRect zelle = view->visualRect(view->model()->index(zeile, spalte));
+        return view->viewport()->grab().toImage().pixelColor(zelle.bottomRight() - QPoint(3, 3));
+    }
+};
+
+// An order loaded and computed: the grid shows the best plan's bars and the sums agree.
+TEST_F(Rechenlauf, ComputesAPlanAndShowsItWithMatchingSums) {
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    EXPECT_TRUE(f->Fr_Ber->Laeuft());
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+
+    const TBearbeitung* plan = f->a->bdisplay.get();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_FALSE(plan->Staebe.empty());
+    ASSERT_EQ(G_V()->model()->rowCount(), static_cast<int>(plan->Staebe.size()));
+    for (int r = 0; r < G_V()->model()->rowCount(); ++r) {
+        const TStab& stab = *plan->Staebe[Zahl(G_V(), r, 0) - 1];
+        EXPECT_EQ(Zahl(G_V(), r, stab.hl_idx), stab.hl_maxanz) << "row " << r;
+        EXPECT_EQ(Zahl(G_V(), r, n() + 1), stab.hl_maxanz) << "row " << r;
+    }
+    PruefeSummen();
+    EXPECT_EQ(f->Fr_Ber->Ergebnis->L_AnzSchnitte->text(), QString::number(plan->tot_sawcnt));
+    EXPECT_FALSE(f->Fr_Ber->Ergebnis->L_HLSumme->text().isEmpty());
+}
+
+// While a computation runs every start does nothing; the stop button ends the run and the
+// frame is idle again.
+TEST_F(Rechenlauf, StopsOnRequestAndIgnoresStartsWhileRunning) {
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(f->Fr_Ber->Laeuft());
+    const TBerechnungsthread* thread = f->a->BThread;
+    ASSERT_NE(thread, nullptr);
+    f->Fr_Ber->Btn_Komb->click();
+    f->Fr_Ber->StarteBerechnung();
+    EXPECT_EQ(f->a->BThread, thread);
+
+    f->Fr_Ber->Btn_Stop->click();
+    EXPECT_TRUE(f->a->b_Terminated);
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    EXPECT_EQ(f->a->BThread, nullptr);
+    EXPECT_TRUE(f->Fr_Ber->CB_KBIS->isEnabled());
+    EXPECT_TRUE(f->Fr_Ber->s_PG->isHidden());
+}
+
+// Closing during a run asks; Yes stops the run and closes once the thread has stopped,
+// Cancel keeps window and run.
+TEST_F(Rechenlauf, ClosingDuringARunAsksAndClosesAfterTheStop) {
+    bool offenBeimStopp = false;
+    QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyFinished, f.get(),
+                     [&] { offenBeimStopp = f->isVisible(); });
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "yes" : "cancel");
+        RegalBerechnen();
+        f->Fr_Ber->Btn_Komb->click();
+        ASSERT_TRUE(f->Fr_Ber->Laeuft());
+        offenBeimStopp = false;
+        meldungen.clear();
+        antworten = {ja ? QMessageBox::Yes : QMessageBox::Cancel};
+        EXPECT_FALSE(f->close());
+        EXPECT_EQ(meldungen, QStringList{"Achtung: Die Berechnung läuft noch. Soll der "
+                                         "Rechenvorgang abgebrochen werden?"});
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->a->b_Terminated.load(), ja);
+        if (!ja)
+            f->Fr_Ber->Btn_Stop->click();
+        ASSERT_TRUE(WarteAufEnde());
+        EXPECT_TRUE(offenBeimStopp);
+        EXPECT_EQ(f->isVisible(), !ja);
+        EXPECT_EQ(f->a->BThread, nullptr);
+        EXPECT_EQ(f->DM == nullptr, ja);
+    }
+}
+
+// In expert mode a start shows candidates; a count typed into a candidate's stock cell makes
+// it a bar row, painted as such, and the sums follow with every keystroke.
+TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
+    RegalBerechnen();
+    f->Fr_Ber->cb_experte->click();
+    EXPECT_FALSE(f->Fr_Ber->OptBtn->isHidden());
+    EXPECT_EQ(f->Fr_Ber->Btn_Komb->text(), "Neustart");
+    f->Fr_Ber->Btn_Komb->click();
+    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    ASSERT_GE(G_V()->model()->rowCount(), 1);
+    int k = 0;
+    for (int i = 1; i <= n(); ++i)
+        if (Zelle(G_V(), 0, i).isEmpty())
+            k = i;
+    ASSERT_NE(k, 0);
+    EXPECT_EQ(Zahl(G_S(), 0, k), 0);
+    int fixl = 0;
+    for (int j = 1; j <= m() && fixl == 0; ++j)
+        if (Zahl(G_V(), 0, n() + 1 + j) > 0)
+            fixl = n() + 1 + j;
+    ASSERT_NE(fixl, 0);
+    const int proStab = Zahl(G_V(), 0, fixl);
+    const QColor vorher = Gemalt(G_V(), 0, fixl);
+
+    G_V()->setFocus();
+    G_V()->setCurrentIndex(G_V()->model()->index(0, k));
+    auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, "2");
+
+    EXPECT_EQ(Zahl(G_S(), 0, k), 2);
+    EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);
+    PruefeSummen();
+    EXPECT_NE(vorher, QColor(0, 255, 191));
+    EXPECT_EQ(Gemalt(G_V(), 0, fixl), QColor(0, 255, 191));
+}
+
+// The cells are painted in their colours: "Max LL" yellow, a bar's counts green, the stock
+// lengths it does not use teal, a fulfilled sum green.
+TEST_F(Rechenlauf, PaintsTheCellColours) {
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(WarteAufEnde());
+    G_V()->clearSelection();
+    int x = 0;
+    for (int i = 1; i <= n() && x == 0; ++i)
+        if (Zelle(G_V(), 0, i) == "X")
+            x = i;
+    ASSERT_NE(x, 0);
+    const int eigene = f->a->bdisplay->Staebe[Zahl(G_V(), 0, 0) - 1]->hl_idx;
+    EXPECT_EQ(Gemalt(G_V(), 0, n() + 1), QColor(255, 230, 0));
+    EXPECT_EQ(Gemalt(G_V(), 0, eigene), QColor(0, 255, 191));
+    EXPECT_EQ(Gemalt(G_V(), 0, x), QColor(0, 160, 160));
+    for (int j = 1; j <= m(); ++j) {
+        const int spalte = n() + 1 + j;
+        const QColor erwartet = Zahl(G_S(), 1, spalte) <= 0 ? QColor(0, 255, 191)
+                                                            : QColor(0, 160, 160);
+        EXPECT_EQ(Gemalt(G_S(), 1, spalte), erwartet) << "finished " << j;
+    }
+}
+
+// A miter order: a header row of two lines, each finished length named by its order entry.
+TEST_F(Rechenlauf, MiterOrderHasTwoLineHeaders) {
+    LadeBeispiel("Gestell-Vierkantrohr.kza");
+    Berechnung();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(f->a->ber_usegehrung);
+    EXPECT_EQ(G_V()->horizontalHeader()->height(), 2 * 15 + 2);
+    QStringList ersteZeilen;
+    for (int j = 1; j <= m(); ++j) {
+        const Tfixlaenge* eintrag = Auftragseintrag(*f->a, j);
+        ASSERT_NE(eintrag, nullptr);
+        const QStringList kopf = G_V()->Kopfzeilen(n() + 1 + j);
+        EXPECT_EQ(kopf, (QStringList{QString::fromStdString(eintrag->bez1),
+                                     QString::fromStdString(eintrag->bez2)}));
+        ersteZeilen << kopf.value(0);
+    }
+    EXPECT_TRUE(ersteZeilen.contains("1200")) << ersteZeilen.join(" ").toStdString();
+    EXPECT_TRUE(ersteZeilen.contains("73 900")) << ersteZeilen.join(" ").toStdString();
+    EXPECT_TRUE(G_V()->Kopfzeilen(n() + 1).isEmpty());
+    // The stored header names the group, as there are three.
+    EXPECT_TRUE(G_V()->model()->headerData(n() + 2, Qt::Horizontal).toString().endsWith(" Rahmen"));
+}
+
+} // namespace
+} // namespace kavozr::test

@@ -1,0 +1,143 @@
+#pragma once
+
+// The main window in temporary folders (program, application data, documents, settings),
+// with message boxes and file dialogs answered by the test.
+
+#include "app/gui/Dateiauswahl.h"
+#include "app/gui/Mainform.h"
+#include "app/gui/Meldung.h"
+#include "masterdata/DM.h"
+#include "order/ui/Auftragspanel.h"
+#include "results/ui/Berechnung_Frame.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace kavozr::test {
+
+// Runs the event loop until the condition holds; false when it does not within a minute,
+// which only guards against a hang.
+inline bool WarteBis(const std::function<bool()>& bedingung) {
+    const QDeadlineTimer frist(60000);
+    while (!bedingung()) {
+        if (frist.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+struct Maschine {
+    QString BEZ = QStringLiteral("Bandsäge");
+    double SCHNITTKBREITE = 3;
+    double RESTSPANNL = 30;
+    int GEHVONWINKEL = -45;
+    int GEHBISWINKEL = 45;
+};
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           tmp.filePath(QStringLiteral("einstellungen")));
+        QDir(tmp.path()).mkpath(QStringLiteral("programm"));
+        SetzeMeldungsantwort([this](const QString& text, QMessageBox::StandardButtons) {
+            meldungen << text;
+            if (antworten.empty())
+                return QMessageBox::Ok;
+            const QMessageBox::StandardButton antwort = antworten.front();
+            antworten.pop_front();
+            return antwort;
+        });
+    }
+
+    void TearDown() override {
+        f.reset();
+        SetzeMeldungsantwort({});
+        SetzeDateiantwort({});
+    }
+
+    TProgrammordner Ordner() const {
+        return TProgrammordner::Unter(tmp.filePath(QStringLiteral("programm")),
+                                      tmp.filePath(QStringLiteral("appdata")),
+                                      tmp.filePath(QStringLiteral("dokumente")));
+    }
+
+    void LegeMaschinenAn(std::initializer_list<Maschine> maschinen) {
+        TDM dm(Ordner().DataBaseDir);
+        dm.InitLagerDB();
+        for (const Maschine& m : maschinen) {
+            dm.q_maschinen.Append();
+            dm.q_maschinen.SetzeFeld(QStringLiteral("BEZ"), m.BEZ);
+            dm.q_maschinen.SetzeFeld(QStringLiteral("SCHNITTKBREITE"), m.SCHNITTKBREITE);
+            dm.q_maschinen.SetzeFeld(QStringLiteral("RESTSPANNL"), m.RESTSPANNL);
+            dm.q_maschinen.SetzeFeld(QStringLiteral("GEHVONWINKEL"), m.GEHVONWINKEL);
+            dm.q_maschinen.SetzeFeld(QStringLiteral("GEHBISWINKEL"), m.GEHBISWINKEL);
+            dm.q_maschinen.Post();
+        }
+    }
+
+    void Starte() {
+        TStartumgebung umgebung;
+        umgebung.Ordner = Ordner();
+        f = std::make_unique<TMainform>(std::move(umgebung));
+        f->show();
+        QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyFinished, f.get(),
+                         [this] { ++beendet; });
+    }
+
+    // Focus moves only inside the active window.
+    void Aktiviere() {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    }
+
+    // "Auftragsdaten laden" with a sample order of the repository.
+    void LadeBeispiel(const char* name) {
+        SetzeDateiantwort([name](const TDateiauswahl&, bool) {
+            return QStringLiteral(KAVOZR_SOURCE_DIR "/data/") + QLatin1String(name);
+        });
+        f->Auftrag->Btn_ALoad->click();
+    }
+
+    void Berechnung() { f->a_berechnung->trigger(); }
+
+    bool WarteAufEnde() {
+        const int vorher = beendet;
+        return WarteBis([&] { return beendet > vorher; });
+    }
+
+    // A cell of a view's model as text.
+    static QString Zelle(const QAbstractItemView* view, int zeile, int spalte) {
+        return view->model()->index(zeile, spalte).data().toString();
+    }
+
+    QTemporaryDir tmp;
+    QStringList meldungen;
+    std::deque<QMessageBox::StandardButton> antworten;
+    std::unique_ptr<TMainform> f;
+    int beendet = 0;
+};
+
+} // namespace kavozr::test

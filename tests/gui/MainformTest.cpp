@@ -1,0 +1,199 @@
+#include "Fenster.h"
+
+#include "app/gui/Hilfe.h"
+#include "app/gui/Maschinenpanel.h"
+#include "order/ui/Auftragspanel.h"
+
+#include <QComboBox>
+#include <QToolButton>
+#include <QFile>
+#include <QTableView>
+
+namespace kavozr::test {
+namespace {
+
+using Hauptfenster = Fenster;
+
+// A refused order shows its one message and leaves the window on the order page with the
+// order still marked as changed.
+TEST_F(Hauptfenster, InvalidOrderShowsOneMessageAndStaysOnTheOrderPage) {
+    struct Fall {
+        bool maschine;
+        const char* beispiel;
+        bool ohneLager;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {false, nullptr, false, "Sie müssen zunächst eine Maschine anlegen!"},
+        {true, nullptr, false, "Die Anschnittlänge ist ungültig!"},
+        {true, "Regal-Rundstahl.kza", true, "Sie haben keine Lagerlängen angegeben!"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung.toStdString());
+        f.reset();
+        QFile::remove(Ordner().DataBaseDir + "/kavozr.sdb");
+        if (fall.maschine)
+            LegeMaschinenAn({Maschine{}});
+        Starte();
+        if (fall.beispiel)
+            LadeBeispiel(fall.beispiel);
+        if (fall.ohneLager) {
+            f->Auftragsdaten.g_hsl.SetRowCount(0);
+            f->Auftrag->ZeigeDaten();
+        }
+        meldungen.clear();
+        Berechnung();
+        EXPECT_EQ(meldungen, QStringList{fall.meldung});
+        EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
+        EXPECT_FALSE(f->AP_Bearbeitung->isVisible());
+        EXPECT_TRUE(f->a_auftragsdaten->isChecked());
+        EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    }
+}
+
+// "Berechnung" twice without an edit builds the job once; switching pages keeps it.
+TEST_F(Hauptfenster, SecondBerechnungWithoutEditKeepsTheJob) {
+    LegeMaschinenAn({Maschine{}});
+    Starte();
+    LadeBeispiel("Regal-Rundstahl.kza");
+    Berechnung();
+    ASSERT_TRUE(f->AP_Bearbeitung->isVisible());
+    EXPECT_FALSE(f->Auftragsdaten.ACHanged);
+    f->a->ber_abez = "unverändert";
+    f->a_auftragsdaten->trigger();
+    EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
+    Berechnung();
+    EXPECT_EQ(f->a->ber_abez, "unverändert");
+    f->a_auftragsdaten->trigger();
+    f->Maschinen->DBGrid1->selectRow(0);
+    f->Auftragsdaten.E_ABez = "neu";
+    f->Auftragsdaten.ACHanged = true;
+    Berechnung();
+    EXPECT_EQ(f->a->ber_abez, "neu");
+}
+
+// The first start fills the documents folder with the sample orders; a later start copies
+// nothing.
+TEST_F(Hauptfenster, FirstStartCopiesTheSampleOrdersOnce) {
+    const QString data = tmp.filePath("programm/Data");
+    QDir().mkpath(data);
+    for (const char* name : {"Regal-Rundstahl.kza", "Treppe-U-Profil.kza"})
+        QFile::copy(QStringLiteral(KAVOZR_SOURCE_DIR "/data/") + name, data + "/" + name);
+    Starte();
+    EXPECT_EQ(QDir(Ordner().DataDir).entryList(QDir::Files),
+              (QStringList{"Regal-Rundstahl.kza", "Treppe-U-Profil.kza"}));
+    EXPECT_TRUE(QDir(Ordner().StoreDir).exists());
+    EXPECT_TRUE(QFile::exists(Ordner().DataBaseDir + "/kavozr.sdb"));
+    f.reset();
+    QFile::remove(Ordner().DataDir + "/Treppe-U-Profil.kza");
+    Starte();
+    EXPECT_EQ(QDir(Ordner().DataDir).entryList(QDir::Files), QStringList{"Regal-Rundstahl.kza"});
+}
+
+// The stored depth selects its item, clamped to the last, "M" when none is stored; expert
+// mode is restored and written back when the window goes.
+TEST_F(Hauptfenster, RestoresAndStoresThePreferences) {
+    struct Fall {
+        QVariant gespeichert;
+        int index;
+    };
+    const Fall faelle[] = {{QVariant(), 1}, {0, 0}, {3, 2}, {7, 2}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.gespeichert.toString().toStdString());
+        const bool experte = fall.index == 0;
+        {
+            QSettings s("Tarnwerk", "Kavo ZR");
+            s.beginGroup("Options");
+            s.remove("Rechentiefe");
+            if (fall.gespeichert.isValid())
+                s.setValue("Rechentiefe", fall.gespeichert);
+            s.setValue("Expertenmodus", experte);
+        }
+        Starte();
+        EXPECT_EQ(f->Fr_Ber->cb_rechentiefe->currentIndex(), fall.index);
+        EXPECT_EQ(f->Fr_Ber->cb_experte->isChecked(), experte);
+        EXPECT_EQ(f->Fr_Ber->OptBtn->isHidden(), !experte);
+        f->Fr_Ber->cb_experte->click();
+        f.reset();
+        EXPECT_EQ(QSettings("Tarnwerk", "Kavo ZR").value("Options/Expertenmodus").toBool(),
+                  !experte);
+    }
+}
+
+// The machine grid shows the table's rows; its selected row is the current machine, and a
+// change of it marks the order as changed. Deleting asks first.
+TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
+    Maschine b;
+    b.BEZ = "Kreissäge";
+    LegeMaschinenAn({Maschine{}, b});
+    Starte();
+    QTableView* grid = f->Maschinen->DBGrid1;
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    QStringList titel;
+    for (int s = 0; s < grid->model()->columnCount(); ++s)
+        titel << grid->model()->headerData(s, Qt::Horizontal).toString();
+    EXPECT_EQ(titel, (QStringList{"Bezeichnung", "Schnittkanalbreite", "Restspannlänge",
+                                  "Gehrung von °", "Gehrung bis °"}));
+    EXPECT_EQ(grid->columnWidth(0), 265);
+    EXPECT_EQ(Zelle(grid, 1, 0), "Kreissäge");
+
+    f->Auftragsdaten.ACHanged = false;
+    grid->selectRow(1);
+    EXPECT_EQ(f->DM->q_maschinen.RecNo(), 1);
+    EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kreissäge");
+    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+
+    antworten = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
+    f->Maschinen->Btn_MLoesche->click();
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    f->Maschinen->Btn_MLoesche->click();
+    f->Maschinen->Btn_MLoesche->click();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    f->Maschinen->Btn_MLoesche->click();
+    EXPECT_EQ(meldungen, (QStringList{"Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
+                                      "Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
+                                      "Möchten Sie die Maschine \"Bandsäge\" wirklich löschen?",
+                                      "Es ist keine Maschine vorhanden!"}));
+}
+
+TEST(Hilfe, FindsTheManualForTheLanguageThenEnglish) {
+    QTemporaryDir ordner;
+    struct Fall {
+        QStringList dateien;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {{}, {}},
+        {{"Manual (de_DE).chm", "Manual (en).chm"}, "Manual (de_DE).chm"},
+        {{"Manual (en).chm", "Manual (de_DE).html"}, "Manual (en).chm"},
+        {{"Manual (fr_FR).chm", "Manual (de_DE).html", "Manual (en).html"}, "Manual (de_DE).html"},
+        {{"Manual (en).html"}, "Manual (en).html"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.erwartet.toStdString());
+        QDir dir(ordner.path());
+        for (const QString& alt : dir.entryList(QDir::Files))
+            dir.remove(alt);
+        for (const QString& datei : fall.dateien)
+            QFile(dir.filePath(datei)).open(QIODevice::WriteOnly);
+        const QString gefunden = Hilfedatei(ordner.path(), "de_DE");
+        EXPECT_EQ(gefunden, fall.erwartet.isEmpty() ? QString() : dir.filePath(fall.erwartet));
+    }
+}
+
+TEST_F(Hauptfenster, MissingHelpFileShowsItsMessage) {
+    Starte();
+    f->a_Hilfe->trigger();
+    EXPECT_EQ(meldungen, QStringList{"Die Hilfedatei ist nicht installiert!"});
+}
+
+TEST(Servicemodus, SwitchIsOneArgumentInAnyCase) {
+    EXPECT_TRUE(IstServiceSchalter({"-SERVICE"}));
+    EXPECT_TRUE(IstServiceSchalter({"-service"}));
+    EXPECT_FALSE(IstServiceSchalter({"-SERVICE", "x"}));
+    EXPECT_FALSE(IstServiceSchalter({"SERVICE"}));
+    EXPECT_FALSE(IstServiceSchalter({}));
+}
+
+} // namespace
+} // namespace kavozr::test
