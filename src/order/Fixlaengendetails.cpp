@@ -1,0 +1,125 @@
+#include "order/Fixlaengendetails.h"
+
+#include "engine/Fehler.h"
+#include "engine/Texte.h"
+#include "engine/Token.h"
+#include "geometry/Schnittschema.h"
+
+#include <string>
+#include <utility>
+
+namespace kavozr {
+
+namespace {
+
+// "Länge L" and "Winkel A" show their word in the user's language.
+QString AngezeigtesLabel(const std::string& label) {
+    for (const char* wort : {"Länge", "Winkel"}) {
+        const std::string w(wort);
+        if (label.starts_with(w))
+            return QString::fromUtf8(_(wort)) + QString::fromStdString(label.substr(w.size()));
+    }
+    return QString::fromStdString(label);
+}
+
+const TSchnittschema* Schema(const QString& code) {
+    return FindSchnittschema(code.toStdString());
+}
+
+} // namespace
+
+TFixlaengendetails::TFixlaengendetails(TZahlenformat zahlen, QString programmordner)
+    : Zahlen(std::move(zahlen)), FProgrammordner(std::move(programmordner)) {
+    ZeigeSchema();
+}
+
+QString TFixlaengendetails::WswBild() const {
+    return FProgrammordner + QStringLiteral("/images/schema_wsw.png");
+}
+
+QString TFixlaengendetails::SchemaBild(const QString& code) const {
+    return FProgrammordner + QStringLiteral("/images/") + code + QStringLiteral(".png");
+}
+
+void TFixlaengendetails::Lade(const TFixlDialogwerte& werte) {
+    E_Teilenummer = werte.ID;
+    std::string details = werte.Details.toStdString();
+    const QString erstes = QString::fromStdString(NextToken(details, " "));
+    const QString laenge = werte.Laenge != 0 ? Zahlen.Kurz(werte.Laenge) : QString();
+    if (erstes != QLatin1String("WSW") && Schema(erstes)) {
+        PC = ts_schema;
+        SetzeSchemaNr(erstes);
+        if (!laenge.isEmpty())
+            e_schabm[1] = laenge;
+        for (int i = 2; i <= 5; ++i)
+            e_schabm[i] = QString::fromStdString(NextToken(details, " "));
+    } else {
+        PC = ts_wlw;
+        if (!laenge.isEmpty())
+            e_laenge = laenge;
+        e_winkel2 = QString::fromStdString(NextToken(details, " "));
+        E_Winkel1 = QString::fromStdString(NextToken(details, " "));
+        for (QString* winkel : {&e_winkel2, &E_Winkel1})
+            if (winkel->isEmpty())
+                *winkel = QStringLiteral("0");
+    }
+    if (werte.Anzahl != 0)
+        E_Anzahl = QString::number(werte.Anzahl);
+}
+
+void TFixlaengendetails::SetzeSchemaNr(const QString& text) {
+    E_SchemaNr = text.toUpper();
+    ZeigeSchema();
+}
+
+void TFixlaengendetails::ZeigeSchema() {
+    const TSchnittschema* schema = Schema(E_SchemaNr);
+    for (int i = 1; i <= 5; ++i) {
+        l_schabm[i] = schema ? AngezeigtesLabel(schema->label_abm[i]) : QString();
+        schabmSichtbar[i] = !l_schabm[i].isEmpty();
+    }
+    img_schema = schema ? SchemaBild(E_SchemaNr) : QString();
+}
+
+void TFixlaengendetails::PCChange(int seite) {
+    PC = seite;
+    if (seite == ts_wlw && !E_SchemaNr.isEmpty())
+        SetzeSchemaNr(QString());
+}
+
+void TFixlaengendetails::Pruefe() const {
+    const auto fehler = [](const char* meldung) { throw EMeldung(_(meldung)); };
+    const auto keineZahl = [this](const QString& text) { return !Zahlen.Zahl(text); };
+    if (!Zahlen.Ganzzahl(E_Anzahl))
+        fehler("Die Anzahl fehlt oder ist ungültig");
+    if (PC == ts_wlw) {
+        for (const QString* feld : {&e_winkel2, &e_laenge, &E_Winkel1})
+            if (keineZahl(*feld))
+                fehler("Die Länge oder Winkel sind unvollständig oder fehlerhaft");
+        return;
+    }
+    if (E_SchemaNr.isEmpty() || !Schema(E_SchemaNr))
+        fehler("Das Schema fehlt oder ist ungültig");
+    for (int i = 1; i <= 5; ++i)
+        if (schabmSichtbar[i] && keineZahl(e_schabm[i]))
+            fehler("Die Abmessungen sind unvollständig oder fehlerhaft");
+}
+
+TFixlDialogwerte TFixlaengendetails::Ergebnis(const TFixlDialogwerte& vorher) const {
+    TFixlDialogwerte werte = vorher;
+    werte.ID = E_Teilenummer;
+    werte.Anzahl = Zahlen.GanzzahlOder(E_Anzahl);
+    if (PC == ts_wlw) {
+        werte.Details = QStringLiteral("WSW ") + e_winkel2 + QLatin1Char(' ') + E_Winkel1;
+        werte.Laenge = Zahlen.ZahlOder(e_laenge);
+        return werte;
+    }
+    werte.Details = E_SchemaNr;
+    werte.Laenge = Zahlen.ZahlOder(e_schabm[1]);
+    for (int i = 2; i <= 5; ++i)
+        if (schabmSichtbar[i])
+            werte.Details += QLatin1Char(' ') + e_schabm[i];
+    return werte;
+}
+
+} // namespace kavozr

@@ -1,0 +1,169 @@
+#include "order/Fixlaengendetails.h"
+
+#include "TestHilfen.h"
+#include "engine/Fehler.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kavozr {
+namespace {
+
+TFixlaengendetails Dialog() {
+    return TFixlaengendetails(Deutsch(), QStringLiteral("/prog"));
+}
+
+// The first token of the details text decides the page; the other tokens fill the angles or
+// the dimensions, the length goes to the length or to dimension 1 unless it is 0.
+TEST(Fixlaengendetails, OpensOnThePageTheDetailsName) {
+    struct Fall {
+        TFixlDialogwerte zeile;
+        int seite;
+        QString schema, winkel2, laenge, winkel1, anzahl;
+        std::array<QString, 6> abm;
+    };
+    const Fall faelle[] = {
+        {{4, 1200, "WSW 30 15", "A-1"}, ts_wlw, "", "30", "1200", "15", "4", {}},
+        {{0, 0, "", ""}, ts_wlw, "", "0", "", "0", "", {}},
+        {{2, 812.5L, "73 45 30", ""},
+         ts_schema,
+         "73",
+         "",
+         "",
+         "",
+         "2",
+         {"", "812,5", "45", "30", "", ""}},
+        {{1, 500, "76 10", ""}, ts_schema, "76", "", "", "", "1", {"", "500", "10", "", "", ""}},
+        // codes are case-sensitive: a small r names no schema
+        {{1, 500, "73r 5 6", ""}, ts_wlw, "", "5", "500", "6", "1", {}},
+        {{1, 500, "WSW", ""}, ts_wlw, "", "0", "500", "0", "1", {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile.Details.toStdString());
+        TFixlaengendetails d = Dialog();
+        d.Lade(fall.zeile);
+        EXPECT_EQ(d.PC, fall.seite);
+        EXPECT_EQ(d.E_SchemaNr, fall.schema);
+        EXPECT_EQ(d.e_winkel2, fall.winkel2);
+        EXPECT_EQ(d.e_laenge, fall.laenge);
+        EXPECT_EQ(d.E_Winkel1, fall.winkel1);
+        EXPECT_EQ(d.E_Anzahl, fall.anzahl);
+        EXPECT_EQ(d.E_Teilenummer, fall.zeile.ID);
+        EXPECT_EQ(d.e_schabm, fall.abm);
+    }
+}
+
+// Labels and drawing follow the code; an unknown code hides every dimension but keeps the
+// typed values.
+TEST(Fixlaengendetails, SchemaCodeShowsItsDimensions) {
+    TFixlaengendetails d = Dialog();
+    d.Lade({1, 900, "73 45 30", ""});
+    EXPECT_EQ(d.l_schabm, (std::array<QString, 6>{"", "Länge L", "Winkel A", "Winkel B", "", ""}));
+    EXPECT_EQ(d.schabmSichtbar, (std::array<bool, 6>{false, true, true, true, false, false}));
+    EXPECT_EQ(d.img_schema, "/prog/images/73.png");
+
+    d.SetzeSchemaNr("71r");
+    EXPECT_EQ(d.E_SchemaNr, "71R");
+    EXPECT_EQ(d.schabmSichtbar, (std::array<bool, 6>{false, true, true, false, false, false}));
+    EXPECT_EQ(d.img_schema, "/prog/images/71R.png");
+
+    d.SetzeSchemaNr("86");
+    EXPECT_EQ(d.schabmSichtbar, (std::array<bool, 6>{}));
+    EXPECT_EQ(d.l_schabm, (std::array<QString, 6>{}));
+    EXPECT_TRUE(d.img_schema.isEmpty());
+    EXPECT_EQ(d.e_schabm[3], "30");
+    EXPECT_EQ(d.WswBild(), "/prog/images/schema_wsw.png");
+}
+
+// The first failing check names itself; a complete page passes.
+TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
+    struct Fall {
+        const char* name;
+        std::function<void(TFixlaengendetails&)> aendere;
+        const char* meldung; // nullptr: passes
+    };
+    const Fall faelle[] = {
+        {"empty count first",
+         [](auto& d) {
+             d.E_Anzahl.clear();
+             d.e_schabm[2].clear();
+         },
+         "Die Anzahl fehlt oder ist ungültig"},
+        {"count not whole", [](auto& d) { d.E_Anzahl = "1,5"; },
+         "Die Anzahl fehlt oder ist ungültig"},
+        {"dimension 2 empty", [](auto& d) { d.e_schabm[2].clear(); },
+         "Die Abmessungen sind unvollständig oder fehlerhaft"},
+        {"hidden dimension ignored", [](auto& d) { d.e_schabm[4] = "x"; }, nullptr},
+        {"unknown code", [](auto& d) { d.SetzeSchemaNr("86"); },
+         "Das Schema fehlt oder ist ungültig"},
+        {"no code", [](auto& d) { d.SetzeSchemaNr(""); }, "Das Schema fehlt oder ist ungültig"},
+        {"angle page length",
+         [](auto& d) {
+             d.PCChange(ts_wlw);
+             d.e_laenge = "12.5";
+         },
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft"},
+        {"angle page empty angle",
+         [](auto& d) {
+             d.PCChange(ts_wlw);
+             d.e_laenge = "1";
+             d.E_Winkel1.clear();
+         },
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft"},
+        {"angle page complete",
+         [](auto& d) {
+             d.PCChange(ts_wlw);
+             d.e_laenge = "12,5";
+             d.e_winkel2 = "-30";
+             d.E_Winkel1 = "0";
+         },
+         nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TFixlaengendetails d = Dialog();
+        d.Lade({3, 900, "73 45 30", ""});
+        fall.aendere(d);
+        std::optional<std::string> gezeigt;
+        try {
+            d.Pruefe();
+        } catch (const EMeldung& e) {
+            gezeigt = e.what();
+        }
+        if (fall.meldung)
+            EXPECT_EQ(gezeigt, std::string(fall.meldung));
+        else
+            EXPECT_FALSE(gezeigt) << *gezeigt;
+    }
+}
+
+// A schema writes its code and the visible dimensions 2 to 5 with dimension 1 as the length;
+// the angle page writes "WSW" with the angles as typed, also after a code was typed.
+TEST(Fixlaengendetails, SavedRow) {
+    TFixlaengendetails d = Dialog();
+    d.Lade({3, 900, "76 10 20 30", "alt"});
+    d.e_schabm[1] = "1234,5";
+    d.e_schabm[5] = "99"; // dimension 5 is hidden for 76
+    d.E_Anzahl = "7";
+    d.E_Teilenummer = "T-9";
+    const TFixlDialogwerte schema = d.Ergebnis({});
+    EXPECT_EQ(schema.Details, "76 10 20 30");
+    EXPECT_EQ(schema.Laenge, 1234.5L);
+    EXPECT_EQ(schema.Anzahl, 7);
+    EXPECT_EQ(schema.ID, "T-9");
+
+    d.PCChange(ts_wlw);
+    EXPECT_TRUE(d.E_SchemaNr.isEmpty());
+    EXPECT_EQ(d.schabmSichtbar, (std::array<bool, 6>{}));
+    d.e_winkel2 = "22,5";
+    d.e_laenge = "800";
+    d.E_Winkel1 = "0";
+    const TFixlDialogwerte winkel = d.Ergebnis({});
+    EXPECT_EQ(winkel.Details, "WSW 22,5 0");
+    EXPECT_EQ(winkel.Laenge, 800);
+}
+
+} // namespace
+} // namespace kavozr
