@@ -1,0 +1,133 @@
+// kavozr-cli service as a process: start refusals and the end through a signal.
+
+#include "order/Textdatei.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace kavozr;
+
+namespace {
+
+const QString Cli = QStringLiteral(KAVOZR_BINARY_DIR "/bin/kavozr-cli");
+
+class ServiceBefehl : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(Cli)) << "kavozr-cli belongs to the same build";
+        ASSERT_TRUE(QDir().mkpath(ein));
+        // The user's registry (depth box) and folders stay out of it.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", tmp.path() + "/config");
+        env.insert("XDG_DATA_HOME", tmp.path() + "/data");
+        prozess.setProcessEnvironment(env);
+    }
+
+    int Fuehreaus(const QStringList& args) {
+        prozess.start(Cli, args);
+        EXPECT_TRUE(prozess.waitForFinished(60000));
+        return prozess.exitCode();
+    }
+
+    void StarteService() {
+        prozess.start(Cli, {"service", "--ini", ini, "--db", db});
+        ASSERT_TRUE(prozess.waitForStarted());
+    }
+
+    // Waits at most a minute for the file to appear.
+    static bool Erscheint(const QString& datei) {
+        QDeadlineTimer ende(60000);
+        while (!QFile::exists(datei) && !ende.hasExpired())
+            QThread::msleep(20);
+        return QFile::exists(datei);
+    }
+
+    void Beende() {
+        prozess.terminate(); // SIGTERM
+        ASSERT_TRUE(prozess.waitForFinished(60000));
+        EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+    }
+
+    QTemporaryDir tmp;
+    const QString ein = tmp.path() + "/ein";
+    const QString aus = tmp.path() + "/aus";
+    const QString ini = tmp.path() + "/kavozr.ini";
+    const QString db = tmp.path() + "/k.sdb";
+    QProcess prozess;
+};
+
+// An order whose full search takes minutes: 60 finished lengths on two stock lengths.
+QStringList GrosserAuftrag() {
+    QStringList z{"KAVO_ADATA V5",
+                  "mm",
+                  "Gross",
+                  "0",
+                  "0",
+                  "",
+                  "0",
+                  "0",
+                  "20",
+                  "",
+                  "",
+                  "",
+                  "0",
+                  "5",
+                  "2",
+                  "500\t6000\tFalse",
+                  "500\t12000\tFalse",
+                  "60"};
+    for (int i = 0; i < 60; ++i)
+        z << QString("%1\t%2\tT%3").arg(7 + i % 5).arg(311 + 37 * i).arg(i);
+    return z << "1"
+             << "\t\t"
+             << "1"
+             << "\t\t"
+             << "G"
+             << ""
+             << "";
+}
+
+TEST_F(ServiceBefehl, SignalStopsTheRunningOrderWhichTheNextStartAnswers) {
+    ASSERT_EQ(Fuehreaus({"machine", "add", "--db", db, "--name", "Säge", "--kerf", "3", "--clamp",
+                         "30", "--angle-from", "-60", "--angle-to", "60"}),
+              0);
+    SchreibeTextdatei(ini, {"[Service]", "InputDir=" + ein, "OutputDir=" + aus});
+    SchreibeTextdatei(ein + "/Gross 1.kza", GrosserAuftrag());
+
+    StarteService();
+    ASSERT_TRUE(Erscheint(ein + "/.in-Arbeit/Gross 1.kza"));
+    Beende();
+    EXPECT_FALSE(QFile::exists(aus + "/Gross 1.csv"));
+    EXPECT_TRUE(QFile::exists(ein + "/.in-Arbeit/Gross 1.kza"));
+
+    // One improvement round is quick.
+    SchreibeTextdatei(ini, {"[Service]", "InputDir=" + ein, "OutputDir=" + aus, "MaxIterations=1"});
+    StarteService();
+    ASSERT_TRUE(Erscheint(aus + "/Gross 1.csv"));
+    Beende();
+    EXPECT_EQ(LeseTextdatei(aus + "/Gross 1.csv").value(0), "Gross;UNBOUND");
+    EXPECT_FALSE(QFile::exists(ein + "/.in-Arbeit/Gross 1.kza"));
+}
+
+TEST_F(ServiceBefehl, RefusedStarts) {
+    EXPECT_EQ(Fuehreaus({"service", "--ini"}), 2);
+    EXPECT_TRUE(prozess.readAllStandardError().startsWith("usage: kavozr-cli service"));
+
+    SchreibeTextdatei(ini, {"[Service]", "InputDir=" + ein});
+    EXPECT_EQ(Fuehreaus({"service", "--ini", ini, "--db", db}), 1);
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Parameter der "
+                                   "Ini-Datei fehlen. Servicemode kann nicht gestartet werden.\\n$")
+                    .match(QString::fromUtf8(prozess.readAllStandardError()))
+                    .hasMatch());
+}
+
+} // namespace
