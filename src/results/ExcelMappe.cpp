@@ -3,24 +3,21 @@
 #include "engine/Texte.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 
 namespace kavozr {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::runtime_error schreibfehler(const QString& pfad, const std::string& grund) {
     return std::runtime_error(
@@ -105,17 +102,6 @@ void schreibeXlsx(const TExcelMappe& mappe, const QString& datei, const QString&
     pruefe(workbook_close(wb.release()), pfad);
 }
 
-// A new file gets the permissions the user's mask allows, an existing one keeps its own.
-fs::perms rechteFuer(const QString& pfad) {
-    std::error_code fehler;
-    const fs::file_status status = fs::status(pfad.toStdString(), fehler);
-    if (!fehler && fs::exists(status))
-        return status.permissions();
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return static_cast<fs::perms>(0666 & ~maske);
-}
-
 } // namespace
 
 TExcelBlatt& TExcelMappe::NeuesBlatt(const QString& name) {
@@ -123,20 +109,18 @@ TExcelBlatt& TExcelMappe::NeuesBlatt(const QString& name) {
 }
 
 void TExcelMappe::Schreibe(const QString& pfad) const {
-    const QFileInfo ziel(pfad);
-    QTemporaryFile temp(ziel.absolutePath() + "/." + ziel.fileName() + ".XXXXXX");
-    if (!temp.open())
-        throw schreibfehler(pfad, temp.errorString().toStdString());
-    temp.close();
-    schreibeXlsx(*this, temp.fileName(), pfad);
-
-    std::error_code fehler;
-    const std::string tempName = temp.fileName().toStdString();
-    fs::permissions(tempName, rechteFuer(pfad), fehler);
-    if (!fehler)
-        fs::rename(tempName, ziel.absoluteFilePath().toStdString(), fehler);
-    if (fehler)
-        throw schreibfehler(pfad, fehler.message());
+    // The library writes to a file of its own; QSaveFile then replaces the target in one step.
+    QTemporaryFile xlsx(QDir::temp().filePath(QStringLiteral("kavozr-XXXXXX.xlsx")));
+    if (!xlsx.open())
+        throw schreibfehler(pfad, xlsx.errorString().toStdString());
+    schreibeXlsx(*this, xlsx.fileName(), pfad);
+    QFile fertig(xlsx.fileName());
+    QSaveFile ziel(pfad);
+    if (!fertig.open(QIODevice::ReadOnly))
+        throw schreibfehler(pfad, fertig.errorString().toStdString());
+    const QByteArray inhalt = fertig.readAll();
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size() || !ziel.commit())
+        throw schreibfehler(pfad, ziel.errorString().toStdString());
 }
 
 QString TExcelMappe::NeueTemporaereDatei() {

@@ -97,75 +97,95 @@ private:
     std::vector<bool> freigeben;
 };
 
-// Returns the message when the trays do not suffice for a pattern, else the empty text.
-QString schreibeSaegeplan(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt) {
-    const TAuftrag& a = *anzeige.GetAuftrag();
-    const TZellraster& G_V = anzeige.G_V;
-    const int m = a.anzfixl;
-    const int N = a.ber_ablageplaetze + 1;
-    const QString x = QStringLiteral("x");
+// Sheet "Sägeplan": the bars in displayed order, each pattern on one line (more when a tray
+// cell is taken already), its pieces assigned to the trays.
+class Saegeplan {
+public:
+    Saegeplan(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt)
+        : anzeige(anzeige), a(*anzeige.GetAuftrag()), blatt(blatt),
+          ablagen(a.ber_ablageplaetze + 1), rest(a.anzfixl + 1), p(a.anzfixl + 1) {
+        for (int j = 1; j <= a.anzfixl; ++j)
+            rest[j] = a.fixORGanzahlen[j];
+    }
 
-    blatt.Setze(1, 1, QString::fromStdString(a.masch_bez), true);
-    blatt.Setze(3, 1, text("Lagerlänge"), true);
-    blatt.Setze(3, 2, text("Anzahl"), true);
-    for (int t = 1; t <= N; ++t)
-        blatt.Setze(3, 3 * t + 1, text("Ablage") + QLatin1Char(' ') + QString::number(t), true);
-
-    std::vector<int64_t> rest(m + 1);
-    for (int j = 1; j <= m; ++j)
-        rest[j] = a.fixORGanzahlen[j];
-    Ablagen ablagen(N);
-    std::vector<int32_t> p(m + 1);
-    int line = 4;
-    for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
-        const auto stabzeile = Stabzeile(anzeige, zeile);
-        if (!stabzeile)
-            continue;
-        const int32_t c = stabzeile->anzahl;
-        blatt.Setze(line, 1, laenge(anzeige, a.prodOrglaenge[stabzeile->hl]));
-        blatt.Setze(line, 2, QString::number(c) + x);
-        for (int j = 1; j <= m; ++j)
-            p[j] = anzeige.Anzahl(G_V, anzeige.SpalteFixl(j), zeile);
-
-        for (bool offen = true; offen;) {
-            bool platziert = false;
-            offen = false;
-            for (int j = 1; j <= m; ++j) {
-                if (p[j] <= 0)
-                    continue;
-                const int t = ablagen.Fuer(a.fixOrglaengen[j]);
-                if (t == 0) {
-                    offen = true;
-                    continue;
-                }
-                ablagen.Belege(t, a.fixOrglaengen[j]);
-                if (blatt.HatWert(line, 3 * t + 1))
-                    ++line;
-                blatt.Setze(line, 3 * t + 1, laenge(anzeige, a.fixOrglaengen[j]));
-                blatt.Setze(line, 3 * t + 2, QString::number(p[j]) + x);
-                rest[j] -= int64_t{p[j]} * c;
-                if (rest[j] <= 0) {
-                    blatt.Faerbe(line, 3 * t + 1, Leerbar);
-                    if (c == 1)
-                        ablagen.Leere(t);
-                    else
-                        ablagen.NachMusterLeeren(t);
-                }
-                p[j] = 0;
-                platziert = true;
-            }
-            ++line;
-            if (!platziert) {
-                const QString meldung = text("Der Sägeplan ist ungültig - die Ablagen reichen "
-                                             "nicht aus!");
+    // Returns the message when the trays do not suffice for a pattern, else the empty text.
+    QString Schreibe() {
+        blatt.Setze(1, 1, QString::fromStdString(a.masch_bez), true);
+        blatt.Setze(3, 1, text("Lagerlänge"), true);
+        blatt.Setze(3, 2, text("Anzahl"), true);
+        for (int t = 1; t <= a.ber_ablageplaetze + 1; ++t)
+            blatt.Setze(3, spalte(t), text("Ablage") + QLatin1Char(' ') + QString::number(t), true);
+        for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile)
+            if (!Muster(zeile)) {
+                const QString meldung =
+                    text("Der Sägeplan ist ungültig - die Ablagen reichen nicht aus!");
                 blatt.Setze(line + 1, 1, meldung);
                 return meldung;
             }
+        return {};
+    }
+
+private:
+    static int spalte(int t) { return 3 * t + 1; }
+
+    // False when a pass of the pattern placed nothing.
+    bool Muster(int zeile) {
+        const auto stabzeile = Stabzeile(anzeige, zeile);
+        if (!stabzeile)
+            return true;
+        blatt.Setze(line, 1, laenge(anzeige, a.prodOrglaenge[stabzeile->hl]));
+        blatt.Setze(line, 2, QString::number(stabzeile->anzahl) + x);
+        for (int j = 1; j <= a.anzfixl; ++j)
+            p[j] = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
+        for (bool offen = true; offen;) {
+            bool platziert = false;
+            offen = false;
+            for (int j = 1; j <= a.anzfixl; ++j)
+                if (p[j] > 0) {
+                    const bool gelegt = Lege(j, stabzeile->anzahl);
+                    platziert = platziert || gelegt;
+                    offen = offen || !gelegt;
+                }
+            ++line;
+            if (!platziert)
+                return false;
         }
         ablagen.MusterFertig();
+        return true;
     }
-    return {};
-}
+
+    // Puts the pieces of finished length j into its tray; false when no tray is free.
+    bool Lege(int j, int32_t c) {
+        const int32_t fl = a.fixOrglaengen[j];
+        const int t = ablagen.Fuer(fl);
+        if (t == 0)
+            return false;
+        ablagen.Belege(t, fl);
+        if (blatt.HatWert(line, spalte(t)))
+            ++line;
+        blatt.Setze(line, spalte(t), laenge(anzeige, fl));
+        blatt.Setze(line, spalte(t) + 1, QString::number(p[j]) + x);
+        rest[j] -= int64_t{p[j]} * c;
+        if (rest[j] <= 0) {
+            blatt.Faerbe(line, spalte(t), Leerbar);
+            if (c == 1)
+                ablagen.Leere(t);
+            else
+                ablagen.NachMusterLeeren(t);
+        }
+        p[j] = 0;
+        return true;
+    }
+
+    const QString x = QStringLiteral("x");
+    const TErgebnisanzeige& anzeige;
+    const TAuftrag& a;
+    TExcelBlatt& blatt;
+    Ablagen ablagen;
+    std::vector<int64_t> rest; // ordered quantity not cut yet, per finished length
+    std::vector<int32_t> p;    // pieces per bar of the current pattern still to place
+    int line = 4;
+};
 
 } // namespace
 
@@ -184,7 +204,7 @@ std::optional<TStabzeile> Stabzeile(const TErgebnisanzeige& anzeige, int zeile) 
 TExcelMappe ExcelMappeStandard(const TErgebnisanzeige& anzeige, QString& meldung) {
     TExcelMappe mappe;
     schreibeOptimierung(anzeige, mappe.NeuesBlatt(text("Optimierung")));
-    meldung = schreibeSaegeplan(anzeige, mappe.NeuesBlatt(text("Sägeplan")));
+    meldung = Saegeplan(anzeige, mappe.NeuesBlatt(text("Sägeplan"))).Schreibe();
     mappe.AktivesBlatt = 1;
     return mappe;
 }

@@ -75,9 +75,9 @@ TEST(ExcelStandard, InstructionTokensOfEveryBarRowWithOrWithoutMiterCuts) {
     };
     const QString kopf = QStringLiteral("Schneidanweisungen");
     const Fall faelle[] = {
-        {false, "mm", {"1500,5 mm", "0 °", "800 mm", "-45 °", "20 mm"}},
-        {true, "mm", {"1500,5 mm", "0 °", "800 mm", "-45 °", "20 mm"}},
-        {true, "in.", {"1500,5 in.", "0 °", "800 in.", "-45 °", "20 in."}},
+        {false, "mm", {"1500,5 mm", "0 °", "800 mm", "-45 °", "20 mm", "5 °"}},
+        {true, "mm", {"1500,5 mm", "0 °", "800 mm", "-45 °", "20 mm", "5 °"}},
+        {true, "in.", {"1500,5 in.", "0 °", "800 in.", "-45 °", "20 in.", "5 °"}},
     };
     for (const Fall& f : faelle) {
         auto job = Beispiel(f.gehrung);
@@ -85,7 +85,8 @@ TEST(ExcelStandard, InstructionTokensOfEveryBarRowWithOrWithoutMiterCuts) {
         Rahmen r(std::move(job), 1);
         // A bar and a candidate: the candidate's number lies beyond the plan's bars.
         r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})), Liste(Stab(*r.a, 2, 0, {{2, 1}})));
-        r.a->bdisplay->Staebe[0]->fl_sawanw = "V150050;S0;V80000;S-45;V2000";
+        // Only "V" marks a feed: any other letter is read as an angle.
+        r.a->bdisplay->Staebe[0]->fl_sawanw = "V150050;S0;V80000;S-45;V2000;K5";
         const XlsxBlatt blatt = SchreibeStandard(r.anzeige).Blatt(QStringLiteral("Optimierung"));
 
         EXPECT_EQ(blatt.Zeile(5).mid(7), QStringList{QString()} + f.zeile5) << f.gehrung;
