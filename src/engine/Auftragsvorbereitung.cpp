@@ -60,14 +60,14 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
         ++nummer;
         int32_t c = 0;
         if (!InHundertstel(e.laenge, c))
-            melde("Fehler bei der Angabe der %d. Lagerlänge", "%d", std::to_string(nummer));
+            melde(N_("Fehler bei der Angabe der %d. Lagerlänge"), "%d", std::to_string(nummer));
         int k = 1;
         while (k <= job.anzprodl &&
                (job.prodOrglaenge[k] != c || job.prodprioritaeten[k] != e.prio))
             ++k;
         const bool neu = k > job.anzprodl;
         if (neu && k > MaxIt)
-            melde("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!", "%d",
+            melde(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"), "%d",
                   std::to_string(MaxIt));
         if (NeuStart)
             job.prodORGanzahlen[k] += e.anzahl;
@@ -98,7 +98,7 @@ void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) 
     job.fixLaengenAusFlaeche[i] +=
         RundeInt(job.fixaddwinkel2[i] / 2.0L - job.fixaddwinkel1[i] / 2.0L);
     if (job.fixOrglaengen[i] - job.fixaddwinkel1[i] + job.fixaddwinkel2[i] < 0.0001L)
-        melde("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil.", "%s",
+        melde(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."), "%s",
               KurzeZahl(job.fixOrglaengen[i] / 100.0L));
 }
 
@@ -111,12 +111,12 @@ void fixlaengen(TAuftrag& job, bool NeuStart) {
     for (TFixlaengenEintrag f = NextFixlaenge(job, cursor); f.anzahl != 0;
          f = NextFixlaenge(job, cursor)) {
         if (job.anzfixl == MaxFixlaengen)
-            melde("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!", "%d",
+            melde(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"), "%d",
                   std::to_string(MaxFixlaengen));
         const int i = job.anzfixl + 1;
         int32_t laenge = 0;
         if (!InHundertstel(f.laenge, laenge))
-            melde("Fehler bei der Angabe der %d. Fixlänge", "%d", std::to_string(i));
+            melde(N_("Fehler bei der Angabe der %d. Fixlänge"), "%d", std::to_string(i));
         job.anzfixl = i;
         if (NeuStart)
             job.fixORGanzahlen[i] = f.anzahl;

@@ -16,6 +16,14 @@ inline const char* uebersetze(const char* text) {
     return dgettext(TextDomain, text);
 }
 
+// Binds the catalogues in "locale" beside the program; the language follows the environment
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) once setlocale(LC_ALL, "") has run. Without a catalogue
+// for the language the German texts show.
+inline void BindeKatalog(const std::string& programmordner) {
+    bindtextdomain(TextDomain, (programmordner + "/locale").c_str());
+    bind_textdomain_codeset(TextDomain, "UTF-8");
+}
+
 // Fills the first "%d", "%s" or "%n" of a (translated) format with a value.
 inline std::string ersetzePlatzhalter(const std::string& format, const char* platzhalter,
                                       const std::string& wert) {
@@ -29,3 +37,5 @@ inline std::string ersetzePlatzhalter(const std::string& format, const char* pla
 } // namespace kavozr
 
 #define _(text) ::kavozr::uebersetze(text)
+// Marks a German text for the catalogue where it is looked up later, e.g. in a table.
+#define N_(text) text

@@ -1,5 +1,7 @@
 #include "geometry/Schnittschema.h"
 
+#include "engine/Texte.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -38,8 +40,8 @@ constexpr Eintrag Katalog[AnzahlSchnittschemata] = {
 // clang-format on
 
 // Labels of the dimensions: the first AnzAbm of these, in order. They are shown translated.
-constexpr const char* Beschriftungen[6] = {"", "Länge L", "Winkel A", "Winkel B", "Winkel C",
-                                           "Winkel D"};
+constexpr const char* Beschriftungen[6] = {
+    "", N_("Länge L"), N_("Winkel A"), N_("Winkel B"), N_("Winkel C"), N_("Winkel D")};
 
 std::array<TSchnittschema, AnzahlSchnittschemata + 1> baueKatalog() {
     std::array<TSchnittschema, AnzahlSchnittschemata + 1> k{};

@@ -1,27 +1,33 @@
 #include "order/Profilliste.h"
 
+#include "engine/Texte.h"
+
 namespace kavozr {
 
 const std::array<TProfil, AnzahlProfile>& ProfilListe() {
     static const std::array<TProfil, AnzahlProfile> liste{{
-        {1, "Rundstahl", {"Durchmesser", nullptr, nullptr, nullptr}},
-        {2, "Vierkantstahl", {"Höhe", "Breite", nullptr, nullptr}},
-        {3, "Rundrohr", {"Durchmesser", "Wandstärke", nullptr, nullptr}},
-        {4, "Vierkantrohr", {"Höhe", "Breite", "Wandstärke", nullptr}},
-        {5, "Sechskant", {"Schlüsselweite", nullptr, nullptr, nullptr}},
-        {6, "Sechskantrohr", {"Schlüsselweite", "Wandstärke", nullptr, nullptr}},
-        {7, "U-Profil", {"Profilhöhe", "Flanschbreite", "Stegdicke", "Flanschdicke"}},
-        {8, "Doppel-T-Träger", {"Steghöhe", "Flanschbreite", "Stegdicke", "Flanschdicke"}},
-        {9, "Winkel", {"Schenkelbreite", "Schenkeldicke", nullptr, nullptr}},
+        {1, N_("Rundstahl"), {N_("Durchmesser"), nullptr, nullptr, nullptr}},
+        {2, N_("Vierkantstahl"), {N_("Höhe"), N_("Breite"), nullptr, nullptr}},
+        {3, N_("Rundrohr"), {N_("Durchmesser"), N_("Wandstärke"), nullptr, nullptr}},
+        {4, N_("Vierkantrohr"), {N_("Höhe"), N_("Breite"), N_("Wandstärke"), nullptr}},
+        {5, N_("Sechskant"), {N_("Schlüsselweite"), nullptr, nullptr, nullptr}},
+        {6, N_("Sechskantrohr"), {N_("Schlüsselweite"), N_("Wandstärke"), nullptr, nullptr}},
+        {7,
+         N_("U-Profil"),
+         {N_("Profilhöhe"), N_("Flanschbreite"), N_("Stegdicke"), N_("Flanschdicke")}},
+        {8,
+         N_("Doppel-T-Träger"),
+         {N_("Steghöhe"), N_("Flanschbreite"), N_("Stegdicke"), N_("Flanschdicke")}},
+        {9, N_("Winkel"), {N_("Schenkelbreite"), N_("Schenkeldicke"), nullptr, nullptr}},
     }};
     return liste;
 }
 
 const std::array<TAnordnung, 3>& AnordnungsListe() {
     static const std::array<TAnordnung, 3> liste{{
-        {0, "liegend"},
-        {1, "stehend"},
-        {2, "geschachtelt"},
+        {0, N_("liegend")},
+        {1, N_("stehend")},
+        {2, N_("geschachtelt")},
     }};
     return liste;
 }

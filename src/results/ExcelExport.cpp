@@ -14,7 +14,7 @@ namespace kavozr {
 
 namespace {
 
-const char* const KeineLoesung = "Die Berechnung lieferte keine Lösung.";
+const char* const KeineLoesung = N_("Die Berechnung lieferte keine Lösung.");
 
 void pruefeAuftrag(const TErgebnisanzeige& anzeige) {
     if (!anzeige.GetAuftrag())

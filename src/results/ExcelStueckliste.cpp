@@ -42,8 +42,8 @@ TExcelMappe ExcelMappeStueckliste(const TErgebnisanzeige& anzeige) {
 
     TExcelMappe mappe;
     TExcelBlatt& blatt = mappe.NeuesBlatt(QString::fromUtf8(_("Sägeplan")));
-    const char* const ueberschriften[] = {"Lagerlänge Lfd Nr", "Lagerlänge", "Fixlänge", "ID",
-                                          "Fixlänge Lfd Nr."};
+    const char* const ueberschriften[] = {N_("Lagerlänge Lfd Nr"), N_("Lagerlänge"), N_("Fixlänge"),
+                                          N_("ID"), N_("Fixlänge Lfd Nr.")};
     for (int spalte = 1; spalte <= 5; ++spalte)
         blatt.Setze(1, spalte, QString::fromUtf8(_(ueberschriften[spalte - 1])), true);
 

@@ -45,9 +45,10 @@ void TFortschrittsanzeige::NeuerBesterPlan() {
 void TFortschrittsanzeige::zeige() {
     const std::chrono::duration<double> gelaufen = std::chrono::steady_clock::now() - start;
     char zeile[160];
-    std::snprintf(zeile, sizeof zeile, _("\r%.1f s, Verbesserungen: %d, Stäbe: %d   "),
-                  gelaufen.count(), verbesserungen.load(), staebe.load());
-    err << zeile << std::flush;
+    std::snprintf(zeile, sizeof zeile, _("%.1f s, Verbesserungen: %d, Stäbe: %d"), gelaufen.count(),
+                  verbesserungen.load(), staebe.load());
+    // The line overwrites itself; trailing blanks clear a longer previous one.
+    err << '\r' << zeile << "   " << std::flush;
 }
 
 } // namespace kavozr::cli

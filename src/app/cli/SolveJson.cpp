@@ -130,13 +130,13 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
     leseStuecke(liste(datei, "pieces"), job);
     job.ber_Einheit = "mm";
     job.ber_skb = zweiNachkommastellen(
-        datei, "kerf", "Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen.");
+        datei, "kerf", N_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
     job.ber_asl = zweiNachkommastellen(
-        datei, "trim", "Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!");
+        datei, "trim", N_("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
     job.ber_rsl = zweiNachkommastellen(
-        datei, "clamp", "Die Restspannlänge darf nur zwei Nachkommastellen umfassen.");
+        datei, "clamp", N_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
     job.ber_toleranz = zweiNachkommastellen(
-        datei, "tolerance", "Die +Toleranz darf nur zwei Nachkommastellen umfassen!");
+        datei, "tolerance", N_("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
     job.ber_usegehrung = schalter(datei, "miter", false);
     job.profil_nr = ganzzahl(datei, "profile", 1);
     job.ber_defaultanordnung = ganzzahl(datei, "arrangement", 121);

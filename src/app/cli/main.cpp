@@ -1,8 +1,10 @@
 // kavozr-cli: the engine and the order logic without a window.
 
 #include "app/cli/Befehl.h"
+#include "engine/Texte.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <clocale>
 #include <iostream>
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Tarnwerk");
     QCoreApplication::setApplicationName("Kavo ZR");
+    kavozr::BindeKatalog(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     return kavozr::cli::fuehreAus({argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Regenerates the catalogue template po/default.pot from the sources and merges the English
+# catalogue po/en.po with it (new texts come in untranslated, changed ones fuzzy).
+# Usage: update-po.sh                  template and merge
+#        update-po.sh --vorlage FILE   only write the template to FILE
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# The German text is the message id. Besides _() and N_(), the helpers below take a German
+# literal and look it up themselves: Uebersetzt (widgets), tr_ (result display), text
+# (workbooks), knopf and aktion (buttons and menu actions of the window).
+keywords=(_ N_ Uebersetzt tr_ text knopf aktion)
+
+vorlage() {
+  local ziel=$1
+  local args=(--language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS:
+              --package-name="Kavo ZR" --msgid-bugs-address= --add-location=file
+              --output="$ziel")
+  for k in "${keywords[@]}"; do args+=(--keyword="$k"); done
+  (cd "$root" && find src -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort |
+    xgettext "${args[@]}" --files-from=-)
+  # xgettext leaves the charset open in a template; the texts are UTF-8.
+  sed -i 's/charset=CHARSET/charset=UTF-8/' "$ziel"
+}
+
+if [ "${1:-}" = "--vorlage" ]; then
+  vorlage "$2"
+  exit 0
+fi
+
+vorlage "$root/po/default.pot"
+msgmerge --quiet --update --backup=none --add-location=file "$root/po/en.po" "$root/po/default.pot"
