@@ -14,7 +14,7 @@ keywords=(_ N_ Uebersetzt tr_ text knopf aktion Label:2 zeile:2 wert:2 feld:1)
 vorlage() {
   local ziel=$1
   local args=(--language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS:
-              --package-name="Kavo ZR" --msgid-bugs-address= --add-location=file
+              --package-name="Kavo ZR" --add-location=file
               --output="$ziel")
   for k in "${keywords[@]}"; do args+=(--keyword="$k"); done
   (cd "$root" && find src -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort |
@@ -28,5 +28,11 @@ if [ "${1:-}" = "--vorlage" ]; then
   exit 0
 fi
 
-vorlage "$root/po/default.pot"
+# A template that differs only in its creation date stays as it is.
+neu=$(mktemp)
+trap 'rm -f "$neu"' EXIT
+vorlage "$neu"
+if ! diff -q -I '^"POT-Creation-Date:' "$neu" "$root/po/default.pot" >/dev/null 2>&1; then
+  cp "$neu" "$root/po/default.pot"
+fi
 msgmerge --quiet --update --backup=none --add-location=file "$root/po/en.po" "$root/po/default.pot"
