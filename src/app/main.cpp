@@ -5,6 +5,9 @@
 #include "engine/Texte.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <libintl.h>
 
@@ -22,6 +25,12 @@ int main(int argc, char** argv) {
     const QByteArray kataloge = (QCoreApplication::applicationDirPath() + "/locale").toLocal8Bit();
     bindtextdomain(kavozr::TextDomain, kataloge.constData());
     bind_textdomain_codeset(kavozr::TextDomain, "UTF-8");
+
+    // The toolkit's own texts (dialog buttons) in the user's language, where installed.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     kavozr::TStartumgebung umgebung;
     umgebung.Argumente = QApplication::arguments().mid(1);

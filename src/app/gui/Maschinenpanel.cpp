@@ -39,6 +39,7 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->setDefaultSectionSize(18);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
     DBGrid1->setFixedWidth(265 + 101 + 93 + 83 + 78 + 24);
     const auto breiten = [this] {
         for (int s = 0; s < FListe->columnCount(); ++s)

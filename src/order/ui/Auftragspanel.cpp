@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -47,12 +48,17 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     auftragsknoepfe->addStretch();
 
     auto* felder = new QGridLayout;
+    felder->setColumnStretch(3, 1);
     const auto zeile = [&](int r, const char* label, QLineEdit* edit, bool mm) {
         felder->addWidget(new QLabel(Uebersetzt(label), this), r, 0, Qt::AlignRight);
-        edit->setFixedWidth(r == 0 ? 220 : 70);
-        felder->addWidget(edit, r, 1, Qt::AlignLeft);
-        if (mm)
+        if (mm) {
+            edit->setFixedWidth(70);
+            felder->addWidget(edit, r, 1);
             felder->addWidget(new QLabel(QStringLiteral("mm"), this), r, 2);
+        } else {
+            edit->setFixedWidth(220);
+            felder->addWidget(edit, r, 1, 1, 3, Qt::AlignLeft);
+        }
     };
     E_ABez = Feld("E_ABez", &TAuftragsdaten::E_ABez);
     E_ASL = Feld("E_ASL", &TAuftragsdaten::E_ASL);
@@ -69,12 +75,24 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     kopf->addWidget(Profil);
     kopf->addStretch();
 
-    Lager = new TLageransicht(daten, this);
-    auto* grids = new QHBoxLayout;
+    // Three groups with miter are wider than the window; they scroll.
+    auto* rollbereich = new QScrollArea(this);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* gridflaeche = new QWidget(rollbereich);
+    gridflaeche->setAutoFillBackground(false);
+    rollbereich->viewport()->setAutoFillBackground(false);
+    rollbereich->setWidget(gridflaeche);
+    Lager = new TLageransicht(daten, gridflaeche);
+    Lager->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* grids = new QHBoxLayout(gridflaeche);
+    grids->setContentsMargins(0, 0, 0, 0);
     grids->setSpacing(10);
     grids->addWidget(Lager, 0, Qt::AlignTop);
     for (int nr = 1; nr <= 3; ++nr) {
-        auto* gruppe = new TFixlgruppenansicht(daten, nr, this);
+        auto* gruppe = new TFixlgruppenansicht(daten, nr, gridflaeche);
+        gruppe->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         gruppe->TabZiel = E_WastToStock;
         Gruppen[nr - 1] = gruppe;
         grids->addWidget(gruppe, 0, Qt::AlignTop);
@@ -82,6 +100,7 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     }
     Lager->TabZiel = Gruppen[0]->G_Fixl;
     btnNeueFL = knopf("Fixlängen", "btnNeueFL");
+    btnNeueFL->setParent(gridflaeche);
     btnNeueFL->setToolTip(Uebersetzt("Weitere Fixlängen zu gleichen Lagerlängen"));
     grids->addWidget(btnNeueFL, 0, Qt::AlignTop);
     grids->addStretch();
@@ -90,7 +109,7 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addLayout(auftragsknoepfe);
     layout->addLayout(kopf);
-    layout->addLayout(grids, 1);
+    layout->addWidget(rollbereich, 1);
 
     connect(Btn_ANeu, &QPushButton::clicked, this, &TAuftragspanel::Btn_ANeuClick);
     connect(Btn_ADel, &QPushButton::clicked, this, &TAuftragspanel::Btn_ANeuClick);

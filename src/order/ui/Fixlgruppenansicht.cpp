@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kavozr {
 
 namespace {
@@ -87,8 +89,8 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
 }
 
 int TFixlgruppenansicht::Tabellenzeile() const {
-    const int zeile = G_Fixl->Zeile();
-    return zeile < 0 ? -1 : FModell->Tabellenzeile(zeile);
+    // Like any string grid the grid is always on a row, the first data row at first.
+    return FModell->Tabellenzeile(std::max(G_Fixl->Zeile(), 0));
 }
 
 void TFixlgruppenansicht::ZeigeDaten() {

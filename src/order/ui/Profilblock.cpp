@@ -13,6 +13,13 @@
 
 namespace kavozr {
 
+namespace {
+
+// Pictures are shown at most as high as the four dimension fields.
+constexpr int BildHoehe = 100;
+
+} // namespace
+
 TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent)
     : QWidget(parent), daten(daten) {
     auto* raster = new QGridLayout(this);
@@ -97,7 +104,9 @@ void TProfilblock::ZeigeDaten() {
     if (bild.isNull())
         I_Profil->clear();
     else
-        I_Profil->setPixmap(bild);
+        I_Profil->setPixmap(bild.height() > BildHoehe
+                                ? bild.scaledToHeight(BildHoehe, Qt::SmoothTransformation)
+                                : bild);
 }
 
 } // namespace kavozr
