@@ -47,14 +47,14 @@ void TFixlaengendetails::Lade(const TFixlDialogwerte& werte) {
     const QString erstes = QString::fromStdString(NextToken(details, " "));
     const QString laenge = werte.Laenge != 0 ? Zahlen.Kurz(werte.Laenge) : QString();
     if (erstes != QLatin1String("WSW") && Schema(erstes)) {
-        PC = ts_schema;
+        PC = SeiteSchema;
         SetzeSchemaNr(erstes);
         if (!laenge.isEmpty())
             e_schabm[1] = laenge;
         for (int i = 2; i <= 5; ++i)
             e_schabm[i] = QString::fromStdString(NextToken(details, " "));
     } else {
-        PC = ts_wlw;
+        PC = SeiteLaengeWinkel;
         if (!laenge.isEmpty())
             e_laenge = laenge;
         e_winkel2 = QString::fromStdString(NextToken(details, " "));
@@ -83,7 +83,7 @@ void TFixlaengendetails::ZeigeSchema() {
 
 void TFixlaengendetails::PCChange(int seite) {
     PC = seite;
-    if (seite == ts_wlw && !E_SchemaNr.isEmpty())
+    if (seite == SeiteLaengeWinkel && !E_SchemaNr.isEmpty())
         SetzeSchemaNr(QString());
 }
 
@@ -92,7 +92,7 @@ void TFixlaengendetails::Pruefe() const {
     const auto keineZahl = [this](const QString& text) { return !Zahlen.Zahl(text); };
     if (!Zahlen.Ganzzahl(E_Anzahl))
         fehler("Die Anzahl fehlt oder ist ungültig");
-    if (PC == ts_wlw) {
+    if (PC == SeiteLaengeWinkel) {
         for (const QString* feld : {&e_winkel2, &e_laenge, &E_Winkel1})
             if (keineZahl(*feld))
                 fehler("Die Länge oder Winkel sind unvollständig oder fehlerhaft");
@@ -109,7 +109,7 @@ TFixlDialogwerte TFixlaengendetails::Ergebnis(const TFixlDialogwerte& vorher) co
     TFixlDialogwerte werte = vorher;
     werte.ID = E_Teilenummer;
     werte.Anzahl = Zahlen.GanzzahlOder(E_Anzahl);
-    if (PC == ts_wlw) {
+    if (PC == SeiteLaengeWinkel) {
         werte.Details = QStringLiteral("WSW ") + e_winkel2 + QLatin1Char(' ') + E_Winkel1;
         werte.Laenge = Zahlen.ZahlOder(e_laenge);
         return werte;

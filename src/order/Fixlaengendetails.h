@@ -13,8 +13,8 @@
 
 namespace kavozr {
 
-inline constexpr int ts_schema = 0;
-inline constexpr int ts_wlw = 1;
+inline constexpr int SeiteSchema = 0;
+inline constexpr int SeiteLaengeWinkel = 1;
 inline constexpr int MaxTeilenummer = 20;
 
 class TFixlaengendetails {
@@ -41,7 +41,7 @@ public:
     QString WswBild() const;
     QString SchemaBild(const QString& code) const;
 
-    int PC = ts_wlw;
+    int PC = SeiteLaengeWinkel;
     QString E_SchemaNr;
     std::array<QString, 6> l_schabm;      // [1..5] shown label texts
     std::array<QString, 6> e_schabm;      // [1..5]

@@ -25,20 +25,20 @@ TEST(Fixlaengendetails, OpensOnThePageTheDetailsName) {
         std::array<QString, 6> abm;
     };
     const Fall faelle[] = {
-        {{4, 1200, "WSW 30 15", "A-1"}, ts_wlw, "", "30", "1200", "15", "4", {}},
-        {{0, 0, "", ""}, ts_wlw, "", "0", "", "0", "", {}},
+        {{4, 1200, "WSW 30 15", "A-1"}, SeiteLaengeWinkel, "", "30", "1200", "15", "4", {}},
+        {{0, 0, "", ""}, SeiteLaengeWinkel, "", "0", "", "0", "", {}},
         {{2, 812.5L, "73 45 30", ""},
-         ts_schema,
+         SeiteSchema,
          "73",
          "",
          "",
          "",
          "2",
          {"", "812,5", "45", "30", "", ""}},
-        {{1, 500, "76 10", ""}, ts_schema, "76", "", "", "", "1", {"", "500", "10", "", "", ""}},
+        {{1, 500, "76 10", ""}, SeiteSchema, "76", "", "", "", "1", {"", "500", "10", "", "", ""}},
         // codes are case-sensitive: a small r names no schema
-        {{1, 500, "73r 5 6", ""}, ts_wlw, "", "5", "500", "6", "1", {}},
-        {{1, 500, "WSW", ""}, ts_wlw, "", "0", "500", "0", "1", {}},
+        {{1, 500, "73r 5 6", ""}, SeiteLaengeWinkel, "", "5", "500", "6", "1", {}},
+        {{1, 500, "WSW", ""}, SeiteLaengeWinkel, "", "0", "500", "0", "1", {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile.Details.toStdString());
@@ -101,20 +101,20 @@ TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
         {"no code", [](auto& d) { d.SetzeSchemaNr(""); }, "Das Schema fehlt oder ist ungültig"},
         {"angle page length",
          [](auto& d) {
-             d.PCChange(ts_wlw);
+             d.PCChange(SeiteLaengeWinkel);
              d.e_laenge = "12.5";
          },
          "Die Länge oder Winkel sind unvollständig oder fehlerhaft"},
         {"angle page empty angle",
          [](auto& d) {
-             d.PCChange(ts_wlw);
+             d.PCChange(SeiteLaengeWinkel);
              d.e_laenge = "1";
              d.E_Winkel1.clear();
          },
          "Die Länge oder Winkel sind unvollständig oder fehlerhaft"},
         {"angle page complete",
          [](auto& d) {
-             d.PCChange(ts_wlw);
+             d.PCChange(SeiteLaengeWinkel);
              d.e_laenge = "12,5";
              d.e_winkel2 = "-30";
              d.E_Winkel1 = "0";
@@ -154,7 +154,7 @@ TEST(Fixlaengendetails, SavedRow) {
     EXPECT_EQ(schema.Anzahl, 7);
     EXPECT_EQ(schema.ID, "T-9");
 
-    d.PCChange(ts_wlw);
+    d.PCChange(SeiteLaengeWinkel);
     EXPECT_TRUE(d.E_SchemaNr.isEmpty());
     EXPECT_EQ(d.schabmSichtbar, (std::array<bool, 6>{}));
     d.e_winkel2 = "22,5";

@@ -6,7 +6,9 @@
 
 #include "app/gui/Programmordner.h"
 #include "engine/Auftrag.h"
+#include "geometry/ui/Auftrag_fixlaenge_detForm.h"
 #include "masterdata/DM.h"
+#include "masterdata/ui/Maschine_DetForm.h"
 #include "order/Auftragsdaten.h"
 #include "order/ui/Fixlgruppenansicht.h"
 
@@ -37,10 +39,11 @@ struct TStartumgebung {
     // Arms the service mode on the "-SERVICE" switch; true when armed (the window then stays
     // hidden). Without it the switch starts the window as usual.
     std::function<bool(TMainform& fenster)> Servicemodus;
-    // The machine dialog and the finished-length dialog; without them the buttons that open
-    // them do nothing.
-    std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog;
-    TFixlgruppenansicht::TFixlDialog FixlDialog;
+    // The machine dialog and the finished-length dialog; a test may replace them, and without
+    // them the buttons that open them do nothing.
+    std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog =
+        &TMaschine_DetForm::Maschinendialog;
+    TFixlgruppenansicht::TFixlDialog FixlDialog = &TAuftrag_fixlaenge_detForm::FixlDialog;
 };
 
 class TMainform : public QMainWindow {

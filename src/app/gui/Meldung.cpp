@@ -20,10 +20,11 @@ TMeldungsantwort& Antwort() {
 
 QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
                                     QMessageBox::StandardButtons knoepfe,
-                                    QMessageBox::Icon symbol) {
+                                    QMessageBox::Icon symbol, const QString& titel) {
     if (Antwort())
         return Antwort()(text, knoepfe);
-    QMessageBox box(symbol, QApplication::applicationDisplayName(), text, knoepfe, parent);
+    QMessageBox box(symbol, titel.isEmpty() ? QApplication::applicationDisplayName() : titel,
+                    text, knoepfe, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -13,10 +13,12 @@ class QWidget;
 
 namespace kavozr {
 
-// Shows text with the given buttons and returns the button pressed.
+// Shows text with the given buttons and returns the button pressed. The box's caption is the
+// program's name unless one is given.
 QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
                                     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
-                                    QMessageBox::Icon symbol = QMessageBox::NoIcon);
+                                    QMessageBox::Icon symbol = QMessageBox::NoIcon,
+                                    const QString& titel = QString());
 
 // Shows each text in its own box, one after the other.
 void Meldungen(QWidget* parent, const QStringList& texte);

@@ -1,0 +1,57 @@
+#include "masterdata/ui/Maschine_DetForm.h"
+
+#include "app/gui/Uebersetzt.h"
+#include "masterdata/ui/DBCheckBox.h"
+#include "masterdata/ui/DBEdit.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kavozr {
+
+TMaschine_DetForm::TMaschine_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent) {
+    setObjectName(QStringLiteral("Maschine_DetForm"));
+    setWindowTitle(Uebersetzt("Maschine - Details"));
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(166, 202, 240));
+    setPalette(farben);
+    setAutoFillBackground(true);
+    setFixedSize(346, 246);
+
+    // The fields above the buttons, which the base dialog places itself.
+    auto* felder = new QWidget(this);
+    felder->setGeometry(0, 0, width(), height() - OKBtn->height() - 12);
+    auto* layout = new QGridLayout(felder);
+    int zeile = 0;
+    const auto feld = [&](const char* label, const char* spalte, const char* name,
+                          const char* einheit, int breite) {
+        auto* edit = new TDBEdit(*DataSource1, QLatin1String(spalte), felder);
+        edit->setObjectName(QLatin1String(name));
+        edit->setFixedWidth(breite);
+        layout->addWidget(new QLabel(Uebersetzt(label), felder), zeile, 0, Qt::AlignRight);
+        layout->addWidget(edit, zeile, 1, 1, breite > 100 ? 2 : 1);
+        if (*einheit)
+            layout->addWidget(new QLabel(QString::fromUtf8(einheit), felder), zeile, 2);
+        ++zeile;
+        return edit;
+    };
+    E_MBez = feld("Bezeichnung", "BEZ", "E_MBez", "", 200);
+    E_RSL = feld("Restspannlänge", "RESTSPANNL", "E_RSL", "mm", 70);
+    E_SKB = feld("Schnittkanalbreite", "SCHNITTKBREITE", "E_SKB", "mm", 70);
+    Edit1 = feld("Gehrungsschnitt von", "GEHVONWINKEL", "Edit1", "°", 70);
+    Edit2 = feld("Gehrungsschnitt bis", "GEHBISWINKEL", "Edit2", "°", 70);
+    DBCheckBox1 = new TDBCheckBox(*DataSource1, QStringLiteral("FIXWINKEL"),
+                                  Uebersetzt("Manuelle Winkeleinstellung"), felder);
+    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+    layout->addWidget(DBCheckBox1, zeile, 1, 1, 2);
+    layout->setColumnStretch(3, 1);
+    layout->setRowStretch(zeile + 1, 1);
+}
+
+void TMaschine_DetForm::Maschinendialog(TDatenmenge& q_maschinen, bool anhaengen) {
+    ExecuteStammDetForm<TMaschine_DetForm>(q_maschinen, anhaengen, QApplication::activeWindow());
+}
+
+} // namespace kavozr

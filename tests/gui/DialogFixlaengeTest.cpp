@@ -1,0 +1,197 @@
+#include "Fenster.h"
+#include "Modal.h"
+#include "geometry/ui/Auftrag_fixlaenge_detForm.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Fixlgruppenansicht.h"
+#include "order/ui/Profilblock.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
+
+namespace kavozr::test {
+namespace {
+
+class DialogFixlaenge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        SetzeMeldungsantwort([this](const QString& text, QMessageBox::StandardButtons) {
+            meldungen << text;
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override { SetzeMeldungsantwort({}); }
+
+    void Zeichnung(const char* code) {
+        QDir(ordner.path()).mkpath(QStringLiteral("images"));
+        QPixmap bild(40, 20);
+        bild.fill(Qt::red);
+        ASSERT_TRUE(bild.save(ordner.filePath(QStringLiteral("images/%1.png").arg(code))));
+    }
+
+    TAuftrag_fixlaenge_detForm& Oeffne(const TFixlDialogwerte& werte) {
+        d = std::make_unique<TAuftrag_fixlaenge_detForm>(TZahlenformat(QLocale::c()),
+                                                         ordner.path());
+        d->Lade(werte);
+        d->show();
+        return *d;
+    }
+
+    std::array<bool, 6> SichtbareAbmessungen() const {
+        std::array<bool, 6> sichtbar{};
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(d->l_schabm[i]->isVisibleTo(d.get()), d->e_schabm[i]->isVisibleTo(d.get()));
+            sichtbar[i] = d->e_schabm[i]->isVisibleTo(d.get());
+        }
+        return sichtbar;
+    }
+
+    QTemporaryDir ordner;
+    QStringList meldungen;
+    std::unique_ptr<TAuftrag_fixlaenge_detForm> d;
+};
+
+// The row decides the page and fills its edits.
+TEST_F(DialogFixlaenge, OpensOnThePageOfTheRow) {
+    TAuftrag_fixlaenge_detForm& wsw = Oeffne({4, 1200, "WSW 30 15", "A-1"});
+    EXPECT_EQ(wsw.PC->currentIndex(), 1);
+    EXPECT_EQ(wsw.PC->tabText(1), "Länge/Winkel");
+    EXPECT_EQ(wsw.e_winkel2->text(), "30");
+    EXPECT_EQ(wsw.e_laenge->text(), "1200");
+    EXPECT_EQ(wsw.E_Winkel1->text(), "15");
+    EXPECT_EQ(wsw.E_Anzahl->text(), "4");
+    EXPECT_EQ(wsw.E_Teilenummer->text(), "A-1");
+
+    TAuftrag_fixlaenge_detForm& leer = Oeffne({0, 0, "", ""});
+    EXPECT_EQ(leer.PC->currentIndex(), 1);
+    EXPECT_EQ(leer.e_winkel2->text(), "0");
+    EXPECT_EQ(leer.E_Winkel1->text(), "0");
+    EXPECT_TRUE(leer.e_laenge->text().isEmpty());
+    EXPECT_TRUE(leer.E_Anzahl->text().isEmpty());
+
+    Zeichnung("73");
+    TAuftrag_fixlaenge_detForm& schema = Oeffne({2, 800, "73 45 30", ""});
+    EXPECT_EQ(schema.PC->currentIndex(), 0);
+    EXPECT_EQ(schema.E_SchemaNr->text(), "73");
+    EXPECT_EQ(SichtbareAbmessungen(), (std::array<bool, 6>{false, true, true, true, false, false}));
+    EXPECT_EQ(schema.l_schabm[1]->text(), "Länge L");
+    EXPECT_EQ(schema.l_schabm[3]->text(), "Winkel B");
+    EXPECT_EQ(schema.e_schabm[1]->text(), "800");
+    EXPECT_EQ(schema.e_schabm[2]->text(), "45");
+    EXPECT_EQ(schema.e_schabm[3]->text(), "30");
+    EXPECT_FALSE(schema.img_schema->pixmap().isNull());
+}
+
+// Typed input is upper case; the code shows its labels and drawing, an unknown code none;
+// the part number takes at most 20 characters.
+TEST_F(DialogFixlaenge, TypedCodeShowsItsSchema) {
+    Zeichnung("71R");
+    TAuftrag_fixlaenge_detForm& dialog = Oeffne({1, 500, "", ""});
+    dialog.PC->setCurrentIndex(0);
+    QTest::keyClicks(dialog.E_SchemaNr, "71r");
+    EXPECT_EQ(dialog.E_SchemaNr->text(), "71R");
+    EXPECT_EQ(SichtbareAbmessungen(),
+              (std::array<bool, 6>{false, true, true, false, false, false}));
+    EXPECT_EQ(dialog.l_schabm[2]->text(), "Winkel A");
+    EXPECT_FALSE(dialog.img_schema->pixmap().isNull());
+
+    QTest::keyClick(dialog.E_SchemaNr, Qt::Key_Backspace);
+    QTest::keyClicks(dialog.E_SchemaNr, "x");
+    EXPECT_EQ(dialog.E_SchemaNr->text(), "71X");
+    EXPECT_EQ(SichtbareAbmessungen(), (std::array<bool, 6>{}));
+    EXPECT_TRUE(dialog.img_schema->pixmap().isNull());
+
+    QTest::keyClicks(dialog.E_Teilenummer, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(dialog.E_Teilenummer->text(), "ABCDEFGHIJKLMNOPQRST");
+}
+
+// The angle page drops a typed code, so saving writes an angle row.
+TEST_F(DialogFixlaenge, SwitchingToAnglesDiscardsTheCode) {
+    TAuftrag_fixlaenge_detForm& dialog = Oeffne({3, 800, "73 45 30", "B"});
+    dialog.PC->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.E_SchemaNr->text().isEmpty());
+    EXPECT_EQ(SichtbareAbmessungen(), (std::array<bool, 6>{}));
+    dialog.e_laenge->setText("640.5");
+    dialog.e_winkel2->setText("45");
+    dialog.E_Winkel1->setText("0");
+    dialog.BtSpeichern->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const TFixlDialogwerte werte = dialog.Ergebnis({});
+    EXPECT_EQ(werte.Details, "WSW 45 0");
+    EXPECT_EQ(werte.Laenge, 640.5L);
+    EXPECT_EQ(werte.Anzahl, 3);
+    EXPECT_EQ(werte.ID, "B");
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// Each refused save shows one message and leaves the dialog open; the count comes first.
+TEST_F(DialogFixlaenge, SaveMessagesInTheirOrder) {
+    TAuftrag_fixlaenge_detForm& dialog = Oeffne({0, 800, "73", ""});
+    dialog.BtSpeichern->click();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.E_Anzahl->setText("2");
+    dialog.BtSpeichern->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(meldungen, (QStringList{"Die Anzahl fehlt oder ist ungültig",
+                                      "Die Abmessungen sind unvollständig oder fehlerhaft"}));
+    dialog.e_schabm[2]->setText("45");
+    dialog.e_schabm[3]->setText("30");
+    dialog.BtSpeichern->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Ergebnis({}).Details, "73 45 30");
+}
+
+// Without the images folder both pictures stay empty and the dialog still saves.
+TEST_F(DialogFixlaenge, MissingDrawingsLeaveTheDialogUsable) {
+    TAuftrag_fixlaenge_detForm& dialog = Oeffne({1, 700, "11 45", ""});
+    EXPECT_TRUE(dialog.img_schema->pixmap().isNull());
+    EXPECT_TRUE(dialog.Img_WSW->pixmap().isNull());
+    dialog.BtSpeichern->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Ergebnis({}).Details, "11 45");
+
+    Zeichnung("schema_wsw");
+    EXPECT_FALSE(Oeffne({}).Img_WSW->pixmap().isNull());
+}
+
+class DialogFixlaengeFenster : public Fenster {};
+
+// In the miter layout "Eintrag hinzufügen" and a double click open the dialog on the row and
+// write a saved row back; a cancelled dialog changes nothing.
+TEST_F(DialogFixlaengeFenster, GridRowsAreEditedInTheDialog) {
+    Starte();
+    f->Auftrag->Profil->cb_gehrung->click();
+    TFixlgruppenansicht* gruppe = f->Auftrag->Gruppen[0];
+    EXPECT_TRUE(ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->btn_flneu->click(); },
+                                                     [](TAuftrag_fixlaenge_detForm& dialog) {
+                                                         EXPECT_EQ(dialog.PC->currentIndex(), 1);
+                                                         dialog.E_Anzahl->setText("3");
+                                                         dialog.e_laenge->setText("1200");
+                                                         dialog.e_winkel2->setText("30");
+                                                         dialog.E_Winkel1->setText("15");
+                                                         dialog.E_Teilenummer->setText("A-1");
+                                                         dialog.BtSpeichern->click();
+                                                     }));
+    const auto zeile = [&] {
+        QStringList zellen;
+        for (int s = 0; s < 4; ++s)
+            zellen << Zelle(gruppe->G_Fixl, 0, s);
+        return zellen;
+    };
+    EXPECT_EQ(zeile(), (QStringList{"3", "1200", "WSW 30 15", "A-1"}));
+    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+
+    gruppe->G_Fixl->GeheZu(0, 0);
+    EXPECT_TRUE(ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->G_FixlDblClick(); },
+                                                     [](TAuftrag_fixlaenge_detForm& dialog) {
+                                                         EXPECT_EQ(dialog.e_winkel2->text(), "30");
+                                                         dialog.E_Anzahl->setText("9");
+                                                         dialog.BtCancel->click();
+                                                     }));
+    EXPECT_EQ(zeile(), (QStringList{"3", "1200", "WSW 30 15", "A-1"}));
+}
+
+} // namespace
+} // namespace kavozr::test

@@ -1,0 +1,168 @@
+#include "Fenster.h"
+#include "Modal.h"
+#include "app/gui/Maschinenpanel.h"
+#include "masterdata/ui/DBCheckBox.h"
+#include "masterdata/ui/DBEdit.h"
+#include "masterdata/ui/Maschine_DetForm.h"
+
+namespace kavozr::test {
+namespace {
+
+class DialogStammdaten : public Fenster {
+protected:
+    void SetUp() override {
+        Fenster::SetUp();
+        // The save question's buttons are part of what is checked.
+        SetzeMeldungsantwort([this](const QString& text, QMessageBox::StandardButtons knoepfe) {
+            meldungen << text;
+            angeboten << knoepfe;
+            if (antworten.empty())
+                return QMessageBox::Ok;
+            const QMessageBox::StandardButton antwort = antworten.front();
+            antworten.pop_front();
+            return antwort;
+        });
+        LegeMaschinenAn({Maschine{}});
+        Starte();
+    }
+
+    TDatenmenge& q() { return f->DM->q_maschinen; }
+
+    bool Aendere(const std::function<void(TMaschine_DetForm&)>& bediene) {
+        return ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MChg->click(); }, bediene);
+    }
+
+    static void Tippe(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QList<QMessageBox::StandardButtons> angeboten;
+};
+
+// "Verwerfen" on a new machine adds no row.
+TEST_F(DialogStammdaten, NewMachineDiscardedAddsNoRow) {
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MNeu->click(); },
+                                            [this](TMaschine_DetForm& d) {
+                                                EXPECT_EQ(d.windowTitle(), "Maschine - Details");
+                                                EXPECT_EQ(q().State(),
+                                                          TDatenmengenZustand::dsInsert);
+                                                EXPECT_FALSE(d.OKBtn->isHidden());
+                                                EXPECT_TRUE(d.CancelBtn->isEnabled());
+                                                EXPECT_TRUE(d.CloseBtn->isHidden());
+                                                EXPECT_EQ(d.Edit1->text(), "0");
+                                                Tippe(d.E_MBez, "Probe");
+                                                d.CancelBtn->click();
+                                            }));
+    EXPECT_EQ(q().RecordCount(), 1);
+    EXPECT_EQ(q().State(), TDatenmengenZustand::dsBrowse);
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// A new machine without a name is refused with the name message and the dialog stays open;
+// with a name it is stored, the check box as 1.
+TEST_F(DialogStammdaten, NewMachineNeedsAName) {
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>(
+        [this] { f->Maschinen->Btn_MNeu->click(); },
+        [this](TMaschine_DetForm& d) {
+            Tippe(d.E_SKB, "2.5");
+            d.DBCheckBox1->click();
+            d.OKBtn->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(meldungen,
+                      QStringList{"Sie müssen eine Bezeichnung für die Maschine angeben."});
+            EXPECT_EQ(q().State(), TDatenmengenZustand::dsInsert);
+            Tippe(d.E_MBez, "Kappsaege");
+            d.OKBtn->click();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+        }));
+    ASSERT_EQ(q().RecordCount(), 2);
+    EXPECT_EQ(q().FeldText("BEZ"), "Kappsaege");
+    EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), 2.5);
+    EXPECT_EQ(q().Feld("FIXWINKEL").toInt(), 1);
+    EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kappsaege");
+}
+
+// Closing after typing asks "Änderungen speichern?" with Yes, No and Cancel: Cancel keeps the
+// dialog open, No discards and closes, Yes stores and closes.
+TEST_F(DialogStammdaten, ClosingWithChangesAsksToSave) {
+    struct Fall {
+        QMessageBox::StandardButton antwort;
+        bool bleibtOffen;
+        double kerf;
+    };
+    for (const Fall& fall : {Fall{QMessageBox::Cancel, true, 3}, Fall{QMessageBox::No, false, 3},
+                             Fall{QMessageBox::Yes, false, 4.25}}) {
+        SCOPED_TRACE(fall.antwort);
+        meldungen.clear();
+        angeboten.clear();
+        EXPECT_TRUE(Aendere([&](TMaschine_DetForm& d) {
+            EXPECT_FALSE(d.CloseBtn->isHidden());
+            EXPECT_TRUE(d.OKBtn->isHidden());
+            EXPECT_FALSE(d.CancelBtn->isEnabled());
+            Tippe(d.E_SKB, "4.25");
+            EXPECT_FALSE(d.OKBtn->isHidden());
+            EXPECT_TRUE(d.CancelBtn->isEnabled());
+            antworten = {fall.antwort};
+            d.close();
+            EXPECT_EQ(d.isVisible(), fall.bleibtOffen);
+            if (d.isVisible()) {
+                antworten = {QMessageBox::No};
+                d.close();
+            }
+        }));
+        EXPECT_EQ(meldungen.value(0), "Änderungen speichern?");
+        EXPECT_EQ(angeboten.value(0), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(q().State(), TDatenmengenZustand::dsBrowse);
+        EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), fall.kerf);
+    }
+}
+
+// An unchanged row closes without a question, by the close command as by Escape.
+TEST_F(DialogStammdaten, UnchangedRowClosesWithoutQuestion) {
+    const std::function<void(TMaschine_DetForm&)> schliessen[] = {
+        [](TMaschine_DetForm& d) { d.close(); },
+        [](TMaschine_DetForm& d) { QTest::keyClick(d.E_MBez, Qt::Key_Escape); },
+        [](TMaschine_DetForm& d) { d.CloseBtn->click(); },
+    };
+    for (const auto& schliesse : schliessen) {
+        EXPECT_TRUE(Aendere([&](TMaschine_DetForm& d) {
+            EXPECT_EQ(d.E_MBez->text(), "Bandsäge");
+            EXPECT_EQ(d.E_RSL->text(), "30");
+            EXPECT_EQ(d.Edit1->text(), "-45");
+            EXPECT_FALSE(d.DBCheckBox1->isChecked());
+            schliesse(d);
+            EXPECT_FALSE(d.isVisible());
+        }));
+    }
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(q().FeldText("BEZ"), "Bandsäge");
+}
+
+// A viewer offers only "Zurück", takes no input and never asks; a further button sits left of the
+// edit button with the same gap as the edit and cancel buttons.
+TEST_F(DialogStammdaten, ViewerAndExtraButton) {
+    TMaschine_DetForm d;
+    d.DataSource1->SetDataSet(&q());
+    d.SetNoPostMode();
+    d.show();
+    EXPECT_EQ(d.CloseBtn->text(), "Zurück");
+    for (QPushButton* b : {d.OKBtn, d.CancelBtn, d.EditBtn})
+        EXPECT_TRUE(b->isHidden());
+    EXPECT_EQ(d.CancelBtn->x(), d.width() - d.CancelBtn->width() - 17);
+    EXPECT_EQ(d.OKBtn->x(), d.CancelBtn->x() - 5 - d.OKBtn->width());
+    EXPECT_EQ(d.CancelBtn->y(), d.height() - d.OKBtn->height() - 7);
+    d.SetBtnPos(1, d.BitBtn_tmp);
+    EXPECT_EQ(d.BitBtn_tmp->x(), d.EditBtn->x() - 5 - d.BitBtn_tmp->width());
+    EXPECT_EQ(d.BitBtn_tmp->y(), d.CloseBtn->y());
+    EXPECT_TRUE(d.E_SKB->isReadOnly());
+    Tippe(d.E_SKB, "9");
+    EXPECT_EQ(q().State(), TDatenmengenZustand::dsBrowse);
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+} // namespace
+} // namespace kavozr::test
