@@ -4,10 +4,13 @@
 #include "results/ui/Rasteransicht.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <stdexcept>
 
 namespace kavozr::test {
 namespace {
@@ -178,6 +181,70 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     PruefeSummen();
     EXPECT_NE(vorher, QColor(0, 255, 191));
     EXPECT_EQ(Gemalt(G_V(), 0, fixl), QColor(0, 255, 191));
+
+    // "Rest neu rechnen" keeps the typed bar and offers candidates for the open rest.
+    f->Fr_Ber->Btn_Rest->click();
+    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    ASSERT_GE(G_V()->model()->rowCount(), 2);
+    EXPECT_EQ(Zahl(G_S(), 0, k), 2);
+    EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);
+    for (int r = 1; r < G_V()->model()->rowCount(); ++r)
+        EXPECT_EQ(Staebe(r), 0) << "row " << r;
+}
+
+// Computation errors: without a host the message box shows the error text; with a host
+// only its event fires. Either way the run ends with the stopped event.
+TEST_F(Rechenlauf, ReportsComputationErrors) {
+    struct TDefekteSaege : TKollisionspruefung {
+        bool CalcCollision(long double, long double, long double) override {
+            throw std::runtime_error("CF5 fehlt");
+        }
+    } saege;
+    RegalBerechnen();
+    QStringList ereignisse;
+    QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyFinished, f.get(),
+                     [&] { ereignisse << "finished"; });
+    const QString fehler = "Es ist ein Fehler bei der Berechnung aufgetreten:\r\n\r\nCF5 fehlt";
+    for (const bool mitHost : {false, true}) {
+        SCOPED_TRACE(mitHost ? "host" : "message box");
+        if (mitHost)
+            QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyError, f.get(),
+                             [&] { ereignisse << "error: " + f->Fr_Ber->GetFehlerText(); });
+        ereignisse.clear();
+        meldungen.clear();
+        f->a->masch_colProcData = &saege;
+        f->Fr_Ber->Btn_Komb->click();
+        ASSERT_TRUE(WarteAufEnde());
+        EXPECT_EQ(meldungen, mitHost ? QStringList{} : QStringList{fehler});
+        const QStringList erwartet =
+            mitHost ? QStringList{"error: " + fehler, "finished"} : QStringList{"finished"};
+        EXPECT_EQ(ereignisse, erwartet);
+        EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    }
+}
+
+// "CSV für Maschine" refuses without a plan; with one it writes the file chosen in the save
+// dialog.
+TEST_F(Rechenlauf, MachineCsvGoesThroughTheSaveDialog) {
+    RegalBerechnen();
+    QString titel;
+    const QString datei = tmp.filePath("regal.csv");
+    SetzeDateiantwort([&](const TDateiauswahl& auswahl, bool speichern) {
+        titel = auswahl.titel;
+        EXPECT_TRUE(speichern);
+        return datei;
+    });
+    f->Fr_Ber->Btn_CSVMaschine->click();
+    EXPECT_EQ(meldungen, QStringList{"Die Berechnung lieferte keine Lösung."});
+    EXPECT_TRUE(titel.isEmpty());
+
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(WarteAufEnde());
+    f->Fr_Ber->Btn_CSVMaschine->click();
+    EXPECT_EQ(titel, "Maschinen-Steuerungsdatei speichern");
+    QFile csv(datei);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readLine(), "Regal-Rundstahl;UNBOUND\r\n");
 }
 
 // The cells are painted in their colours: "Max LL" yellow, a bar's counts green, the stock
