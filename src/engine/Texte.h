@@ -11,9 +11,10 @@ namespace kavozr {
 
 inline constexpr const char* TextDomain = "default";
 
-// Translation of a German source text.
+// Translation of a German source text. The empty text stays empty: gettext would return the
+// catalogue's header for it.
 inline const char* uebersetze(const char* text) {
-    return dgettext(TextDomain, text);
+    return *text ? dgettext(TextDomain, text) : text;
 }
 
 // Binds the catalogues in "locale" beside the program; the language follows the environment

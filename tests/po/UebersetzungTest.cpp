@@ -27,6 +27,7 @@ TEST(Uebersetzung, EnglishEnvironmentGetsTheEnglishCatalogue) {
         {"Sie müssen zunächst eine Maschine anlegen!", "You must add a machine first!"},
         {"Die Datei \"%s\" kann nicht gelesen werden.", "The file \"%s\" cannot be read."},
         {"Doppel-T-Träger", "I-beam"},
+        {"", ""}, // not the catalogue's header
     };
     for (const auto& f : faelle)
         EXPECT_STREQ(_(f.deutsch), f.englisch);
