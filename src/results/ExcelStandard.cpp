@@ -61,7 +61,8 @@ void schreibeOptimierung(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt) {
         for (int c = 0; c < G_S.Spalten(); ++c)
             blatt.Setze(G_V.Zeilen() + 4 + r, c + 1, G_S.Zelle(c, r), c == 0);
 
-    blatt.Fusszeile = text("Seite") + QStringLiteral(" &S");
+    // "&S" would switch strikethrough on and print no number; "&P" is the page number.
+    blatt.Fusszeile = text("Seite") + QStringLiteral(" &P");
     blatt.GitternetzDrucken = true;
 }
 

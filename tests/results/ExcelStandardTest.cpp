@@ -60,7 +60,7 @@ TEST(ExcelStandard, OptimierungCopiesTheGridsWithIdentifiersBoldMarksAndPageSetu
         for (int s = 1; s <= 9; ++s)
             EXPECT_EQ(blatt.Zelle(z, s).fett, fett.count({z, s}) == 1) << z << "," << s;
 
-    EXPECT_EQ(blatt.fusszeile, QStringLiteral("&CSeite &S"));
+    EXPECT_EQ(blatt.fusszeile, QStringLiteral("&CSeite &P"));
     EXPECT_TRUE(blatt.gitternetzDrucken);
     const XlsxBlatt& plan = mappe.Blatt(QStringLiteral("Sägeplan"));
     EXPECT_EQ(plan.fusszeile, QString());
