@@ -1,30 +1,61 @@
-// kavozr: the program's window.
+// kavozr: the program's window; "-SERVICE" arms the unattended service in it, or runs the
+// service alone where there is no display.
 
 #include "app/gui/Mainform.h"
 #include "app/gui/Meldung.h"
+#include "app/gui/Servicefenster.h"
 #include "engine/Texte.h"
+#include "order/Servicebetrieb.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include <libintl.h>
-
 #include <clocale>
-#include <exception>
+#include <iostream>
 #include <memory>
+
+namespace {
+
+void Benenne() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwerk"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavo ZR"));
+    // Catalogues live in "locale" beside the program; without one the German texts show.
+    kavozr::BindeKatalog(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+// No display to open and no platform asked for: a window could not start.
+bool OhneBildschirm() {
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The service without a window, as kavozr-cli service runs it, from the window's settings
+// file and machine database.
+int ServiceOhneFenster(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Benenne();
+    const kavozr::TProgrammordner ordner = kavozr::TProgrammordner::Standard();
+    return kavozr::FuehreServiceAus(ordner.ini_filename,
+                                    ordner.DataBaseDir + QStringLiteral("/kavozr.sdb"), std::cerr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    if (OhneBildschirm() && kavozr::IstServiceSchalter(argumente))
+        return ServiceOhneFenster(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tarnwerk"));
-    QApplication::setApplicationName(QStringLiteral("Kavo ZR"));
+    Benenne();
     QApplication::setApplicationDisplayName(QStringLiteral("Kavo ZR"));
-    // Catalogues live in "locale" beside the program; without one the German texts show.
-    const QByteArray kataloge = (QCoreApplication::applicationDirPath() + "/locale").toLocal8Bit();
-    bindtextdomain(kavozr::TextDomain, kataloge.constData());
-    bind_textdomain_codeset(kavozr::TextDomain, "UTF-8");
 
     // The toolkit's own texts (dialog buttons) in the user's language, where installed.
     QTranslator qtTexte;
@@ -33,13 +64,15 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtTexte);
 
     kavozr::TStartumgebung umgebung;
-    umgebung.Argumente = QApplication::arguments().mid(1);
+    umgebung.Argumente = QApplication::arguments().mid(1); // without the toolkit's options
     std::unique_ptr<kavozr::TMainform> fenster;
-    if (!kavozr::FuehreAktionAus(nullptr, [&] {
-            fenster = std::make_unique<kavozr::TMainform>(std::move(umgebung));
-        }))
+    if (!kavozr::FuehreAktionAus(
+            nullptr, [&] { fenster = std::make_unique<kavozr::TMainform>(std::move(umgebung)); }))
         return 1;
-    if (!fenster->TaskBarMode)
-        fenster->show();
+    // The service ends the program even while its window is hidden.
+    if (fenster->Service)
+        QObject::connect(&fenster->Service->Servicemodus, &kavozr::TServicemodus::Beendet, &app,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+    fenster->ZeigeBeimStart();
     return app.exec();
 }

@@ -1,5 +1,7 @@
-// kavozr-cli service as a process: start refusals and the end through a signal.
+// The service as a process, kavozr-cli service and kavozr -SERVICE without a display: start
+// refusals, answers and the end through a signal.
 
+#include "GrosserAuftrag.h"
 #include "order/Textdatei.h"
 
 #include <QDeadlineTimer>
@@ -14,10 +16,12 @@
 #include <gtest/gtest.h>
 
 using namespace kavozr;
+using kavozr::test::GrosserAuftrag;
 
 namespace {
 
 const QString Cli = QStringLiteral(KAVOZR_BINARY_DIR "/bin/kavozr-cli");
+const QString Fensterprogramm = QStringLiteral(KAVOZR_BINARY_DIR "/bin/kavozr");
 
 class ServiceBefehl : public testing::Test {
 protected:
@@ -65,37 +69,6 @@ protected:
     QProcess prozess;
 };
 
-// An order whose full search takes minutes: 60 finished lengths on two stock lengths.
-QStringList GrosserAuftrag() {
-    QStringList z{"KAVO_ADATA V5",
-                  "mm",
-                  "Gross",
-                  "0",
-                  "0",
-                  "",
-                  "0",
-                  "0",
-                  "20",
-                  "",
-                  "",
-                  "",
-                  "0",
-                  "5",
-                  "2",
-                  "500\t6000\tFalse",
-                  "500\t12000\tFalse",
-                  "60"};
-    for (int i = 0; i < 60; ++i)
-        z << QString("%1\t%2\tT%3").arg(7 + i % 5).arg(311 + 37 * i).arg(i);
-    return z << "1"
-             << "\t\t"
-             << "1"
-             << "\t\t"
-             << "G"
-             << ""
-             << "";
-}
-
 TEST_F(ServiceBefehl, SignalStopsTheRunningOrderWhichTheNextStartAnswers) {
     ASSERT_EQ(Fuehreaus({"machine", "add", "--db", db, "--name", "Säge", "--kerf", "3", "--clamp",
                          "30", "--angle-from", "-60", "--angle-to", "60"}),
@@ -128,6 +101,34 @@ TEST_F(ServiceBefehl, RefusedStarts) {
                                    "Ini-Datei fehlen. Servicemode kann nicht gestartet werden.\\n$")
                     .match(QString::fromUtf8(prozess.readAllStandardError()))
                     .hasMatch());
+}
+
+TEST_F(ServiceBefehl, WindowProgramWithoutDisplayServesAlone) {
+    if (!QFile::exists(Fensterprogramm))
+        GTEST_SKIP() << "built without the window";
+    // The window's own settings file and database below XDG_DATA_HOME.
+    const QString eigen = tmp.path() + "/data/KavoZR";
+    const QString eigeneDb = eigen + "/DB/kavozr.sdb";
+    ASSERT_EQ(Fuehreaus({"machine", "add", "--db", eigeneDb, "--name", "Säge", "--kerf", "3",
+                         "--clamp", "30", "--angle-from", "-60", "--angle-to", "60"}),
+              0);
+    SchreibeTextdatei(eigen + "/kavozr.ini", {"[Service]", "InputDir=" + ein, "OutputDir=" + aus});
+    const QString beispiel = QStringLiteral(KAVOZR_SOURCE_DIR "/data/Regal-Rundstahl.kza");
+    ASSERT_EQ(Fuehreaus({"compute", beispiel, "--db", eigeneDb, "--csv", tmp.path() + "/e.csv"}),
+              0);
+
+    QProcessEnvironment env = prozess.processEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    prozess.setProcessEnvironment(env);
+    prozess.start(Fensterprogramm, {"-Service"});
+    ASSERT_TRUE(prozess.waitForStarted());
+    ASSERT_TRUE(QFile::copy(beispiel, tmp.path() + "/A 17.kza"));
+    ASSERT_TRUE(QFile::rename(tmp.path() + "/A 17.kza", ein + "/A 17.kza"));
+    ASSERT_TRUE(Erscheint(aus + "/A 17.csv"));
+    Beende();
+    EXPECT_EQ(LeseTextdatei(aus + "/A 17.csv"), LeseTextdatei(tmp.path() + "/e.csv"));
+    EXPECT_TRUE(QDir(ein).entryList({"*.kza"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "app/gui/Knopffarben.h"
 #include "app/gui/Maschinenpanel.h"
 #include "app/gui/Meldung.h"
+#include "app/gui/Servicefenster.h"
 #include "app/gui/Uebersetzt.h"
+#include "order/Auftragsdatei.h"
 #include "order/Initberechnung.h"
+#include "order/ServiceRechner.h"
 #include "order/ui/Auftragspanel.h"
+#include "results/MaschinenCSV.h"
 #include "results/ui/Berechnung_Frame.h"
 
 #include <QAction>
@@ -17,11 +21,13 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 namespace kavozr {
@@ -94,15 +100,20 @@ TMainform::TMainform(TStartumgebung umgebung)
     Fr_Ber->SetButtonColor(Knopffarben);
     SetzeKnopffarben(AT, Knopffarben);
 
-    if (IstServiceSchalter(umgebung.Argumente) && umgebung.Servicemodus)
-        TaskBarMode = umgebung.Servicemodus(*this);
-
     resize(1288, 631);
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
+
+    if (IstServiceSchalter(umgebung.Argumente)) {
+        Service = TServicefenster::Starte(
+            *this, umgebung.Infobereich.value_or(QSystemTrayIcon::isSystemTrayAvailable()));
+        TaskBarMode = Service != nullptr;
+    }
 }
 
 TMainform::~TMainform() {
+    // The tray icon goes, and nothing of the service acts on the window any more.
+    Service.reset();
     TOptionen().einstellungen.setValue(QStringLiteral("Expertenmodus"), Fr_Ber->lauf.cb_experte);
     // The pages go first: the frame stops a computation on the job, the grids leave the
     // order, while both still exist.
@@ -167,6 +178,11 @@ QWidget* TMainform::Auftragsseite() {
     return AP_Auftragsdaten;
 }
 
+void TMainform::ZeigeBeimStart() {
+    if (!TaskBarMode || !Service->Symbol)
+        show();
+}
+
 void TMainform::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FGezeigt) {
@@ -223,8 +239,12 @@ void TMainform::a_HilfeExecute() {
 
 void TMainform::closeEvent(QCloseEvent* event) {
     if (TaskBarMode && !ForceTaskBarClose) {
-        hide();
         event->ignore();
+        // Without a tray icon nothing could bring a hidden window back.
+        if (Service->Symbol)
+            hide();
+        else
+            Service->Beende();
         return;
     }
     if (Fr_Ber->Laeuft()) {
@@ -243,6 +263,58 @@ void TMainform::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+}
+
+QString TMainform::LadeAuftrag(const QString& datei) {
+    const QString fehler = AuftragLaden(Auftragsdaten, datei);
+    Auftrag->ZeigeDaten();
+    return fehler;
+}
+
+void TMainform::Berechnung(int32_t maxTime, int32_t maxIter) {
+    FMaxTime = maxTime;
+    FMaxIter = maxIter;
+    a_berechnungExecute();
+}
+
+void TMainform::StarteBerechnung() {
+    Fr_Ber->StarteBerechnung();
+}
+
+bool TMainform::BerechnungLaeuft() const {
+    return Fr_Ber->Laeuft();
+}
+
+void TMainform::StoppeBerechnung() {
+    Fr_Ber->Btn_StopClick();
+}
+
+QString TMainform::CheckCanSaveCSVMaschine() const {
+    return kavozr::CheckCanSaveCSVMaschine(Fr_Ber->anzeige);
+}
+
+void TMainform::SaveCSVMaschine(const QString& fn) {
+    kavozr::SaveCSVMaschine(Fr_Ber->anzeige, fn);
+}
+
+QString TMainform::GetFehlerText() const {
+    return Fr_Ber->GetFehlerText();
+}
+
+void TMainform::resetAll() {
+    Fr_Ber->resetAll();
+    a.reset();
+    // A file that failed half-read leaves the order panel behind its model.
+    Auftrag->ZeigeDaten();
+    a_auftragsdatenExecute();
+}
+
+void TMainform::ZeigeMeldung(const QString& text) {
+    Meldung(this, text);
+}
+
+void TMainform::Protokolliere(const QString& text) {
+    SchreibeMeldung(std::cerr, text);
 }
 
 void TMainform::FormClose() {

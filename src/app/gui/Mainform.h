@@ -10,6 +10,7 @@
 #include "masterdata/DM.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 #include "order/Auftragsdaten.h"
+#include "order/ServiceHost.h"
 #include "order/ui/Fixlgruppenansicht.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -28,6 +30,7 @@ class TAuftragspanel;
 class TBerechnung_Frame;
 class TMainform;
 class TMaschinenpanel;
+class TServicefenster;
 
 // Exactly one argument, "-SERVICE" in any case.
 bool IstServiceSchalter(const QStringList& argumente);
@@ -36,9 +39,8 @@ bool IstServiceSchalter(const QStringList& argumente);
 struct TStartumgebung {
     TProgrammordner Ordner = TProgrammordner::Standard();
     QStringList Argumente; // without the program's name
-    // Arms the service mode on the "-SERVICE" switch; true when armed (the window then stays
-    // hidden). Without it the switch starts the window as usual.
-    std::function<bool(TMainform& fenster)> Servicemodus;
+    // Whether the desktop has a tray for the service's icon; unset: as the desktop says.
+    std::optional<bool> Infobereich;
     // The machine dialog and the finished-length dialog; a test may replace them, and without
     // them the buttons that open them do nothing.
     std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog =
@@ -46,15 +48,20 @@ struct TStartumgebung {
     TFixlgruppenansicht::TFixlDialog FixlDialog = &TAuftrag_fixlaenge_detForm::FixlDialog;
 };
 
-class TMainform : public QMainWindow {
+// The window hosts the unattended service with its order page, its "Berechnung" and its
+// result frame.
+class TMainform : public QMainWindow, public TServiceHost {
     Q_OBJECT
 
 public:
     // Sets up the folders, opens the machine database (std::runtime_error when it cannot be
-    // opened), restores the stored preferences and prepares a new order. Does not show the
-    // window.
+    // opened), restores the stored preferences, prepares a new order and, on the "-SERVICE"
+    // switch, arms the service mode. Does not show the window.
     explicit TMainform(TStartumgebung umgebung = {});
     ~TMainform() override;
+
+    // Shows the window unless the service keeps it behind its tray icon.
+    void ZeigeBeimStart();
 
     // Validates the order and writes it into the job (EMeldung with the one message).
     void Initberechnung();
@@ -62,6 +69,18 @@ public:
     // Throws what Initberechnung and the job preparation throw.
     void a_berechnungExecute();
     void a_HilfeExecute();
+
+    QString LadeAuftrag(const QString& datei) override;
+    void Berechnung(int32_t maxTime, int32_t maxIter) override;
+    void StarteBerechnung() override;
+    bool BerechnungLaeuft() const override;
+    void StoppeBerechnung() override;
+    QString CheckCanSaveCSVMaschine() const override;
+    void SaveCSVMaschine(const QString& fn) override;
+    QString GetFehlerText() const override;
+    void resetAll() override;
+    void ZeigeMeldung(const QString& text) override;
+    void Protokolliere(const QString& text) override;
 
     TProgrammordner Ordner;
     QString ini_filename;
@@ -72,6 +91,7 @@ public:
     bool ForceTaskBarClose = false;
     int32_t FMaxTime = 0;
     int32_t FMaxIter = 0;
+    std::unique_ptr<TServicefenster> Service; // while the service mode is armed
 
     QToolBar* AT;
     QAction* a_auftragsdaten;

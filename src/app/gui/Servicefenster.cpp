@@ -1,0 +1,89 @@
+#include "app/gui/Servicefenster.h"
+
+#include "app/gui/Mainform.h"
+#include "app/gui/Meldung.h"
+#include "app/gui/Uebersetzt.h"
+#include "engine/Fehler.h"
+#include "order/ui/Auftragspanel.h"
+#include "results/ui/Berechnung_Frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+namespace kavozr {
+
+TServicefenster::TServicefenster(TMainform& fenster)
+    : Servicemodus(fenster, fenster.ini_filename), fenster(fenster) {
+    Oeffnen = pm.addAction(Uebersetzt("&Öffnen"));
+    Beenden = pm.addAction(Uebersetzt("&Beenden"));
+    connect(Oeffnen, &QAction::triggered, this, [this] {
+        this->fenster.show();
+        this->fenster.raise();
+        this->fenster.activateWindow();
+    });
+    connect(Beenden, &QAction::triggered, this, &TServicefenster::Beende);
+}
+
+TServicefenster::~TServicefenster() = default;
+
+std::unique_ptr<TServicefenster> TServicefenster::Starte(TMainform& fenster, bool infobereich) {
+    std::unique_ptr<TServicefenster> service(new TServicefenster(fenster));
+    try {
+        service->Servicemodus.Starte();
+    } catch (const EMeldung& e) {
+        fenster.FMaxTime = service->Servicemodus.FMaxTime;
+        fenster.FMaxIter = service->Servicemodus.FMaxIter;
+        Meldung(&fenster, QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    service->Ruste(infobereich);
+    return service;
+}
+
+void TServicefenster::Ruste(bool infobereich) {
+    TBerechnung_Frame* frame = fenster.Fr_Ber;
+    // Queued: the frame fires both while its thread still waits in its notification, and
+    // the cycle may only take the end of a run once the frame no longer counts it as running.
+    connect(frame, &TBerechnung_Frame::NotifyError, &Servicemodus, &TServicemodus::ServiceError,
+            Qt::QueuedConnection);
+    connect(
+        frame, &TBerechnung_Frame::NotifyFinished, &Servicemodus,
+        [this] {
+            if (!fenster.Fr_Ber->Laeuft())
+                Servicemodus.ServiceFinished();
+        },
+        Qt::QueuedConnection);
+    // Queued, as Beendet may come from inside the window's own close.
+    connect(&Servicemodus, &TServicemodus::Beendet, &fenster, &QWidget::close,
+            Qt::QueuedConnection);
+
+    frame->SetzeExpertenmodus(false);
+    frame->cb_experte->hide();
+    fenster.a_auftragsdaten->setVisible(false);
+    fenster.a_berechnung->setVisible(false);
+    fenster.a_beenden->setVisible(false);
+    fenster.Auftrag->hide();
+    fenster.p_Auftragdaten_warte->show();
+
+    if (!infobereich)
+        return;
+    QIcon symbol = QApplication::windowIcon();
+    if (symbol.isNull())
+        symbol = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    Symbol = std::make_unique<QSystemTrayIcon>(symbol);
+    Symbol->setToolTip(QStringLiteral("Kavo ZR Service"));
+    Symbol->setContextMenu(&pm);
+    Symbol->show();
+}
+
+void TServicefenster::Beende() {
+    if (fenster.ForceTaskBarClose)
+        return;
+    fenster.ForceTaskBarClose = true;
+    Servicemodus.Beende();
+}
+
+} // namespace kavozr

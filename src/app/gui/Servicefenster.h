@@ -1,0 +1,48 @@
+#pragma once
+
+// The window's side of the unattended service: the cycle with the window as its host, the
+// tray icon with its menu and the window's look while it serves.
+
+#include "order/Servicemodus.h"
+
+#include <QMenu>
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+class QSystemTrayIcon;
+
+namespace kavozr {
+
+class TMainform;
+
+class TServicefenster : public QObject {
+    Q_OBJECT
+
+public:
+    // Arms the service from the window's settings file. When a folder is missing there, its
+    // message is shown and nullptr returned: the window starts as usual, keeping the limits
+    // read. With a tray the window waits hidden behind the tray icon; without one it is the
+    // only handle of the service, and closing it ends the service.
+    static std::unique_ptr<TServicefenster> Starte(TMainform& fenster, bool infobereich);
+    ~TServicefenster() override;
+
+    // "&Beenden": takes up no more orders and stops a running computation, whose order stays
+    // in the work folder; the window closes once nothing runs any more.
+    void Beende();
+
+    TServicemodus Servicemodus;
+    QMenu pm;
+    QAction* Oeffnen;
+    QAction* Beenden;
+    std::unique_ptr<QSystemTrayIcon> Symbol; // only where the desktop has a tray
+
+private:
+    explicit TServicefenster(TMainform& fenster);
+    void Ruste(bool infobereich);
+
+    TMainform& fenster;
+};
+
+} // namespace kavozr
