@@ -17,11 +17,11 @@ struct TSpalte {
 
 const std::array<TSpalte, 5>& Spalten() {
     static const std::array<TSpalte, 5> spalten = {{
-        {"BEZ", "Bezeichnung", 265},
-        {"SCHNITTKBREITE", "Schnittkanalbreite", 101},
-        {"RESTSPANNL", "Restspannlänge", 93},
-        {"GEHVONWINKEL", "Gehrung von °", 83},
-        {"GEHBISWINKEL", "Gehrung bis °", 78},
+        {"BEZ", N_("Bezeichnung"), 265},
+        {"SCHNITTKBREITE", N_("Schnittkanalbreite"), 101},
+        {"RESTSPANNL", N_("Restspannlänge"), 93},
+        {"GEHVONWINKEL", N_("Gehrung von °"), 83},
+        {"GEHBISWINKEL", N_("Gehrung bis °"), 78},
     }};
     return spalten;
 }
