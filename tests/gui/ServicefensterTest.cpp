@@ -1,0 +1,186 @@
+// The window as the host of the unattended service: armed by the switch, answering dropped
+// orders through its own pages, ended through the tray menu.
+
+#include "../service/GrosserAuftrag.h"
+#include "Fenster.h"
+#include "app/gui/Servicefenster.h"
+#include "order/Textdatei.h"
+#include "results/Auftragsberechnung.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace kavozr::test {
+namespace {
+
+const QString Daten = QStringLiteral(KAVOZR_SOURCE_DIR "/data/");
+
+class Dienst : public Fenster {
+protected:
+    void SetUp() override {
+        Fenster::SetUp();
+        ASSERT_TRUE(QDir().mkpath(ein));
+        ASSERT_TRUE(QDir().mkpath(vorrat));
+        LegeMaschinenAn({Maschine{}});
+        ASSERT_TRUE(QDir().mkpath(Ordner().StoreDir));
+    }
+
+    void SchreibeIni(const QStringList& service) const {
+        SchreibeTextdatei(Ordner().ini_filename, QStringList{"[Service]"} + service);
+    }
+
+    void StarteService(const QString& schalter = "-SERVICE", bool infobereich = true) {
+        TStartumgebung umgebung;
+        umgebung.Ordner = Ordner();
+        umgebung.Argumente = {schalter};
+        umgebung.Infobereich = infobereich;
+        f = std::make_unique<TMainform>(std::move(umgebung));
+        f->ZeigeBeimStart();
+    }
+
+    // Drops an order into the input folder as a whole, as a move on the same disk does it.
+    void LegeAb(const QStringList& zeilen, const QString& name) const {
+        SchreibeTextdatei(vorrat + "/" + name, zeilen);
+        ASSERT_TRUE(QFile::rename(vorrat + "/" + name, ein + "/" + name));
+    }
+
+    bool Ruhig() const {
+        return !f->BerechnungLaeuft() && !f->Service->Servicemodus.FBerechnungRunning;
+    }
+
+    bool Geschlossen() const { return f->DM == nullptr; }
+
+    // The CSV that the same order gets when computed on its own with the current machine.
+    QStringList ErwarteteCSV(const QString& beispiel) const {
+        TAuftragsberechnung r;
+        EXPECT_TRUE(r.LadeDatei(Daten + beispiel).isEmpty());
+        r.Berechnung(f->DM->AktuelleMaschine(), 0, 0);
+        r.StarteBerechnung(1);
+        const QString pfad = tmp.filePath("erwartet.csv");
+        r.SaveCSVMaschine(pfad);
+        return LeseTextdatei(pfad);
+    }
+
+    QStringList Auftraege(const QString& ordner) const {
+        return QDir(ordner).entryList({"*.kza"}, QDir::Files | QDir::Hidden);
+    }
+
+    const QString ein = tmp.filePath("ein");
+    const QString aus = tmp.filePath("aus");
+    const QString vorrat = tmp.filePath("vorrat");
+    const QString arbeit = ein + "/.in-Arbeit";
+};
+
+TEST_F(Dienst, SwitchInAnyCaseArmsTheServiceBehindTheTrayWithExpertModeOff) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    for (const QString schalter : {"-SERVICE", "-service", "-Service"}) {
+        QSettings(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"))
+            .setValue(QStringLiteral("Options/Expertenmodus"), true);
+        StarteService(schalter);
+        ASSERT_TRUE(f->TaskBarMode) << schalter.toStdString();
+        ASSERT_TRUE(f->Service->Servicemodus.TaskBarMode);
+        EXPECT_NE(f->Service->Symbol, nullptr);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(f->Auftrag->isHidden());
+        EXPECT_FALSE(f->p_Auftragdaten_warte->isHidden());
+        EXPECT_FALSE(f->a_auftragsdaten->isVisible());
+        EXPECT_FALSE(f->a_berechnung->isVisible());
+        EXPECT_FALSE(f->a_beenden->isVisible());
+        EXPECT_TRUE(f->Fr_Ber->cb_experte->isHidden());
+        EXPECT_FALSE(f->Fr_Ber->cb_experte->isChecked());
+        f.reset();
+        EXPECT_FALSE(QSettings(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"))
+                         .value(QStringLiteral("Options/Expertenmodus"))
+                         .toBool());
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Dienst, ClosedWindowHidesWhileTheServiceAnswersOrdersThroughIt) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    StarteService();
+    f->Service->Oeffnen->trigger();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->close());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(Geschlossen());
+
+    LegeAb(LeseTextdatei(Daten + "Regal-Rundstahl.kza"), "A 17.kza");
+    ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/A 17.csv") && Ruhig(); }));
+    EXPECT_EQ(LeseTextdatei(aus + "/A 17.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    // Back on the waiting order page without a job.
+    EXPECT_EQ(f->a, nullptr);
+    EXPECT_TRUE(f->AP_Bearbeitung->isHidden());
+    EXPECT_FALSE(f->AP_Auftragsdaten->isHidden());
+
+    // No order: the window's message box, then the error file.
+    LegeAb({"KAVO_ADATA V6", "mm"}, "Kein Auftrag.kza");
+    ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/Kein Auftrag.err") && Ruhig(); }));
+    EXPECT_EQ(meldungen, QStringList{"Die Auftragsdaten sind ungültig."});
+    EXPECT_EQ(LeseTextdatei(aus + "/Kein Auftrag.err"),
+              (QStringList{"Operation abgebrochen", "Die Auftragsdaten sind ungültig."}));
+    EXPECT_TRUE(Auftraege(ein).isEmpty());
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Dienst, BeendenStopsTheRunningOrderAndClosesTheWindow) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    StarteService();
+    LegeAb(GrosserAuftrag(), "Gross.kza");
+    ASSERT_TRUE(WarteBis([&] { return f->BerechnungLaeuft(); }));
+
+    QSignalSpy beendet(&f->Service->Servicemodus, &TServicemodus::Beendet);
+    f->Service->Beenden->trigger();
+    ASSERT_TRUE(WarteBis([&] { return Geschlossen(); }));
+    EXPECT_EQ(beendet.count(), 1);
+    EXPECT_FALSE(f->BerechnungLaeuft());
+    // The order waits in the work folder for the next start, unanswered.
+    EXPECT_EQ(Auftraege(arbeit), QStringList{"Gross.kza"});
+    EXPECT_TRUE(QDir(aus).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Dienst, WithoutTrayTheWindowShowsAndClosingItEndsTheService) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    StarteService("-SERVICE", false);
+    ASSERT_TRUE(f->TaskBarMode);
+    EXPECT_EQ(f->Service->Symbol, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->p_Auftragdaten_warte->isHidden());
+
+    QSignalSpy beendet(&f->Service->Servicemodus, &TServicemodus::Beendet);
+    f->close();
+    ASSERT_TRUE(WarteBis([&] { return Geschlossen(); }));
+    EXPECT_EQ(beendet.count(), 1);
+}
+
+TEST_F(Dienst, SettingsWithoutAFolderStartTheWindowAsUsualWithTheirLimits) {
+    SchreibeIni({"InputDir=" + ein, "MaxTime=7", "MaxIterations=3"});
+    StarteService();
+    EXPECT_EQ(meldungen, QStringList{"Parameter der Ini-Datei fehlen. Servicemode kann nicht "
+                                     "gestartet werden."});
+    EXPECT_FALSE(f->TaskBarMode);
+    EXPECT_EQ(f->Service, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Auftrag->isHidden());
+    EXPECT_TRUE(f->p_Auftragdaten_warte->isHidden());
+    EXPECT_TRUE(f->a_berechnung->isVisible());
+    EXPECT_EQ(f->FMaxTime, 7);
+    EXPECT_EQ(f->FMaxIter, 3);
+    EXPECT_TRUE(f->close());
+}
+
+TEST_F(Dienst, MissingInputFolderLeavesTheWindowHiddenWithTheTimerOnly) {
+    SchreibeIni({"InputDir=" + tmp.filePath("fehlt"), "OutputDir=" + aus});
+    StarteService();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Invalid Directory: " + tmp.filePath("fehlt")));
+    EXPECT_TRUE(f->TaskBarMode);
+    EXPECT_FALSE(f->Service->Servicemodus.TaskBarMode);
+    EXPECT_FALSE(f->isVisible());
+}
+
+} // namespace
+} // namespace kavozr::test
