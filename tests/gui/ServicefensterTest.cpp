@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,13 @@ TEST_F(Dienst, SwitchInAnyCaseArmsTheServiceBehindTheTrayWithExpertModeOff) {
         StarteService(schalter);
         ASSERT_TRUE(f->TaskBarMode) << schalter.toStdString();
         ASSERT_TRUE(f->Service->Servicemodus.TaskBarMode);
-        EXPECT_NE(f->Service->Symbol, nullptr);
+        ASSERT_NE(f->Service->Symbol, nullptr);
+        EXPECT_EQ(f->Service->Symbol->toolTip(), "Kavo ZR Service");
+        EXPECT_EQ(f->Service->Symbol->contextMenu(), &f->Service->pm);
+        QStringList menue;
+        for (const QAction* punkt : f->Service->pm.actions())
+            menue << punkt->text();
+        EXPECT_EQ(menue, (QStringList{"&Öffnen", "&Beenden"}));
         EXPECT_FALSE(f->isVisible());
         EXPECT_TRUE(f->Auftrag->isHidden());
         EXPECT_FALSE(f->p_Auftragdaten_warte->isHidden());

@@ -74,7 +74,7 @@ void TServicefenster::Ruste(bool infobereich) {
     if (symbol.isNull())
         symbol = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
     Symbol = std::make_unique<QSystemTrayIcon>(symbol);
-    Symbol->setToolTip(QStringLiteral("Kavo ZR Service"));
+    Symbol->setToolTip(Uebersetzt("Kavo ZR Service"));
     Symbol->setContextMenu(&pm);
     Symbol->show();
 }
