@@ -4,6 +4,7 @@
 #include "../service/GrosserAuftrag.h"
 #include "Fenster.h"
 #include "app/gui/Servicefenster.h"
+#include "engine/Kollisionspruefung.h"
 #include "order/Textdatei.h"
 #include "results/Auftragsberechnung.h"
 
@@ -12,6 +13,8 @@
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace kavozr::test {
 namespace {
@@ -32,12 +35,13 @@ protected:
         SchreibeTextdatei(Ordner().ini_filename, QStringList{"[Service]"} + service);
     }
 
+    template <class TFenster = TMainform>
     void StarteService(const QString& schalter = "-SERVICE", bool infobereich = true) {
         TStartumgebung umgebung;
         umgebung.Ordner = Ordner();
         umgebung.Argumente = {schalter};
         umgebung.Infobereich = infobereich;
-        f = std::make_unique<TMainform>(std::move(umgebung));
+        f = std::make_unique<TFenster>(std::move(umgebung));
         f->ZeigeBeimStart();
     }
 
@@ -131,6 +135,41 @@ TEST_F(Dienst, ClosedWindowHidesWhileTheServiceAnswersOrdersThroughIt) {
     EXPECT_TRUE(Auftraege(ein).isEmpty());
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
     EXPECT_FALSE(f->isVisible());
+}
+
+// A window whose first computation meets a collision module that fails.
+class TFensterMitDefekterSaege : public TMainform {
+public:
+    using TMainform::TMainform;
+
+    void StarteBerechnung() override {
+        if (laeufe++ == 0)
+            a->masch_colProcData = &saege;
+        TMainform::StarteBerechnung();
+    }
+
+private:
+    struct TDefekteSaege : TKollisionspruefung {
+        bool CalcCollision(long double, long double, long double) override {
+            throw std::runtime_error("CF5 fehlt");
+        }
+    } saege;
+    int laeufe = 0;
+};
+
+TEST_F(Dienst, ComputationErrorIsAnsweredWithoutABoxAndTheNextOrderFollows) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    StarteService<TFensterMitDefekterSaege>();
+    LegeAb(LeseTextdatei(Daten + "Regal-Rundstahl.kza"), "A.kza");
+    LegeAb(LeseTextdatei(Daten + "Treppe-U-Profil.kza"), "B.kza");
+    ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/B.csv") && Ruhig(); }));
+    EXPECT_EQ(LeseTextdatei(aus + "/A.err"),
+              (QStringList{"Es ist ein Fehler bei der Berechnung aufgetreten:", "", "CF5 fehlt"}));
+    EXPECT_FALSE(QFile::exists(aus + "/A.csv"));
+    EXPECT_EQ(LeseTextdatei(aus + "/B.csv"), ErwarteteCSV("Treppe-U-Profil.kza"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(Auftraege(ein).isEmpty());
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
 }
 
 TEST_F(Dienst, BeendenStopsTheRunningOrderAndClosesTheWindow) {
