@@ -69,10 +69,13 @@ int main(int argc, char** argv) {
     if (!kavozr::FuehreAktionAus(
             nullptr, [&] { fenster = std::make_unique<kavozr::TMainform>(std::move(umgebung)); }))
         return 1;
-    // The service ends the program even while its window is hidden.
-    if (fenster->Service)
+    // Only the end of the service ends the program: with the window hidden, closing a message
+    // box would otherwise count as closing its last window.
+    if (fenster->Service) {
+        QApplication::setQuitOnLastWindowClosed(false);
         QObject::connect(&fenster->Service->Servicemodus, &kavozr::TServicemodus::Beendet, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
+    }
     fenster->ZeigeBeimStart();
     return app.exec();
 }
