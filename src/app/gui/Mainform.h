@@ -28,7 +28,6 @@ namespace kavozr {
 
 class TAuftragspanel;
 class TBerechnung_Frame;
-class TMainform;
 class TMaschinenpanel;
 class TServicefenster;
 
