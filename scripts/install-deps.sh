@@ -11,6 +11,7 @@ PACKAGES=(
   gettext
   xvfb xauth
   fonts-dejavu-core
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()
