@@ -1,0 +1,69 @@
+#include "Fenster.h"
+
+#include "app/gui/Maschinenpanel.h"
+#include "engine/Texte.h"
+
+#include <QTableView>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace kavozr::test {
+namespace {
+
+// The catalogue of the build, the language from the environment; the German default is
+// restored afterwards for the other tests.
+class Sprache : public Fenster {
+protected:
+    static void Waehle(const char* language) {
+        setenv("LANGUAGE", language, 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+        BindeKatalog(KAVOZR_BINARY_DIR "/bin");
+    }
+
+    void TearDown() override {
+        Fenster::TearDown();
+        unsetenv("LANGUAGE");
+    }
+
+    // Toolbar, machine panel, machine grid headers and the computation page's buttons.
+    QStringList SichtbareTexte() const {
+        QStringList texte;
+        for (QAction* a : {f->a_auftragsdaten, f->a_berechnung, f->a_beenden, f->a_Hilfe})
+            texte << a->text();
+        texte << f->Maschinen->Btn_MNeu->text() << f->Maschinen->Btn_MLoesche->text();
+        const QAbstractItemModel* grid = f->Maschinen->DBGrid1->model();
+        for (int s = 0; s < grid->columnCount(); ++s)
+            texte << grid->headerData(s, Qt::Horizontal).toString();
+        texte << f->Fr_Ber->Btn_CSVMaschine->text() << f->Fr_Ber->Btn_Stop->text();
+        return texte;
+    }
+};
+
+TEST_F(Sprache, WindowFollowsTheLanguageOfTheEnvironment) {
+    const struct {
+        const char* language;
+        QStringList texte;
+    } faelle[] = {
+        {"en",
+         {"&Order data", "&Calculation", "E&xit", "&Help", "Add new machine", "Delete machine",
+          "Name", "Kerf width", "Remaining clamping length", "Miter from °", "Miter to °",
+          "CSV for machine", "Stop optimization"}},
+        {"de",
+         {"&Auftragsdaten", "B&erechnung", "&Beenden", "&Hilfe", "Neue Maschine anlegen",
+          "Maschine löschen", "Bezeichnung", "Schnittkanalbreite", "Restspannlänge",
+          "Gehrung von °", "Gehrung bis °", "CSV für Maschine", "Optimierung stoppen"}},
+    };
+    LegeMaschinenAn({Maschine{}});
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.language);
+        Waehle(fall.language);
+        f.reset();
+        Starte();
+        EXPECT_EQ(SichtbareTexte(), fall.texte);
+    }
+}
+
+} // namespace
+} // namespace kavozr::test
