@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root with `cmake --install`, checks the installed tree
-# against the build and the sources, and runs the installed command-line program on an
-# installed sample order.
+# against the build and the sources, runs the installed command-line program on an installed
+# sample order and starts the installed window program.
 # Usage: installation.sh BUILD_DIR SOURCE_DIR WITH_GUI(0|1)
 set -uo pipefail
 build=$1
@@ -94,5 +94,15 @@ LC_ALL=C.UTF-8 "$cli" compute "$beispiel" --db "$tmp/m.sdb" --csv "$tmp/a.csv" -
   --depth S >/dev/null || fehlt "compute of the sample order"
 [ "$(head -n 1 "$tmp/a.csv" 2>/dev/null)" = $'Regal-Rundstahl;UNBOUND\r' ] ||
   fehlt "machine CSV of the sample order: $(head -n 1 "$tmp/a.csv" 2>/dev/null)"
+
+# The installed window program: without a display its service switch runs the service alone,
+# which ends at once without service folders in the settings, in the catalogue's English.
+if [ "$mit_fenster" = 1 ]; then
+  meldung=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en LC_ALL=C.UTF-8 \
+    timeout 60 "$prefix/bin/kavozr" -SERVICE 2>&1)
+  [[ "$meldung" == *"Parameters are missing in the ini file. Service mode cannot be started."* ]] ||
+    fehlt "installed kavozr -SERVICE without settings: $meldung"
+  [ -f "$HOME/.local/share/KavoZR/DB/kavozr.sdb" ] || fehlt "installed kavozr made no database"
+fi
 
 exit $fehler
