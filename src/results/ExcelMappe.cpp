@@ -114,7 +114,11 @@ void TExcelMappe::Schreibe(const QString& pfad) const {
     if (!xlsx.open())
         throw schreibfehler(pfad, xlsx.errorString().toStdString());
     schreibeXlsx(*this, xlsx.fileName(), pfad);
-    QFile fertig(xlsx.fileName());
+    Kopiere(xlsx.fileName(), pfad);
+}
+
+void TExcelMappe::Kopiere(const QString& datei, const QString& pfad) {
+    QFile fertig(datei);
     QSaveFile ziel(pfad);
     if (!fertig.open(QIODevice::ReadOnly))
         throw schreibfehler(pfad, fertig.errorString().toStdString());

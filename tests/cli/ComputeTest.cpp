@@ -1,5 +1,6 @@
 #include "app/cli/Befehl.h"
 
+#include "../results/XlsxLeser.h"
 #include "order/Textdatei.h"
 #include "results/Auftragsberechnung.h"
 #include "masterdata/DM.h"
@@ -123,10 +124,72 @@ TEST_F(Compute, RefusalsGiveTheMessageAndNoCsv) {
     EXPECT_FALSE(QFile::exists(csv));
 }
 
+// The saw plan workbook in the layout that "ExcelFormat" of the settings file selects: only
+// "Quendal", exactly, gives the customer's list of every piece to cut.
+TEST_F(Compute, XlsxWritesTheLayoutTheSettingsSelect) {
+    LegeMaschineAn();
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    const QString ini = tmp.path() + "/kavozr.ini";
+    const QString xlsx = tmp.path() + "/plan.xlsx";
+    const QStringList standard{"Optimierung", "Sägeplan"};
+    struct Fall {
+        const char* name;
+        const char* excelFormat; // nullptr: no settings file
+        QStringList blaetter;
+    };
+    for (const Fall& fall :
+         {Fall{"no file", nullptr, standard}, Fall{"other case", "quendal", standard},
+          Fall{"customer", "Quendal", {"Sägeplan"}}}) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(ini);
+        if (fall.excelFormat)
+            SchreibeTextdatei(ini, {"[Optionen]", QString("ExcelFormat=") + fall.excelFormat});
+        const TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--depth", "S",
+                                  "--max-iter", "1", "--json", json.toStdString(), "--xlsx",
+                                  xlsx.toStdString(), "--ini", ini.toStdString()});
+        ASSERT_EQ(e.code, 0) << e.err;
+        const test::XlsxLeser mappe(xlsx);
+        EXPECT_EQ(mappe.Namen(), fall.blaetter);
+        const test::XlsxBlatt& blatt = mappe.blaetter.front();
+        if (fall.blaetter == standard) {
+            EXPECT_EQ(blatt.Text(1, 1), "Säge");
+            continue;
+        }
+        EXPECT_EQ(blatt.Zeile(1), (QStringList{"Lagerlänge Lfd Nr", "Lagerlänge", "Fixlänge", "ID",
+                                               "Fixlänge Lfd Nr."}));
+        QFile planDatei(json);
+        ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));
+        int stuecke = 0;
+        for (const QJsonValue p :
+             QJsonDocument::fromJson(planDatei.readAll())["patterns"].toArray())
+            for (const QJsonValue k : p["pieces"].toObject())
+                stuecke += p["count"].toInt() * k.toInt();
+        EXPECT_GT(stuecke, 0);
+        EXPECT_EQ(blatt.LetzteZeile(), 1 + stuecke);
+    }
+}
+
+TEST_F(Compute, RefusalsWriteNoWorkbook) {
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    const std::string xlsx = (tmp.path() + "/plan.xlsx").toStdString();
+    TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--xlsx", xlsx});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(ErsteZeile(e.err), "Sie müssen zunächst eine Maschine anlegen!");
+    LegeMaschineAn();
+    SchreibeTextdatei(auftrag, {"KEIN AUFTRAG"});
+    e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--xlsx", xlsx});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(ErsteZeile(e.err), "Die Auftragsdaten sind ungültig.");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(xlsx)));
+    EXPECT_FALSE(QFile::exists(csv));
+}
+
 TEST_F(Compute, UsageErrors) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"compute"}, {"compute", "a.kza", "--depth", "X"},
-          {"compute", "a.kza", "--max-time", "-1"}, {"compute", "a.kza", "--csv"}})
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"compute"},
+                                                 {"compute", "a.kza", "--depth", "X"},
+                                                 {"compute", "a.kza", "--max-time", "-1"},
+                                                 {"compute", "a.kza", "--csv"},
+                                                 {"compute", "a.kza", "--xlsx"}})
         EXPECT_EQ(Lauf(args).code, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "Fenster.h"
 
+#include "../results/XlsxLeser.h"
 #include "results/ui/Ergebnisansicht.h"
 #include "results/ui/Rasteransicht.h"
 
@@ -9,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kavozr::test {
@@ -292,6 +295,104 @@ TEST_F(Rechenlauf, MiterOrderHasTwoLineHeaders) {
     EXPECT_TRUE(G_V()->Kopfzeilen(n() + 1).isEmpty());
     // The stored header names the group, as there are three.
     EXPECT_TRUE(G_V()->model()->headerData(n() + 2, Qt::Horizontal).toString().endsWith(" Rahmen"));
+}
+
+// "Übergabe an Excel" refuses without a job and during a run; afterwards the desktop opens a
+// temporary workbook of the displayed plan with both sheets of the standard layout.
+TEST_F(Rechenlauf, ExcelOpensTheSawPlanWorkbook) {
+    QStringList geoeffnet;
+    f->Fr_Ber->Oeffner = [&](const QUrl& url) {
+        geoeffnet << url.toLocalFile();
+        return true;
+    };
+    EXPECT_EQ(f->Fr_Ber->Btn_Druck->text(), "Übergabe an Excel");
+    EXPECT_EQ(f->Fr_Ber->Btn_Druck->toolTip(), "Übergabe nach Excel");
+    f->Fr_Ber->Btn_Druck->click();
+    EXPECT_EQ(meldungen, QStringList{"Die Berechnung lieferte keine Lösung."});
+
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(f->Fr_Ber->Laeuft());
+    meldungen.clear();
+    f->Fr_Ber->Btn_Druck->click();
+    EXPECT_EQ(meldungen, QStringList{"Die Berechnung läuft noch."});
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+
+    meldungen.clear();
+    f->Fr_Ber->Btn_Druck->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    const XlsxLeser mappe(geoeffnet[0]);
+    QFile::remove(geoeffnet[0]);
+    EXPECT_EQ(mappe.Namen(), (QStringList{"Optimierung", "Sägeplan"}));
+    EXPECT_EQ(mappe.Blatt("Optimierung").Text(1, 1), "Bandsäge");
+    EXPECT_EQ(mappe.Blatt("Optimierung").Text(4 + 1, 1), Zelle(G_V(), 0, 0));
+}
+
+// With too few trays the workbook ends with the invalid-plan message, which is also shown.
+TEST_F(Rechenlauf, ExcelShowsTheInvalidSawPlan) {
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(WarteAufEnde());
+    // The first bar shown, cut more than once with two lengths, keeps its single tray for the
+    // first length until the pattern is done.
+    const TStab& stab = *f->a->bdisplay->Staebe[Zahl(G_V(), 0, 0) - 1];
+    ASSERT_GE(std::count_if(stab.fl_anz.begin() + 1, stab.fl_anz.begin() + 1 + m(),
+                            [](auto k) { return k > 0; }),
+              2);
+    ASSERT_GT(stab.hl_maxanz, 1);
+    f->Fr_Ber->cb_ablageplaetze->setCurrentIndex(0);
+    emit f->Fr_Ber->cb_ablageplaetze->activated(0);
+    QString geoeffnet;
+    f->Fr_Ber->Oeffner = [&](const QUrl& url) {
+        geoeffnet = url.toLocalFile();
+        return true;
+    };
+    meldungen.clear();
+    f->Fr_Ber->Btn_Druck->click();
+    const QString ungueltig = "Der Sägeplan ist ungültig - die Ablagen reichen nicht aus!";
+    EXPECT_EQ(meldungen, QStringList{ungueltig});
+    ASSERT_FALSE(geoeffnet.isEmpty());
+    const XlsxLeser mappe(geoeffnet);
+    QFile::remove(geoeffnet);
+    const XlsxBlatt& plan = mappe.Blatt("Sägeplan");
+    EXPECT_EQ(plan.Text(plan.LetzteZeile(), 1), ungueltig);
+}
+
+// No program opens the workbook: the user is asked and may save it elsewhere; either way the
+// temporary file goes.
+TEST_F(Rechenlauf, ExcelOffersToSaveWhenNoProgramOpensIt) {
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(WarteAufEnde());
+    QString temporaer;
+    f->Fr_Ber->Oeffner = [&](const QUrl& url) {
+        temporaer = url.toLocalFile();
+        return false;
+    };
+    const QString frage = "Der Sägeplan kann nicht geöffnet werden, da kein Programm für "
+                          "Excel-Dateien eingerichtet ist. Soll er als Datei gespeichert werden?";
+    for (const bool speichern : {true, false}) {
+        SCOPED_TRACE(speichern ? "save" : "no");
+        const QString ziel = tmp.filePath(speichern ? "plan.xlsx" : "nein.xlsx");
+        QStringList titel;
+        SetzeDateiantwort([&](const TDateiauswahl& auswahl, bool) {
+            titel << auswahl.titel;
+            return ziel;
+        });
+        meldungen.clear();
+        antworten = {speichern ? QMessageBox::Yes : QMessageBox::No};
+        f->Fr_Ber->Btn_Druck->click();
+        EXPECT_EQ(meldungen, QStringList{frage});
+        EXPECT_FALSE(temporaer.isEmpty());
+        EXPECT_FALSE(QFile::exists(temporaer));
+        EXPECT_EQ(titel, speichern ? QStringList{"Sägeplan speichern"} : QStringList{});
+        EXPECT_EQ(QFile::exists(ziel), speichern);
+        if (speichern) {
+            EXPECT_EQ(XlsxLeser(ziel).Namen(), (QStringList{"Optimierung", "Sägeplan"}));
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // kavozr-cli compute ORDER.kza: an order file computed from end to end with a machine of the
-// database, answered with the machine CSV (and optionally the plan as JSON).
+// database, answered with the machine CSV (and optionally the plan as JSON and the saw plan
+// workbook).
 
 #include "app/cli/Befehl.h"
 #include "app/cli/Fortschrittsanzeige.h"
@@ -10,7 +11,9 @@
 #include "engine/Texte.h"
 #include "masterdata/DM.h"
 #include "results/Auftragsberechnung.h"
+#include "results/ExcelExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -26,10 +29,13 @@ namespace {
 
 const char* const Nutzung =
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
-    "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n";
+    "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
+    "                          [--xlsx OUT] [--ini FILE]\n"
+    "  --ini  settings, section [Optionen] with ExcelFormat (default: the window's kavozr.ini\n"
+    "         beside this program)\n";
 
 struct TComputeEingabe {
-    QString auftrag, db, csv, json;
+    QString auftrag, db, csv, json, xlsx, ini;
     std::optional<int> maschine;
     int tiefe = 1; // "M", as the depth box after a first start
     int maxTime = 0, maxIter = 0;
@@ -67,6 +73,10 @@ std::optional<TComputeEingabe> leseArgumente(const std::vector<std::string>& arg
             e.csv = wert;
         else if (o == "--json")
             e.json = wert;
+        else if (o == "--xlsx")
+            e.xlsx = wert;
+        else if (o == "--ini")
+            e.ini = wert;
         else if (o == "--depth") {
             const int i = QStringList{"S", "M", "L"}.indexOf(wert.toUpper());
             if (i < 0)
@@ -158,13 +168,30 @@ private:
         const QString fehler = rechner.GetFehlerText();
         if (!fehler.isEmpty())
             throw EMeldung(fehler.toStdString());
-        const QString refusal = rechner.CheckCanSaveCSVMaschine();
-        if (!refusal.isEmpty())
-            throw EMeldung(refusal.toStdString());
+        // Every refusal comes before the first file is written.
+        for (const QString& refusal :
+             {rechner.CheckCanSaveCSVMaschine(),
+              e.xlsx.isEmpty() ? QString() : CheckCanExcelExport(rechner.anzeige, false)})
+            if (!refusal.isEmpty())
+                throw EMeldung(refusal.toStdString());
         rechner.SaveCSVMaschine(e.csv);
         if (!e.json.isEmpty())
             schreibeJson(e.json, rechner);
-        return 0;
+        if (e.xlsx.isEmpty())
+            return 0;
+        // The trays do not suffice: the workbook ends with the message, as in the window.
+        const QString ungueltig = ExcelExportSelect(rechner.anzeige, e.xlsx, einstellungen(e));
+        if (ungueltig.isEmpty())
+            return 0;
+        err << ungueltig.toStdString() << "\n";
+        return 1;
+    }
+
+    // Window and command line share the window's settings file beside the programs.
+    static QString einstellungen(const TComputeEingabe& e) {
+        if (!e.ini.isEmpty())
+            return e.ini;
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kavozr.ini"));
     }
 };
 

@@ -6,6 +6,8 @@
 #include "app/gui/Uebersetzt.h"
 #include "engine/Bearbeitung.h"
 #include "results/Berechnungsthread.h"
+#include "results/ExcelExport.h"
+#include "results/ExcelMappe.h"
 #include "results/MaschinenCSV.h"
 #include "results/ui/Ergebnisansicht.h"
 #include "results/ui/Rasteransicht.h"
@@ -13,13 +15,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QStandardPaths>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -52,7 +59,8 @@ void FuelleBox(QComboBox* box, const TAuswahlliste& liste) {
 } // namespace
 
 TBerechnung_Frame::TBerechnung_Frame(QWidget* parent)
-    : QWidget(parent), FEmpfaenger(new QObject(this)) {
+    : QWidget(parent), Oeffner([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      FEmpfaenger(new QObject(this)) {
     setObjectName(QStringLiteral("Fr_Ber"));
     Ergebnis = new TErgebnisansicht(anzeige, this);
     auto* layout = new QVBoxLayout(this);
@@ -69,6 +77,8 @@ TBerechnung_Frame::TBerechnung_Frame(QWidget* parent)
     connect(Btn_Stop, &QToolButton::clicked, this, &TBerechnung_Frame::Btn_StopClick);
     connect(Btn_CSVMaschine, &QToolButton::clicked, this,
             [this] { Aktion([this] { Btn_CSVMaschineClick(); }); });
+    connect(Btn_Druck, &QToolButton::clicked, this,
+            [this] { Aktion([this] { Btn_DruckClick(); }); });
     connect(CB_KBIS, &QComboBox::activated, this, [this](int i) { lauf.CB_KBISChange(i); });
     connect(cb_ablageplaetze, &QComboBox::activated, this,
             [this](int i) { lauf.cb_ablageplaetzeChange(i); });
@@ -100,6 +110,8 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     Btn_Stop = knopf("Optimierung stoppen", "Btn_Stop");
     Btn_CSVMaschine = knopf("CSV für Maschine", "Btn_CSVMaschine");
     Btn_CSVMaschine->setToolTip(Uebersetzt("Übergabe an Maschine"));
+    Btn_Druck = knopf("Übergabe an Excel", "Btn_Druck");
+    Btn_Druck->setToolTip(Uebersetzt("Übergabe nach Excel"));
     Btn_Stop->hide();
 
     const auto box = [panel](const char* name) {
@@ -138,6 +150,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     for (QToolButton* k : {Btn_Komb, OptBtn, Btn_Rest, Btn_Stop})
         knoepfe->addWidget(k);
     knoepfe->addStretch();
+    knoepfe->addWidget(Btn_Druck);
     knoepfe->addWidget(Btn_CSVMaschine);
     auto* boxen = new QHBoxLayout;
     boxen->addWidget(new QLabel(Uebersetzt("Kürzen bis"), panel));
@@ -341,6 +354,37 @@ void TBerechnung_Frame::Btn_CSVMaschineClick() {
                                                QStringLiteral("csv")});
     if (!datei.isEmpty())
         SaveCSVMaschine(anzeige, datei);
+}
+
+void TBerechnung_Frame::Btn_DruckClick() {
+    const QString pruefung = CheckCanExcelExport(anzeige, Laeuft());
+    if (!pruefung.isEmpty()) {
+        Meldung(this, pruefung);
+        return;
+    }
+    const QString datei = TExcelMappe::NeueTemporaereDatei();
+    const QString ungueltig = ExcelExportSelect(anzeige, datei);
+    if (!ungueltig.isEmpty())
+        Meldung(this, ungueltig);
+    if (!Oeffner(QUrl::fromLocalFile(datei)))
+        SpeichereMappe(datei);
+}
+
+void TBerechnung_Frame::SpeichereMappe(const QString& datei) {
+    const QString frage = Uebersetzt("Der Sägeplan kann nicht geöffnet werden, da kein Programm "
+                                     "für Excel-Dateien eingerichtet ist. Soll er als Datei "
+                                     "gespeichert werden?");
+    if (Meldung(this, frage, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) ==
+        QMessageBox::Yes) {
+        const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString ziel = SpeicherDatei(
+            this, {Uebersetzt("Sägeplan speichern"),
+                   QDir(ordner).filePath(Uebersetzt("Sägeplan") + QStringLiteral(".xlsx")),
+                   Uebersetzt("Excel-Dateien (*.xlsx)"), QStringLiteral("xlsx")});
+        if (!ziel.isEmpty())
+            TExcelMappe::Kopiere(datei, ziel);
+    }
+    QFile::remove(datei);
 }
 
 void TBerechnung_Frame::Sync_StartedA() {

@@ -11,12 +11,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QTimer;
 class QToolButton;
+class QUrl;
 
 namespace kavozr {
 
@@ -61,6 +64,8 @@ public:
     void Btn_RestClick();
     void Btn_StopClick();
     void Btn_CSVMaschineClick();
+    // "Übergabe an Excel": the saw plan as a temporary workbook, opened by the desktop.
+    void Btn_DruckClick();
 
     TLaufsteuerung lauf;
     TErgebnisanzeige anzeige{lauf};
@@ -71,6 +76,7 @@ public:
     QToolButton* Btn_Rest;
     QToolButton* Btn_Stop;
     QToolButton* Btn_CSVMaschine;
+    QToolButton* Btn_Druck;
     QComboBox* CB_KBIS;
     QLabel* l_ablageplaetze;
     QComboBox* cb_ablageplaetze;
@@ -80,6 +86,9 @@ public:
     QFrame* s_PG;
     QLabel* L_Laufzeit;
     QTimer* t_prg;
+    // Opens a file with the desktop's program; false when none takes it. Replaceable, so that
+    // a test needs no desktop.
+    std::function<bool(const QUrl&)> Oeffner;
 
 signals:
     // A computation has stopped; fired on the window thread while the thread still waits
@@ -103,6 +112,8 @@ private:
     void BeendeThread();
     void Aktion(const std::function<void()>& aktion);
     QWidget* Laufsteuerung();
+    // No program opened the workbook: offers to save it elsewhere; the temporary file goes.
+    void SpeichereMappe(const QString& datei);
 
     QObject* FEmpfaenger; // receives the thread's notifications
     QPointer<TBerechnungsthread> FThread;
