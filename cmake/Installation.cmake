@@ -29,7 +29,7 @@ endforeach()
 # Desktop entry and icon in the freedesktop places.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/kavozr.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/kavozr.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_BINARY_DIR}/bin/images/kavozr.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Paket.cmake)

@@ -70,7 +70,7 @@ if [ -f "$desktop" ]; then
   exec_programm=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -L "$prefix/bin/$exec_programm" ] || fehlt "Exec=$exec_programm is not installed"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
-  [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fehlt "icon $icon is not installed"
+  [ -f "$prefix/share/icons/hicolor/256x256/apps/$icon.png" ] || fehlt "icon $icon is not installed"
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fehlt "desktop-file-validate rejects $desktop"
   else

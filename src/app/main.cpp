@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Benenne();
     QApplication::setApplicationDisplayName(QStringLiteral("Kavo ZR"));
+    // The window, the task bar and the tray show the icon drawn beside the program.
+    QApplication::setWindowIcon(
+        QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/images/kavozr.png")));
 
     // The toolkit's own texts (dialog buttons) in the user's language, where installed.
     QTranslator qtTexte;

@@ -1,4 +1,5 @@
 #include "bilder/Profilbild.h"
+#include "bilder/Programmsymbol.h"
 #include "bilder/Schemabild.h"
 #include "geometry/Schnittschema.h"
 
@@ -60,6 +61,17 @@ TEST(Bilder, EveryProfileHasItsPictures) {
             EXPECT_NE(QImage(bildpfad(stehend)), QImage(bildpfad(liegend))) << p;
         }
     }
+}
+
+// The icon stands on a transparent ground, so the desktop's colours show around the blade.
+TEST(Bilder, ProgramIconIsABladeOnTransparentGround) {
+    const QImage symbol(bildpfad("kavozr.png"));
+    ASSERT_FALSE(symbol.isNull());
+    EXPECT_EQ(symbol.size(), Symbolgroesse);
+    EXPECT_EQ(symbol.pixelColor(0, 0).alpha(), 0);
+    const QColor nabe = symbol.pixelColor(Symbolgroesse.width() / 2, Symbolgroesse.height() * 26 / 64);
+    EXPECT_EQ(nabe.alpha(), 255);
+    EXPECT_LT(nabe.lightness(), 100);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// kavozr-bilder: draws the profile pictures and the cut schema drawings into a folder.
+// kavozr-bilder: draws the profile pictures, the cut schema drawings and the program's icon
+// into a folder.
 // Usage: kavozr-bilder <folder>
 
 #include "bilder/Profilbild.h"
+#include "bilder/Programmsymbol.h"
 #include "bilder/Schemabild.h"
 #include "geometry/Schnittschema.h"
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         if (HatLiegendesBild(p))
             ok &= speichere(ZeichneProfil(p, true), ordner, QStringLiteral("Profil%1c.jpg").arg(p));
     }
+    ok &= speichere(ZeichneProgrammsymbol(), ordner, QStringLiteral("kavozr.png"));
     const auto& katalog = kavozr::Schnittschemata();
     for (int i = 1; i <= kavozr::AnzahlSchnittschemata; ++i)
         ok &= speichere(ZeichneSchema(katalog[i]), ordner,
