@@ -23,8 +23,10 @@ QStringList LagerKopfzeile() {
 
 TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
     : Zahlen(std::move(zahlen)), Programmordner(std::move(programmordner)) {
+    static const char* const beschriftung[4] = {N_("Abm 1"), N_("Abm 2"), N_("Abm 3"),
+                                                N_("Abm 4")};
     for (int i = 0; i < 4; ++i)
-        Abm[i].LAbm = QStringLiteral("Abm %1").arg(i + 1);
+        Abm[i].LAbm = QString::fromUtf8(_(beschriftung[i]));
     TFixlGruppe& erste = Fixl[0];
     erste.Sichtbar = erste.l_fix_Sichtbar = erste.p_enter_Sichtbar = true;
     NeuerAuftrag();
