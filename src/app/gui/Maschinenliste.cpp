@@ -60,8 +60,9 @@ QVariant TMaschinenliste::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TMaschinenliste::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(Spalten().size()))
+    // The tool tip carries the whole title where a translation outgrows its column.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
+        section < 0 || section >= static_cast<int>(Spalten().size()))
         return {};
     return QString::fromUtf8(_(Spalten()[section].titel));
 }
