@@ -69,7 +69,9 @@ void TEingaberaster::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
     const QModelIndex naechste = moveCursor(zurueck ? MovePrevious : MoveNext, Qt::NoModifier);
     if (naechste.isValid()) {
         setCurrentIndex(naechste);
-        edit(naechste);
+        // A check cell is toggled, not edited.
+        if (model()->flags(naechste) & Qt::ItemIsEditable)
+            edit(naechste);
     }
 }
 

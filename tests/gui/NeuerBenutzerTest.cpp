@@ -1,0 +1,134 @@
+#include "Fenster.h"
+#include "Modal.h"
+#include "../results/XlsxLeser.h"
+#include "app/gui/Maschinenpanel.h"
+#include "geometry/ui/Auftrag_fixlaenge_detForm.h"
+#include "masterdata/ui/DBEdit.h"
+#include "masterdata/ui/Maschine_DetForm.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Fixlgruppenansicht.h"
+#include "order/ui/Lageransicht.h"
+#include "order/ui/Profilblock.h"
+#include "results/ui/Ergebnisansicht.h"
+#include "results/ui/Rasteransicht.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <array>
+
+namespace kavozr::test {
+namespace {
+
+class NeuerBenutzer : public Fenster {
+protected:
+    static void Tippe(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // One piece through "Eintrag hinzufügen": on the schema page when a code is given,
+    // otherwise on the angle page with the two angles.
+    void Stueck(const QString& anzahl, const QString& laenge, const QString& schema,
+                const QStringList& werte) {
+        TFixlgruppenansicht* gruppe = f->Auftrag->Gruppen[0];
+        EXPECT_TRUE(
+            ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->btn_flneu->click(); },
+                                                 [&](TAuftrag_fixlaenge_detForm& d) {
+                                                     Tippe(d.E_Anzahl, anzahl);
+                                                     if (schema.isEmpty()) {
+                                                         d.PC->setCurrentIndex(1);
+                                                         Tippe(d.e_laenge, laenge);
+                                                         Tippe(d.e_winkel2, werte[0]);
+                                                         Tippe(d.E_Winkel1, werte[1]);
+                                                     } else {
+                                                         d.PC->setCurrentIndex(0);
+                                                         Tippe(d.E_SchemaNr, schema);
+                                                         Tippe(d.e_schabm[1], laenge);
+                                                         for (int i = 0; i < werte.size(); ++i)
+                                                             Tippe(d.e_schabm[i + 2], werte[i]);
+                                                     }
+                                                     d.BtSpeichern->click();
+                                                     EXPECT_EQ(d.result(), QDialog::Accepted);
+                                                 }));
+    }
+};
+
+// From an empty database: a machine created in its dialog, a miter order with one schema
+// piece and two angle pieces entered through the finished-length dialog, computed, and the
+// plan handed over as the machine CSV and the saw plan workbook.
+TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
+    Starte();
+    f->Maschinen->Btn_MLoesche->click();
+    EXPECT_EQ(meldungen, QStringList{"Es ist keine Maschine vorhanden!"});
+    meldungen.clear();
+
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MNeu->click(); },
+                                            [](TMaschine_DetForm& d) {
+                                                Tippe(d.E_MBez, "Gehrungssaege");
+                                                Tippe(d.E_RSL, "40");
+                                                Tippe(d.E_SKB, "4");
+                                                Tippe(d.Edit1, "-45");
+                                                Tippe(d.Edit2, "45");
+                                                d.OKBtn->click();
+                                            }));
+    ASSERT_EQ(f->DM->q_maschinen.RecordCount(), 1);
+
+    // Entering the empty stock grid gives it its first row.
+    Aktiviere();
+    f->Auftrag->Lager->g_hsl->setFocus();
+    for (const char* eingabe : {"6", "6000"}) {
+        QTest::keyClicks(QApplication::focusWidget(), eingabe);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    TProfilblock* profil = f->Auftrag->Profil;
+    profil->cb_profil->setCurrentIndex(3);
+    emit profil->cb_profil->activated(3);
+    ASSERT_EQ(profil->LAbm[2]->text(), "Wandstärke");
+    for (int i = 0; i < 3; ++i)
+        Tippe(profil->nnAbm[i], QString::number(std::array{60, 40, 3}[i]));
+    profil->cb_gehrung->click();
+    Stueck("4", "800", "73", {"45", "30"});
+    Stueck("6", "1200", {}, {"30", "15"});
+    Stueck("3", "950", {}, {"45", "0"});
+    EXPECT_EQ(Zelle(f->Auftrag->Gruppen[0]->G_Fixl, 1, 2), "WSW 30 15");
+
+    // The trim cut has no default: the order is refused until one is typed.
+    Berechnung();
+    EXPECT_EQ(meldungen, QStringList{"Die Anschnittlänge ist ungültig!"});
+    meldungen.clear();
+    Tippe(f->Auftrag->E_ASL, "10");
+
+    Berechnung();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ASSERT_EQ(f->a->masch_bez, std::string("Gehrungssaege"));
+    ASSERT_TRUE(f->a->ber_usegehrung);
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_GT(f->Fr_Ber->Ergebnis->G_V->model()->rowCount(), 0);
+    // The window's jobs do not offer the machine file; its handler still writes it.
+    EXPECT_TRUE(f->Fr_Ber->Btn_CSVMaschine->isHidden());
+
+    const QString csv = tmp.filePath("gehrung.csv");
+    const QString mappe = tmp.filePath("gehrung.xlsx");
+    SetzeDateiantwort([&](const TDateiauswahl& auswahl, bool) {
+        return auswahl.titel == "Maschinen-Steuerungsdatei speichern" ? csv : mappe;
+    });
+    f->Fr_Ber->Btn_CSVMaschine->click();
+    QFile datei(csv);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readLine().endsWith(";UNBOUND\r\n"));
+
+    f->Fr_Ber->Oeffner = [](const QUrl&) { return false; };
+    antworten.push_back(QMessageBox::Yes);
+    f->Fr_Ber->Btn_Druck->click();
+    EXPECT_TRUE(meldungen.last().startsWith("Der Sägeplan kann nicht geöffnet werden"));
+    EXPECT_EQ(XlsxLeser(mappe).Namen(), (QStringList{"Optimierung", "Sägeplan"}));
+}
+
+} // namespace
+} // namespace kavozr::test
