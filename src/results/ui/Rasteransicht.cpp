@@ -1,11 +1,14 @@
 #include "results/ui/Rasteransicht.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace kavozr {
 
@@ -27,6 +30,22 @@ namespace {
 
 constexpr int Rand = 2;
 
+// The header's font, made smaller where a line would not fit the column and wrap out of the
+// cell; the fonts that stand in for the narrow Windows font run wider.
+QFont PassendeKopfschrift(QFont schrift, const QStringList& zeilen, int breite) {
+    constexpr qreal Kleinste = 6.0;
+    const auto passt = [&] {
+        const QFontMetrics masse(schrift);
+        for (const QString& zeile : zeilen)
+            if (masse.horizontalAdvance(zeile) > breite)
+                return false;
+        return true;
+    };
+    while (schrift.pointSizeF() > Kleinste && !passt())
+        schrift.setPointSizeF(std::max(Kleinste, schrift.pointSizeF() - 0.5));
+    return schrift;
+}
+
 int Rasterzeile(const TRasteransicht& ansicht, int zeile) {
     return ansicht.Modell() ? ansicht.Modell()->Rasterzeile(zeile) : zeile;
 }
@@ -34,7 +53,8 @@ int Rasterzeile(const TRasteransicht& ansicht, int zeile) {
 // Paints the cells of both views of a grid; the editor hands every keystroke to the model.
 class TZellmaler : public QStyledItemDelegate {
 public:
-    explicit TZellmaler(TRasteransicht& ansicht) : QStyledItemDelegate(&ansicht), ansicht(ansicht) {}
+    explicit TZellmaler(TRasteransicht& ansicht)
+        : QStyledItemDelegate(&ansicht), ansicht(ansicht) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -42,9 +62,9 @@ public:
         const int zeile = Rasterzeile(ansicht, index.row());
         painter->save();
         if (ansicht.Zellfarbe)
-            painter->fillRect(option.rect, Farbe(ansicht.Zellfarbe(index.column(), zeile,
-                                                                    ausgewaehlt),
-                                                 option.palette));
+            painter->fillRect(
+                option.rect,
+                Farbe(ansicht.Zellfarbe(index.column(), zeile, ausgewaehlt), option.palette));
         painter->setPen(Qt::black);
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(Rand, 0, -1, 0), Qt::AlignLeft | Qt::AlignTop,
@@ -97,9 +117,9 @@ protected:
         if (!rect.isValid())
             return;
         painter->save();
-        const QColor hintergrund =
-            ansicht.Zellfarbe ? Farbe(ansicht.Zellfarbe(spalte, 0, false), palette())
-                              : palette().color(QPalette::Button);
+        const QColor hintergrund = ansicht.Zellfarbe
+                                       ? Farbe(ansicht.Zellfarbe(spalte, 0, false), palette())
+                                       : palette().color(QPalette::Button);
         painter->fillRect(rect, hintergrund);
         painter->setPen(palette().color(QPalette::Mid));
         painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -108,8 +128,9 @@ protected:
         QStringList zeilen = ansicht.Kopfzeilen ? ansicht.Kopfzeilen(spalte) : QStringList();
         if (zeilen.isEmpty())
             zeilen << model()->headerData(spalte, Qt::Horizontal).toString();
-        painter->drawText(rect.adjusted(1, 0, -1, 0),
-                          Qt::AlignCenter | Qt::TextWordWrap, zeilen.join(QLatin1Char('\n')));
+        const QRect text = rect.adjusted(1, 0, -1, 0);
+        painter->setFont(PassendeKopfschrift(painter->font(), zeilen, text.width()));
+        painter->drawText(text, Qt::AlignCenter | Qt::TextWordWrap, zeilen.join(QLatin1Char('\n')));
         painter->restore();
     }
 
@@ -180,8 +201,8 @@ void TRasteransicht::UebernimmMasse(const TZellraster& raster) {
 }
 
 void TRasteransicht::PlatziereFesteSpalte() {
-    const int hoehe = viewport()->height() +
-                      (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
+    const int hoehe =
+        viewport()->height() + (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
     FesteSpalte->horizontalHeader()->setHidden(horizontalHeader()->isHidden());
     FesteSpalte->setGeometry(frameWidth(), frameWidth(), columnWidth(0), hoehe);
 }
