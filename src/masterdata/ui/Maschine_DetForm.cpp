@@ -25,19 +25,21 @@ TMaschine_DetForm::TMaschine_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(
     felder->setGeometry(0, 0, width(), height() - OKBtn->height() - 12);
     auto* layout = new QGridLayout(felder);
     int zeile = 0;
+    // A value edit has a fixed width; the name edit (breite 0) takes what the labels leave.
     const auto feld = [&](const char* label, const char* spalte, const char* name,
                           const char* einheit, int breite) {
         auto* edit = new TDBEdit(*DataSource1, QLatin1String(spalte), felder);
         edit->setObjectName(QLatin1String(name));
-        edit->setFixedWidth(breite);
+        if (breite > 0)
+            edit->setFixedWidth(breite);
         layout->addWidget(new QLabel(Uebersetzt(label), felder), zeile, 0, Qt::AlignRight);
-        layout->addWidget(edit, zeile, 1, 1, breite > 100 ? 2 : 1);
+        layout->addWidget(edit, zeile, 1, 1, breite > 0 ? 1 : 3);
         if (*einheit)
             layout->addWidget(new QLabel(QString::fromUtf8(einheit), felder), zeile, 2);
         ++zeile;
         return edit;
     };
-    E_MBez = feld("Bezeichnung", "BEZ", "E_MBez", "", 200);
+    E_MBez = feld("Bezeichnung", "BEZ", "E_MBez", "", 0);
     E_RSL = feld("Restspannlänge", "RESTSPANNL", "E_RSL", "mm", 70);
     E_SKB = feld("Schnittkanalbreite", "SCHNITTKBREITE", "E_SKB", "mm", 70);
     Edit1 = feld("Gehrungsschnitt von", "GEHVONWINKEL", "Edit1", "°", 70);
