@@ -20,7 +20,7 @@ bool FixlTabelleLeer(const TTextTabelle& grid) {
 }
 
 QStringList StueckUndLaengeKopf() {
-    return {QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge")) + QStringLiteral(" mm")};
+    return {QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge mm"))};
 }
 
 void SetzeFixlKopfzeile(TTextTabelle& grid) {

@@ -48,7 +48,7 @@ TEST_F(Sprache, WindowFollowsTheLanguageOfTheEnvironment) {
     } faelle[] = {
         {"en",
          {"&Order data", "&Calculation", "E&xit", "&Help", "Add new machine", "Delete machine",
-          "Name", "Kerf width", "Remaining clamping length", "Miter from °", "Miter to °",
+          "Name", "Kerf width", "Clamp remnant", "Miter from °", "Miter to °",
           "CSV for machine", "Stop optimization"}},
         {"de",
          {"&Auftragsdaten", "B&erechnung", "&Beenden", "&Hilfe", "Neue Maschine anlegen",
