@@ -10,6 +10,7 @@
 #include "order/Initberechnung.h"
 #include "order/ServiceRechner.h"
 #include "order/ui/Auftragspanel.h"
+#include "results/ExcelExport.h"
 #include "results/MaschinenCSV.h"
 #include "results/ui/Berechnung_Frame.h"
 
@@ -87,6 +88,9 @@ TMainform::TMainform(TStartumgebung umgebung)
     Maschinen->ExecuteStammDetForm = std::move(umgebung.Maschinendialog);
     Auftrag->SetzeFixlDialog(umgebung.FixlDialog);
     Fr_Ber->CheckRestBtn();
+    Fr_Ber->OnExcelExport = [](const TErgebnisanzeige& anzeige, const QString& pfad) {
+        return ExcelExportSelect(anzeige, pfad);
+    };
 
     TOptionen optionen;
     const int letzte = static_cast<int>(Fr_Ber->lauf.cb_rechentiefe.Items.size()) - 1;

@@ -363,7 +363,8 @@ void TBerechnung_Frame::Btn_DruckClick() {
         return;
     }
     const QString datei = TExcelMappe::NeueTemporaereDatei();
-    const QString ungueltig = ExcelExportSelect(anzeige, datei);
+    const QString ungueltig =
+        OnExcelExport ? OnExcelExport(anzeige, datei) : DoExcelExportStandard(anzeige, datei);
     if (!ungueltig.isEmpty())
         Meldung(this, ungueltig);
     if (!Oeffner(QUrl::fromLocalFile(datei)))

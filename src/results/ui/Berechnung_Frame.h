@@ -89,6 +89,9 @@ public:
     // Opens a file with the desktop's program; false when none takes it. Replaceable, so that
     // a test needs no desktop.
     std::function<bool(const QUrl&)> Oeffner;
+    // Writes the workbook behind "Übergabe an Excel" and returns the message to show; the
+    // main window installs the writer that follows the settings. Unset: the standard layout.
+    std::function<QString(const TErgebnisanzeige&, const QString&)> OnExcelExport;
 
 signals:
     // A computation has stopped; fired on the window thread while the thread still waits
