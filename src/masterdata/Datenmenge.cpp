@@ -126,11 +126,8 @@ void TDatenmenge::Post() {
 
 void TDatenmenge::Cancel() {
     if (FZustand == TDatenmengenZustand::dsInsert) {
-        beginRemoveRows({}, FZeile, FZeile);
-        FZeilen.erase(FZeilen.begin() + FZeile);
-        endRemoveRows();
         SetzeZustand(TDatenmengenZustand::dsBrowse);
-        SetzeZeile(FZeileVorAppend);
+        EntferneAktuelleZeile(FZeileVorAppend);
     } else if (FZustand == TDatenmengenZustand::dsEdit) {
         SetzeZustand(TDatenmengenZustand::dsBrowse);
         ZeileGeaendert(FZeile);
@@ -151,11 +148,7 @@ void TDatenmenge::Delete() {
     abfrage.addBindValue(FZeilen[FZeile][Feldnummer(FSchluessel)]);
     FuehreAus(abfrage);
     SetzeZustand(TDatenmengenZustand::dsBrowse);
-    const int geloescht = FZeile;
-    beginRemoveRows({}, geloescht, geloescht);
-    FZeilen.erase(FZeilen.begin() + geloescht);
-    endRemoveRows();
-    SetzeZeile(std::min(geloescht, RecordCount() - 1));
+    EntferneAktuelleZeile(std::min(FZeile, RecordCount() - 2));
 }
 
 QVariant TDatenmenge::Feld(const QString& name) const {
@@ -190,6 +183,12 @@ void TDatenmenge::SetzeFeldText(const QString& name, const QString& text) {
         ereignisse->setText(text);
     else
         SetzeFeld(name, WertAusFeldtext(text, FFelder.field(Feldnummer(name)).metaType()));
+}
+
+QMetaType TDatenmenge::Eingabetyp(const QString& name) const {
+    if (FTextereignisse.contains(name.toUpper()))
+        return QMetaType::fromType<QString>();
+    return FFelder.field(Feldnummer(name)).metaType();
 }
 
 int TDatenmenge::rowCount(const QModelIndex& parent) const {
@@ -247,6 +246,17 @@ void TDatenmenge::SetzeZeile(int zeile) {
         return;
     FZeile = zeile;
     emit aktuelleZeileGeaendert(zeile);
+}
+
+void TDatenmenge::EntferneAktuelleZeile(int danach) {
+    const int weg = FZeile;
+    beginRemoveRows({}, weg, weg);
+    FZeilen.erase(FZeilen.begin() + weg);
+    // The cursor leaves the row before anyone hears of the removal, and another record is
+    // current afterwards even where its row number stays.
+    FZeile = danach;
+    endRemoveRows();
+    emit aktuelleZeileGeaendert(FZeile);
 }
 
 void TDatenmenge::ZeileGeaendert(int zeile) {

@@ -61,6 +61,8 @@ public:
     void SetzeTextereignisse(const QString& feld, TGetText getText, TSetText setText);
     QString FeldText(const QString& name) const;
     void SetzeFeldText(const QString& name, const QString& text);
+    // What a field's text is typed as: its value type, or QString for fields with text events.
+    QMetaType Eingabetyp(const QString& name) const;
 
     std::function<void()> BeforePost;
     std::function<void()> OnNewRecord;
@@ -81,6 +83,8 @@ private:
     const TZeile& AngezeigteZeile(int zeile) const;
     void SetzeZustand(TDatenmengenZustand zustand);
     void SetzeZeile(int zeile);
+    // Removes the current row from the display; danach is the current row after it.
+    void EntferneAktuelleZeile(int danach);
     void ZeileGeaendert(int zeile);
     void FuegeEin();
     void Aendere();

@@ -146,13 +146,18 @@ TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
     antworten = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
     f->Maschinen->Btn_MLoesche->click();
     EXPECT_EQ(grid->model()->rowCount(), 2);
+    // The first row goes and the next machine takes its row number: still a change.
+    grid->selectRow(0);
+    f->Auftragsdaten.ACHanged = false;
     f->Maschinen->Btn_MLoesche->click();
+    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kreissäge");
     f->Maschinen->Btn_MLoesche->click();
     EXPECT_EQ(grid->model()->rowCount(), 0);
     f->Maschinen->Btn_MLoesche->click();
     EXPECT_EQ(meldungen, (QStringList{"Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
-                                      "Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
                                       "Möchten Sie die Maschine \"Bandsäge\" wirklich löschen?",
+                                      "Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
                                       "Es ist keine Maschine vorhanden!"}));
 }
 

@@ -72,6 +72,37 @@ TEST_F(Datenmenge, LoeschenEntferntZeileAusTabelleUndAnzeige) {
     EXPECT_EQ(Gespeichert(), QStringList({"B"}));
 }
 
+// A bound field redraws on every notification: the current row exists at each of them, and
+// a delete reports the next record even where its row number stays.
+TEST_F(Datenmenge, JedeMeldungZeigtAufEineVorhandeneZeile) {
+    QStringList gelesen;
+    const auto lies = [&] {
+        ASSERT_LT(q.RecNo(), q.RecordCount());
+        gelesen << q.Feld("BEZ").toString();
+    };
+    // Listens only while the test runs, not while the dataset closes.
+    QObject hoerer;
+    QObject::connect(&q, &TDatenmenge::zustandGeaendert, &hoerer, lies);
+    QObject::connect(&q, &TDatenmenge::aktuelleZeileGeaendert, &hoerer, lies);
+    QObject::connect(&q, &QAbstractItemModel::rowsRemoved, &hoerer, lies);
+
+    q.SetRecNo(0);
+    q.Append();
+    q.SetzeFeld("BEZ", "neu");
+    gelesen.clear();
+    q.Cancel();
+    ASSERT_FALSE(gelesen.isEmpty());
+    EXPECT_EQ(gelesen.last(), "A");
+
+    q.SetRecNo(1);
+    QSignalSpy zeile(&q, &TDatenmenge::aktuelleZeileGeaendert);
+    q.Delete();
+    EXPECT_EQ(zeile.size(), 1);
+    EXPECT_EQ(gelesen.last(), "C");
+    q.Delete();
+    EXPECT_EQ(gelesen.last(), "A");
+}
+
 TEST_F(Datenmenge, ZeilenwechselSpeichertOderBleibtBeiAblehnung) {
     q.SetRecNo(0);
     q.SetzeFeld("BEZ", "A2");

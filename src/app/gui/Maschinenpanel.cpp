@@ -67,8 +67,7 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& aktuell) {
                 if (aktuell.isValid())
-                    FuehreAktionAus(this,
-                                    [&] { this->dm.q_maschinen.SetRecNo(aktuell.row()); });
+                    FuehreAktionAus(this, [&] { this->dm.q_maschinen.SetRecNo(aktuell.row()); });
             });
     connect(&dm.q_maschinen, &TDatenmenge::aktuelleZeileGeaendert, this, [this](int zeile) {
         ZeigeAktuelleZeile(zeile);
@@ -83,8 +82,8 @@ void TMaschinenpanel::ZeigeAktuelleZeile(int zeile) {
         return;
     const QModelIndex index = FListe->index(zeile, 0);
     if (DBGrid1->currentIndex().row() != zeile)
-        DBGrid1->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        DBGrid1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
 }
 
 void TMaschinenpanel::Trenne() {
@@ -96,12 +95,12 @@ void TMaschinenpanel::Trenne() {
 
 void TMaschinenpanel::Btn_MNeuClick() {
     if (ExecuteStammDetForm)
-        ExecuteStammDetForm(dm.q_maschinen, true);
+        FuehreAktionAus(this, [&] { ExecuteStammDetForm(dm.q_maschinen, true); });
 }
 
 void TMaschinenpanel::Btn_MChgClick() {
     if (ExecuteStammDetForm && !dm.q_maschinen.IsEmpty())
-        ExecuteStammDetForm(dm.q_maschinen, false);
+        FuehreAktionAus(this, [&] { ExecuteStammDetForm(dm.q_maschinen, false); });
 }
 
 void TMaschinenpanel::Btn_MLoescheClick() {
@@ -110,8 +109,9 @@ void TMaschinenpanel::Btn_MLoescheClick() {
         Meldung(this, Uebersetzt("Es ist keine Maschine vorhanden!"));
         return;
     }
-    const std::string frage = ersetzePlatzhalter(_("Möchten Sie die Maschine \"%s\" wirklich löschen?"),
-                                                 "%s", q.FeldText(QStringLiteral("BEZ")).toStdString());
+    const std::string frage =
+        ersetzePlatzhalter(_("Möchten Sie die Maschine \"%s\" wirklich löschen?"), "%s",
+                           q.FeldText(QStringLiteral("BEZ")).toStdString());
     if (Meldung(this, QString::fromStdString(frage), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Question) == QMessageBox::Yes)
         FuehreAktionAus(this, [&] { q.Delete(); });
