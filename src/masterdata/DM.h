@@ -12,6 +12,9 @@
 
 namespace kavozr {
 
+// Characters a machine's name holds (column BEZ).
+inline constexpr int MaschinennameLaenge = 50;
+
 // The user's database folder: "KavoZR/DB" in the generic data location.
 QString StandardDatenbankOrdner();
 

@@ -48,6 +48,16 @@ QVariant WertAusFeldtext(const QString& text, QMetaType typ, const TZahlenformat
     return text;
 }
 
+bool IstFeldzeichen(QChar zeichen, QMetaType typ, const TZahlenformat& format) {
+    const bool ganzzahlig = IstGanzzahltyp(typ);
+    if (!ganzzahlig && typ.id() != QMetaType::Double)
+        return true;
+    if (zeichen.isDigit() || zeichen == u'+' || zeichen == u'-')
+        return true;
+    return !ganzzahlig && (zeichen == u'e' || zeichen == u'E' ||
+                           QString(zeichen) == format.Locale().decimalPoint());
+}
+
 int GanzzahlAusFeldtext(const QString& text, const TZahlenformat& format) {
     const auto zahl = format.Ganzzahl(text);
     if (!zahl)

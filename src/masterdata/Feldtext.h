@@ -18,6 +18,11 @@ QString FeldtextAusWert(const QVariant& wert, const TZahlenformat& format = TZah
 QVariant WertAusFeldtext(const QString& text, QMetaType typ,
                          const TZahlenformat& format = TZahlenformat());
 
+// Whether a field of the type takes the character while it is typed: digits and signs for
+// whole numbers, also the decimal separator and the exponent for floating values, any
+// character for text. A typed text may still be no number; posting refuses it.
+bool IstFeldzeichen(QChar zeichen, QMetaType typ, const TZahlenformat& format = TZahlenformat());
+
 // A whole number, or the conversion message (EMeldung).
 int GanzzahlAusFeldtext(const QString& text, const TZahlenformat& format = TZahlenformat());
 

@@ -5,6 +5,8 @@
 #include "masterdata/ui/DBEdit.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 
+#include <QLocale>
+
 namespace kavozr::test {
 namespace {
 
@@ -82,6 +84,28 @@ TEST_F(DialogStammdaten, NewMachineNeedsAName) {
     EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), 2.5);
     EXPECT_EQ(q().Feld("FIXWINKEL").toInt(), 1);
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kappsaege");
+}
+
+// The edits take only what their fields hold: no letter in a number, no decimal in a whole
+// number, at most 50 characters of a name. So an empty name is what posting refuses first.
+TEST_F(DialogStammdaten, EditsTakeOnlyWhatTheirFieldsHold) {
+    const QString komma = QLocale::system().decimalPoint();
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MNeu->click(); },
+                                            [&](TMaschine_DetForm& d) {
+                                                Tippe(d.E_SKB, "2x" + komma + "5");
+                                                EXPECT_EQ(d.E_SKB->text(), "2" + komma + "5");
+                                                Tippe(d.Edit1, "-4" + komma + "5e");
+                                                EXPECT_EQ(d.Edit1->text(), "-45");
+                                                Tippe(d.E_RSL, "abc");
+                                                d.OKBtn->click();
+                                                EXPECT_EQ(meldungen,
+                                                          QStringList{"Sie müssen eine "
+                                                                      "Bezeichnung für die "
+                                                                      "Maschine angeben."});
+                                                Tippe(d.E_MBez, QString(60, u'M'));
+                                                EXPECT_EQ(d.E_MBez->text(), QString(50, u'M'));
+                                                d.CancelBtn->click();
+                                            }));
 }
 
 // Closing after typing asks "Änderungen speichern?" with Yes, No and Cancel: Cancel keeps the

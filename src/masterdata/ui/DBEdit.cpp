@@ -2,10 +2,39 @@
 
 #include "app/gui/Meldung.h"
 #include "masterdata/Datenquelle.h"
+#include "masterdata/Feldtext.h"
+
+#include <QValidator>
 
 #include <utility>
 
 namespace kavozr {
+
+namespace {
+
+// Refuses characters the bound field cannot take, as they are typed.
+class TFeldzeichenpruefung : public QValidator {
+public:
+    TFeldzeichenpruefung(TDBEdit& edit, TDatenquelle& quelle)
+        : QValidator(&edit), FEdit(edit), FQuelle(quelle) {}
+
+    State validate(QString& eingabe, int&) const override {
+        const TDatenmenge* dataset = FQuelle.DataSet();
+        if (!dataset || !dataset->Active() || !dataset->HatFeld(FEdit.DataField))
+            return Acceptable;
+        const QMetaType typ = dataset->Eingabetyp(FEdit.DataField);
+        for (const QChar zeichen : eingabe)
+            if (!IstFeldzeichen(zeichen, typ))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    TDBEdit& FEdit;
+    TDatenquelle& FQuelle;
+};
+
+} // namespace
 
 TDBEdit::TDBEdit(TDatenquelle& quelle, QString feld, QWidget* parent)
     : QLineEdit(parent), DataField(std::move(feld)), FQuelle(quelle) {
@@ -24,6 +53,7 @@ TDBEdit::TDBEdit(TDatenquelle& quelle, QString feld, QWidget* parent)
         FuehreAktionAus(this, [this] { FQuelle.DataSet()->Edit(); });
         FBeginntEdit = false;
     });
+    setValidator(new TFeldzeichenpruefung(*this, FQuelle));
     FQuelle.RegistriereUpdate(this, [this] {
         if (isModified())
             FQuelle.DataSet()->SetzeFeldText(DataField, text());

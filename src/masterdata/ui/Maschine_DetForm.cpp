@@ -1,6 +1,7 @@
 #include "masterdata/ui/Maschine_DetForm.h"
 
 #include "app/gui/Uebersetzt.h"
+#include "masterdata/DM.h"
 #include "masterdata/ui/DBCheckBox.h"
 #include "masterdata/ui/DBEdit.h"
 
@@ -40,6 +41,7 @@ TMaschine_DetForm::TMaschine_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(
         return edit;
     };
     E_MBez = feld("Bezeichnung", "BEZ", "E_MBez", "", 0);
+    E_MBez->setMaxLength(MaschinennameLaenge);
     E_RSL = feld("Restspannlänge", "RESTSPANNL", "E_RSL", "mm", 70);
     E_SKB = feld("Schnittkanalbreite", "SCHNITTKBREITE", "E_SKB", "mm", 70);
     Edit1 = feld("Gehrungsschnitt von", "GEHVONWINKEL", "Edit1", "°", 70);
