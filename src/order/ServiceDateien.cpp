@@ -7,7 +7,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -37,15 +39,41 @@ bool schreibgeschuetzt(const QByteArray& pfad) {
            (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Whether another process holds the file open for writing; writers need not lock it. The
+// kernel refuses a read lease then. Where leases are not to be had (another owner's file
+// without the right to lease, network file systems) a file changed within the last two
+// seconds counts as being written.
+bool wirdGeschrieben(const QByteArray& pfad) {
+    // A writer opening the file in the instant the lease is held breaks it with SIGIO,
+    // whose default would end the program.
+    static const bool sigioHarmlos = std::signal(SIGIO, SIG_IGN) != SIG_ERR;
+    static_cast<void>(sigioHarmlos);
+    const TDateideskriptor lesend(::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (lesend.fd < 0)
+        return true;
+    if (::fcntl(lesend.fd, F_SETLEASE, F_RDLCK) == 0) {
+        ::fcntl(lesend.fd, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+    if (errno == EAGAIN)
+        return true;
+    struct stat info {};
+    if (::fstat(lesend.fd, &info) != 0)
+        return true;
+    constexpr std::time_t Ruhezeit = 2;
+    return std::time(nullptr) - info.st_mtim.tv_sec < Ruhezeit;
+}
+
 } // namespace
 
 QStringList SucheAuftraege(const QString& ordner) {
-    return QDir(ordner).entryList({QStringLiteral("*.kza")}, QDir::Files, QDir::Name);
+    return QDir(ordner).entryList({QStringLiteral("*.kza")}, QDir::Files,
+                                  QDir::Name | QDir::IgnoreCase);
 }
 
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
     const QByteArray pfad = QFile::encodeName(datei);
-    if (schreibgeschuetzt(pfad))
+    if (schreibgeschuetzt(pfad) || wirdGeschrieben(pfad))
         return false;
     const TDateideskriptor offen(::open(pfad.constData(), O_RDWR | O_CLOEXEC));
     if (offen.fd < 0 || ::flock(offen.fd, LOCK_EX | LOCK_NB) != 0)

@@ -8,14 +8,15 @@
 
 namespace kavozr {
 
-// Names of the order files directly in the folder (*.kza, in any case), sorted by name;
+// Names of the order files directly in the folder (*.kza, in any case), sorted by name in any
+// letter case;
 // folders, hidden files and special files are left out. None when the folder is missing.
 QStringList SucheAuftraege(const QString& ordner);
 
 // Takes the order file into the work folder (created when missing), where a crash cannot lose
-// it. False, leaving the file where it is, when it cannot be opened for reading and writing
-// with an exclusive lock (a writer still holds it) or carries no write permission at all (a
-// read-only file, refused even to a super-user). Throws std::runtime_error with the system's
+// it. False, leaving the file where it is, while another process has it open for writing or
+// locked, or when it carries no write permission at all (a read-only file, refused even to a
+// super-user). Throws std::runtime_error with the system's
 // reason when the move fails.
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
 

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <functional>
@@ -171,17 +170,18 @@ TEST_F(Service, TwoDroppedFilesAreAnsweredOneAfterTheOther) {
     // Both arrive at once, as a move from a folder on the same disk does it.
     const QString vorrat = tmp.path() + "/vorrat";
     QDir().mkpath(vorrat);
-    Kopiere("Regal-Rundstahl.kza", vorrat + "/A 17.kza");
+    Kopiere("Regal-Rundstahl.kza", vorrat + "/a 17.kza");
     Kopiere("Treppe-U-Profil.kza", vorrat + "/B.kza");
-    for (const QString name : {"A 17.kza", "B.kza"})
+    for (const QString name : {"a 17.kza", "B.kza"})
         ASSERT_TRUE(QFile::rename(vorrat + "/" + name, ein + "/" + name));
 
-    // The folder watcher wakes the service; its timer would take ten seconds.
+    // The folder watcher wakes the service; its timer would take ten seconds. Names are
+    // taken in order regardless of letter case.
     WarteBis([&] { return QFile::exists(aus + "/B.csv"); });
-    EXPECT_EQ(host->genommen, (QStringList{"A 17.kza", "B.kza"}));
+    EXPECT_EQ(host->genommen, (QStringList{"a 17.kza", "B.kza"}));
     ASSERT_EQ(host->antwortenBeimNehmen.size(), 2u);
-    EXPECT_EQ(host->antwortenBeimNehmen[1], QStringList{"A 17.csv"});
-    EXPECT_EQ(LeseTextdatei(aus + "/A 17.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_EQ(host->antwortenBeimNehmen[1], QStringList{"a 17.csv"});
+    EXPECT_EQ(LeseTextdatei(aus + "/a 17.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
     EXPECT_EQ(LeseTextdatei(aus + "/B.csv"), ErwarteteCSV("Treppe-U-Profil.kza"));
     EXPECT_TRUE(Auftraege(ein).isEmpty());
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
@@ -192,9 +192,9 @@ TEST_F(Service, FileStillBeingWrittenWaitsAndReadOnlyFileStays) {
     Kopiere("Regal-Rundstahl.kza", ein + "/Offen.kza");
     Kopiere("Regal-Rundstahl.kza", ein + "/Nur lesen.kza");
     ASSERT_TRUE(QFile(ein + "/Nur lesen.kza").setPermissions(QFile::ReadOwner | QFile::ReadGroup));
-    const int schreiber = ::open(QFile::encodeName(ein + "/Offen.kza").constData(), O_RDWR);
+    // Like cp or an editor, the writer takes no lock.
+    const int schreiber = ::open(QFile::encodeName(ein + "/Offen.kza").constData(), O_WRONLY);
     ASSERT_GE(schreiber, 0);
-    ASSERT_EQ(::flock(schreiber, LOCK_EX), 0);
 
     Starte();
     WarteBis([] { return true; });
