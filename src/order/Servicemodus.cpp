@@ -29,12 +29,20 @@ TServicemodus::TServicemodus(TServiceHost& host, QString ini_filename, QObject* 
 }
 
 void TServicemodus::Starte() {
+    LeseOrdner();
+    Beginne();
+}
+
+void TServicemodus::LeseOrdner() {
     const TServiceEinstellungen e = LeseEinstellungen();
     if (e.InputDir.isEmpty() || e.OutputDir.isEmpty())
         throw EMeldung(
             _("Parameter der Ini-Datei fehlen. Servicemode kann nicht gestartet werden."));
     FInputDir = e.InputDir;
     FOutputDir = e.OutputDir;
+}
+
+void TServicemodus::Beginne() {
     AuftragsTimer.start();
     // Orders left over from the last run, or dropped while it was down, need no event.
     QTimer::singleShot(0, this, &TServicemodus::ServiceNextFile);

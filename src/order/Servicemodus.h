@@ -40,10 +40,15 @@ public:
     // that does not exist gets no watcher (its "Invalid Directory" goes to the host's
     // ZeigeMeldung) and TaskBarMode stays false, so only the timer keeps looking.
     void Starte();
+    // The two halves of Starte, for a host that must be ready between them: LeseOrdner reads
+    // the folders (throwing as Starte does), Beginne arms the timer and the watcher.
+    void LeseOrdner();
+    void Beginne();
 
     // Stops taking up orders and asks a running computation to stop; its order stays in the
     // work folder without an answer, for the next start. Beendet follows once nothing runs.
     void Beende();
+    bool Endet() const { return fBeenden; }
 
     QString Arbeitsordner() const;
 

@@ -178,9 +178,18 @@ TEST_F(Dienst, BeendenStopsTheRunningOrderAndClosesTheWindow) {
     LegeAb(GrosserAuftrag(), "Gross.kza");
     ASSERT_TRUE(WarteBis([&] { return f->BerechnungLaeuft(); }));
 
+    // The running computation is asked about first; declining keeps the service serving.
+    const QString frage =
+        "Achtung: Die Berechnung läuft noch. Soll der Rechenvorgang abgebrochen werden?";
+    antworten = {QMessageBox::Cancel, QMessageBox::Yes};
     QSignalSpy beendet(&f->Service->Servicemodus, &TServicemodus::Beendet);
     f->Service->Beenden->trigger();
+    EXPECT_EQ(meldungen, QStringList{frage});
+    EXPECT_TRUE(f->BerechnungLaeuft());
+    EXPECT_FALSE(f->ForceTaskBarClose);
+    f->Service->Beenden->trigger();
     ASSERT_TRUE(WarteBis([&] { return Geschlossen(); }));
+    EXPECT_EQ(meldungen, (QStringList{frage, frage}));
     EXPECT_EQ(beendet.count(), 1);
     EXPECT_FALSE(f->BerechnungLaeuft());
     // The order waits in the work folder for the next start, unanswered.
@@ -223,9 +232,19 @@ TEST_F(Dienst, MissingInputFolderLeavesTheWindowHiddenWithTheTimerOnly) {
     StarteService();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith("Invalid Directory: " + tmp.filePath("fehlt")));
-    EXPECT_TRUE(f->TaskBarMode);
+    EXPECT_FALSE(f->TaskBarMode);
     EXPECT_FALSE(f->Service->Servicemodus.TaskBarMode);
     EXPECT_FALSE(f->isVisible());
+    EXPECT_NE(f->Service->Symbol, nullptr);
+
+    // Opened from the tray, the window is no longer hidden by closing it: that ends the
+    // service.
+    f->Service->Oeffnen->trigger();
+    EXPECT_TRUE(f->isVisible());
+    QSignalSpy beendet(&f->Service->Servicemodus, &TServicemodus::Beendet);
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_EQ(beendet.count(), 1);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TMainform::TMainform(TStartumgebung umgebung)
     if (IstServiceSchalter(umgebung.Argumente)) {
         Service = TServicefenster::Starte(
             *this, umgebung.Infobereich.value_or(QSystemTrayIcon::isSystemTrayAvailable()));
-        TaskBarMode = Service != nullptr;
+        TaskBarMode = Service && Service->Servicemodus.TaskBarMode;
     }
 }
 
@@ -183,7 +183,8 @@ QWidget* TMainform::Auftragsseite() {
 }
 
 void TMainform::ZeigeBeimStart() {
-    if (!TaskBarMode || !Service->Symbol)
+    // An armed service waits behind its tray icon, even when its input folder was refused.
+    if (!Service || !Service->Symbol)
         show();
 }
 
@@ -243,30 +244,37 @@ void TMainform::a_HilfeExecute() {
 
 void TMainform::closeEvent(QCloseEvent* event) {
     if (TaskBarMode && !ForceTaskBarClose) {
-        event->ignore();
-        // Without a tray icon nothing could bring a hidden window back.
-        if (Service->Symbol)
+        // Without a tray icon nothing could bring a hidden window back: closing is final.
+        if (Service->Symbol) {
+            event->ignore();
             hide();
-        else
-            Service->Beende();
-        return;
+            return;
+        }
+        ForceTaskBarClose = true;
     }
     if (Fr_Ber->Laeuft()) {
-        // The frame closes the window once the computation has stopped.
+        // The window closes once the computation has stopped: the frame closes it, or in
+        // service mode the end of the service.
         event->ignore();
         if (Meldung(this,
                     Uebersetzt("Achtung: Die Berechnung läuft noch. Soll der Rechenvorgang "
                                "abgebrochen werden?"),
                     QMessageBox::Yes | QMessageBox::Cancel,
                     QMessageBox::Question) == QMessageBox::Yes) {
-            Fr_Ber->Btn_StopClick();
-            if (a)
-                a->b_closepgm = true;
+            if (Service) {
+                Service->Servicemodus.Beende();
+            } else {
+                Fr_Ber->Btn_StopClick();
+                if (a)
+                    a->b_closepgm = true;
+            }
         }
         return;
     }
     FormClose();
     event->accept();
+    if (Service && !Service->Servicemodus.Endet())
+        Service->Servicemodus.Beende();
 }
 
 QString TMainform::LadeAuftrag(const QString& datei) {

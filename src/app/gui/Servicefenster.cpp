@@ -32,14 +32,17 @@ TServicefenster::~TServicefenster() = default;
 std::unique_ptr<TServicefenster> TServicefenster::Starte(TMainform& fenster, bool infobereich) {
     std::unique_ptr<TServicefenster> service(new TServicefenster(fenster));
     try {
-        service->Servicemodus.Starte();
+        service->Servicemodus.LeseOrdner();
     } catch (const EMeldung& e) {
         fenster.FMaxTime = service->Servicemodus.FMaxTime;
         fenster.FMaxIter = service->Servicemodus.FMaxIter;
         Meldung(&fenster, QString::fromUtf8(e.what()));
         return nullptr;
     }
+    // Ready before the cycle begins: a message about the input folder waits in its own event
+    // loop, in which the first order may already be taken up.
     service->Ruste(infobereich);
+    service->Servicemodus.Beginne();
     return service;
 }
 
@@ -56,9 +59,15 @@ void TServicefenster::Ruste(bool infobereich) {
                 Servicemodus.ServiceFinished();
         },
         Qt::QueuedConnection);
-    // Queued, as Beendet may come from inside the window's own close.
-    connect(&Servicemodus, &TServicemodus::Beendet, &fenster, &QWidget::close,
-            Qt::QueuedConnection);
+    // Queued, as Beendet may come from inside the window's own close; a window closed
+    // already (its database let go) is not closed twice.
+    connect(
+        &Servicemodus, &TServicemodus::Beendet, &fenster,
+        [this] {
+            if (fenster.DM)
+                fenster.close();
+        },
+        Qt::QueuedConnection);
 
     frame->SetzeExpertenmodus(false);
     frame->cb_experte->hide();
@@ -80,10 +89,12 @@ void TServicefenster::Ruste(bool infobereich) {
 }
 
 void TServicefenster::Beende() {
-    if (fenster.ForceTaskBarClose)
+    if (Servicemodus.Endet())
         return;
     fenster.ForceTaskBarClose = true;
-    Servicemodus.Beende();
+    // Declining to stop the running computation leaves the service as it was.
+    if (!fenster.close() && !Servicemodus.Endet())
+        fenster.ForceTaskBarClose = false;
 }
 
 } // namespace kavozr

@@ -24,12 +24,13 @@ public:
     // Arms the service from the window's settings file. When a folder is missing there, its
     // message is shown and nullptr returned: the window starts as usual, keeping the limits
     // read. With a tray the window waits hidden behind the tray icon; without one it is the
-    // only handle of the service, and closing it ends the service.
+    // only handle of the service, and closing it ends the service. An input folder that does
+    // not exist leaves the tray icon and the timer, but closing the window ends the service.
     static std::unique_ptr<TServicefenster> Starte(TMainform& fenster, bool infobereich);
     ~TServicefenster() override;
 
-    // "&Beenden": takes up no more orders and stops a running computation, whose order stays
-    // in the work folder; the window closes once nothing runs any more.
+    // "&Beenden": closes the window for good, which asks first while a computation runs.
+    // Closing it ends the service; a stopped computation's order stays in the work folder.
     void Beende();
 
     TServicemodus Servicemodus;
