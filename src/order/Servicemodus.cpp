@@ -95,14 +95,16 @@ void TServicemodus::ServiceNextFile() {
     FBerechnungRunning = true;
     LeseEinstellungen();
     QString datei = liegengeblieben.value(0);
-    try {
-        for (const QString& name : neue)
+    for (const QString& name : neue) {
+        // A file that cannot be moved does not hold up the ones after it.
+        try {
             if (UebernimmAuftrag(QDir(FInputDir).filePath(name), arbeit)) {
                 datei = name;
                 break;
             }
-    } catch (const std::exception& e) {
-        host.Protokolliere(text(e));
+        } catch (const std::exception& e) {
+            host.Protokolliere(text(e));
+        }
     }
     if (datei.isEmpty()) {
         // All busy: the next tick or change tries again.
@@ -192,10 +194,12 @@ bool TServicemodus::Beantworte(const QString& endung,
         return false;
     }
     const QString auftrag = QDir(Arbeitsordner()).filePath(FCurrentFilename);
-    if (!QFile::remove(auftrag))
-        host.Protokolliere(QString::fromStdString(ersetzePlatzhalter(
-            _("Die Datei \"%s\" kann nicht gelöscht werden."), "%s", auftrag.toStdString())));
-    return true;
+    if (QFile::remove(auftrag))
+        return true;
+    // Going on at once would take the same order up again and again.
+    host.Protokolliere(QString::fromStdString(ersetzePlatzhalter(
+        _("Die Datei \"%s\" kann nicht gelöscht werden."), "%s", auftrag.toStdString())));
+    return false;
 }
 
 } // namespace kavozr

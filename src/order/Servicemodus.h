@@ -75,7 +75,8 @@ private:
     void ServiceWriteError(const QStringList& zeilen);
     void ServiceReset();
     // Writes the answer with this extension through schreibe and removes the order from the
-    // work folder. False, noted with the host, when the answer could not be written.
+    // work folder. False, noted with the host, when the answer could not be written or the
+    // order not removed.
     bool Beantworte(const QString& endung, const std::function<void(const QString&)>& schreibe);
     bool SchreibeFehlerdatei(const QStringList& zeilen);
 

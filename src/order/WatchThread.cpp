@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace kavozr {
@@ -25,8 +26,8 @@ bool lesbar(int fd, int timeoutMs) {
 
 } // namespace
 
-TWatchThread::TWatchThread(std::function<void()> melde, std::string directory,
-                           bool watchSubDirs, uint32_t inotifyMaske)
+TWatchThread::TWatchThread(std::function<void()> melde, std::string directory, bool watchSubDirs,
+                           uint32_t inotifyMaske)
     : fMelde(std::move(melde)), fDirectory(std::move(directory)), fWatchSubDirs(watchSubDirs),
       fMaske(inotifyMaske), fBreakEvent(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       fThread([this] { Execute(); }) {
@@ -100,6 +101,8 @@ bool TWatchThread::leseEreignisse(int inotifyFd, std::unordered_map<int, std::st
 }
 
 void TWatchThread::Execute() {
+    // The lowest priority: waking the service must never slow down a computation.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
     bool ersterVersuch = true;
     while (!fTerminated) {
         std::string ordner;

@@ -387,6 +387,23 @@ TEST_F(Service, AnswerThatCannotBeWrittenKeepsTheOrderForTheNextTick) {
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
 }
 
+// An order that cannot be moved into the work folder is noted and stays; the next one is
+// taken up in the same cycle.
+TEST_F(Service, FileThatCannotBeMovedDoesNotHoldUpTheNext) {
+    // A folder of the same name in the work folder is in the way of the first.
+    ASSERT_TRUE(QDir().mkpath(arbeit + "/A.kza"));
+    SchreibeTextdatei(arbeit + "/A.kza/drin", {"x"});
+    Kopiere("Regal-Rundstahl.kza", ein + "/A.kza");
+    Kopiere("Treppe-U-Profil.kza", ein + "/B.kza");
+    Starte();
+    WarteBis([] { return true; });
+    NaechsteDatei();
+    EXPECT_EQ(host->genommen, QStringList{"B.kza"});
+    EXPECT_EQ(Auftraege(ein), QStringList{"A.kza"});
+    EXPECT_NE(meldungen.str().find("kann nicht in den Ordner"), std::string::npos)
+        << meldungen.str();
+}
+
 TEST_F(Service, StartNeedsBothFoldersAndWatchesOnlyAnExistingOne) {
     const QString fehlen =
         "Parameter der Ini-Datei fehlen. Servicemode kann nicht gestartet werden.";
