@@ -1,19 +1,19 @@
 #include "order/ServiceEinstellungen.h"
 
-#include <QSettings>
+#include "order/Einstellungsdatei.h"
 
 namespace kavozr {
 
 TServiceEinstellungen TServiceEinstellungen::Lese(const QString& ini_filename) {
-    // A new reader each time: a kept QSettings may answer from its cache.
-    QSettings ini(ini_filename, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Service"));
+    const auto wert = [&](const char* schluessel) {
+        return LeseEinstellung(ini_filename, QStringLiteral("Service"), QLatin1String(schluessel));
+    };
     TServiceEinstellungen e;
-    e.InputDir = ini.value(QStringLiteral("InputDir")).toString();
-    e.OutputDir = ini.value(QStringLiteral("OutputDir")).toString();
-    e.MaxTime = ini.value(QStringLiteral("MaxTime")).toInt();
-    e.MaxIterations = ini.value(QStringLiteral("MaxIterations")).toInt();
-    e.Machine = ini.value(QStringLiteral("Machine")).toString();
+    e.InputDir = wert("InputDir");
+    e.OutputDir = wert("OutputDir");
+    e.MaxTime = wert("MaxTime").toInt();
+    e.MaxIterations = wert("MaxIterations").toInt();
+    e.Machine = wert("Machine");
     return e;
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/Fehler.h"
 #include "engine/Texte.h"
+#include "order/Einstellungsdatei.h"
 #include "results/ExcelStandard.h"
 #include "results/ExcelStueckliste.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace kavozr {
 
@@ -49,8 +49,8 @@ QString ProgrammIniPfad() {
 }
 
 bool KundenlayoutGewaehlt(const QString& iniPfad) {
-    const QSettings ini(iniPfad, QSettings::IniFormat);
-    return ini.value(QStringLiteral("Optionen/ExcelFormat")).toString() == QLatin1String("Quendal");
+    return LeseEinstellung(iniPfad, QStringLiteral("Optionen"), QStringLiteral("ExcelFormat")) ==
+           QLatin1String("Quendal");
 }
 
 QString ExcelExportSelect(const TErgebnisanzeige& anzeige, const QString& pfad,
