@@ -20,7 +20,7 @@ bool FixlTabelleLeer(const TTextTabelle& grid) {
 }
 
 QStringList StueckUndLaengeKopf() {
-    return {QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge mm"))};
+    return {QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge")) + QStringLiteral(" mm")};
 }
 
 void SetzeFixlKopfzeile(TTextTabelle& grid) {

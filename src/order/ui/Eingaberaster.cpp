@@ -1,11 +1,14 @@
 #include "order/ui/Eingaberaster.h"
 
+#include "app/gui/PassendeKopfzeile.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace kavozr {
 
 TEingaberaster::TEingaberaster(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new TPassendeKopfzeile(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing starts editing the current cell; moving the cursor does not.
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
@@ -13,8 +16,7 @@ TEingaberaster::TEingaberaster(QWidget* parent) : QTableView(parent) {
 }
 
 void TEingaberaster::GeheZu(int zeile, int spalte) {
-    if (zeile < 0 || zeile >= model()->rowCount() || spalte < 0 ||
-        spalte >= model()->columnCount())
+    if (zeile < 0 || zeile >= model()->rowCount() || spalte < 0 || spalte >= model()->columnCount())
         return;
     setCurrentIndex(model()->index(zeile, spalte));
 }

@@ -1,6 +1,7 @@
 #include "results/ui/Rasteransicht.h"
 
-#include <QFontMetrics>
+#include "app/gui/PassendeKopfzeile.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include <algorithm>
 
 namespace kavozr {
 
@@ -29,22 +29,6 @@ QColor Farbe(const TZellfarbe& farbe, const QPalette& palette) {
 namespace {
 
 constexpr int Rand = 2;
-
-// The header's font, made smaller where a line would not fit the column and wrap out of the
-// cell; the fonts that stand in for the narrow Windows font run wider.
-QFont PassendeKopfschrift(QFont schrift, const QStringList& zeilen, int breite) {
-    constexpr qreal Kleinste = 6.0;
-    const auto passt = [&] {
-        const QFontMetrics masse(schrift);
-        for (const QString& zeile : zeilen)
-            if (masse.horizontalAdvance(zeile) > breite)
-                return false;
-        return true;
-    };
-    while (schrift.pointSizeF() > Kleinste && !passt())
-        schrift.setPointSizeF(std::max(Kleinste, schrift.pointSizeF() - 0.5));
-    return schrift;
-}
 
 int Rasterzeile(const TRasteransicht& ansicht, int zeile) {
     return ansicht.Modell() ? ansicht.Modell()->Rasterzeile(zeile) : zeile;
