@@ -91,18 +91,18 @@ void TFixlaengendetails::Pruefe() const {
     const auto fehler = [](const char* meldung) { throw EMeldung(_(meldung)); };
     const auto keineZahl = [this](const QString& text) { return !Zahlen.Zahl(text); };
     if (!Zahlen.Ganzzahl(E_Anzahl))
-        fehler("Die Anzahl fehlt oder ist ungültig");
+        fehler(N_("Die Anzahl fehlt oder ist ungültig"));
     if (PC == SeiteLaengeWinkel) {
         for (const QString* feld : {&e_winkel2, &e_laenge, &E_Winkel1})
             if (keineZahl(*feld))
-                fehler("Die Länge oder Winkel sind unvollständig oder fehlerhaft");
+                fehler(N_("Die Länge oder Winkel sind unvollständig oder fehlerhaft"));
         return;
     }
     if (E_SchemaNr.isEmpty() || !Schema(E_SchemaNr))
-        fehler("Das Schema fehlt oder ist ungültig");
+        fehler(N_("Das Schema fehlt oder ist ungültig"));
     for (int i = 1; i <= 5; ++i)
         if (schabmSichtbar[i] && keineZahl(e_schabm[i]))
-            fehler("Die Abmessungen sind unvollständig oder fehlerhaft");
+            fehler(N_("Die Abmessungen sind unvollständig oder fehlerhaft"));
 }
 
 TFixlDialogwerte TFixlaengendetails::Ergebnis(const TFixlDialogwerte& vorher) const {
