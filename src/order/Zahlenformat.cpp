@@ -2,9 +2,12 @@
 
 #include "engine/Auftragsvorbereitung.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kavozr {
@@ -31,6 +34,56 @@ bool vorzeichen(const QString& text, qsizetype& pos, std::string& out) {
         return true;
     }
     return false;
+}
+
+// The value's magnitude times 10^stellen, rounded as Delphi's FormatFloat rounds: first to
+// 18 significant digits, then a half of the last kept digit away from zero. So an exact
+// half in decimal, 0.005 metres say, rounds up although its binary value lies below it.
+std::string GerundeteZiffern(long double betrag, int stellen) {
+    constexpr int Signifikant = 18;
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, betrag,
+                                              std::chars_format::scientific, Signifikant - 1);
+    const std::string_view text(puffer, fehler == std::errc() ? ende - puffer : 0);
+    const auto e = text.find('e');
+    if (e == std::string_view::npos)
+        return "0";
+    std::string ziffern(1, text[0]);
+    ziffern.append(text.substr(2, Signifikant - 1));
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    // ziffern read as a whole number, times 10^verschiebung, is the scaled magnitude.
+    const int verschiebung = exponent - (Signifikant - 1) + stellen;
+    if (verschiebung >= 0)
+        return ziffern + std::string(static_cast<std::size_t>(verschiebung), '0');
+    const int weg = -verschiebung;
+    if (weg > Signifikant)
+        return "0";
+    std::string kopf = ziffern.substr(0, static_cast<std::size_t>(Signifikant - weg));
+    if (ziffern[static_cast<std::size_t>(Signifikant - weg)] >= '5') {
+        int i = static_cast<int>(kopf.size()) - 1;
+        for (; i >= 0 && kopf[static_cast<std::size_t>(i)] == '9'; --i)
+            kopf[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0)
+            ++kopf[static_cast<std::size_t>(i)];
+        else
+            kopf.insert(kopf.begin(), '1');
+    }
+    return kopf.empty() ? "0" : kopf;
+}
+
+// Fixed notation with a point and the given decimals, rounded as above.
+std::string Festkomma(long double wert, int stellen) {
+    std::string ziffern = GerundeteZiffern(std::fabs(wert), stellen);
+    if (ziffern.size() <= static_cast<std::size_t>(stellen))
+        ziffern.insert(0, static_cast<std::size_t>(stellen) + 1 - ziffern.size(), '0');
+    const std::size_t ganz = ziffern.size() - static_cast<std::size_t>(stellen);
+    std::string text = ziffern.substr(0, ganz);
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (stellen > 0)
+        text += '.' + ziffern.substr(ganz);
+    return wert < 0 ? '-' + text : text;
 }
 
 } // namespace
@@ -95,10 +148,7 @@ QString TZahlenformat::Kurz(long double wert) const {
 }
 
 QString TZahlenformat::MitTausendern(long double wert, int nachkommastellen) const {
-    char puffer[80];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
-                                              std::chars_format::fixed, nachkommastellen);
-    std::string text(puffer, fehler == std::errc() ? ende : puffer);
+    std::string text = Festkomma(wert, nachkommastellen);
     const bool negativ = !text.empty() && text[0] == '-';
     if (negativ)
         text.erase(0, 1);
