@@ -190,8 +190,13 @@ QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int&
 }
 
 void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei) {
-    daten.E_ABez = QFileInfo(datei).completeBaseName();
-    daten.ACHanged = true;
+    // The file's name becomes the order's name; only a new name is an edit, so saving under
+    // the same name keeps the computed plans.
+    const QString name = QFileInfo(datei).completeBaseName();
+    if (daten.E_ABez != name) {
+        daten.E_ABez = name;
+        daten.ACHanged = true;
+    }
     QStringList zeilen;
     AuftragToStrings(daten, zeilen);
     SchreibeTextdatei(datei, zeilen);

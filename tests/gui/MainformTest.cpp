@@ -1,6 +1,9 @@
 #include "Fenster.h"
 
 #include "app/gui/Hilfe.h"
+#include "order/Fixlaengentabelle.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Lageransicht.h"
 #include "app/gui/Maschinenpanel.h"
 #include "order/ui/Auftragspanel.h"
 
@@ -64,6 +67,28 @@ TEST_F(Hauptfenster, SecondBerechnungWithoutEditKeepsTheJob) {
     EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
     Berechnung();
     EXPECT_EQ(f->a->ber_abez, "unverändert");
+
+    // Saving under the order's own name is no edit either.
+    f->a_auftragsdaten->trigger();
+    SetzeDateiantwort(
+        [&](const TDateiauswahl&, bool) { return tmp.filePath("dokumente/Regal-Rundstahl.kza"); });
+    f->Auftrag->Btn_ASave->click();
+    EXPECT_FALSE(f->Auftragsdaten.ACHanged);
+    Berechnung();
+    EXPECT_EQ(f->a->ber_abez, "unverändert");
+
+    // A count still in its cell editor is an edit.
+    f->a_auftragsdaten->trigger();
+    Aktiviere();
+    TEingaberaster* lager = f->Auftrag->Lager->g_hsl;
+    lager->setFocus();
+    lager->GeheZu(0, NxC_Anzahl);
+    lager->edit(lager->currentIndex());
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    Berechnung();
+    EXPECT_EQ(f->a->ber_abez, "Regal-Rundstahl");
+    EXPECT_EQ(f->Auftragsdaten.g_hsl.Cell(NxC_Anzahl, 0), "7");
+
     f->a_auftragsdaten->trigger();
     f->Maschinen->DBGrid1->selectRow(0);
     f->Auftragsdaten.E_ABez = "neu";

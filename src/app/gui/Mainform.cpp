@@ -204,7 +204,6 @@ void TMainform::a_auftragsdatenExecute() {
 }
 
 void TMainform::Initberechnung() {
-    Auftrag->UebernimmEingaben();
     // The grids are tidied even when a check refuses the order.
     struct TZeigeDaten {
         TAuftragspanel* panel;
@@ -215,6 +214,8 @@ void TMainform::Initberechnung() {
 }
 
 void TMainform::a_berechnungExecute() {
+    // A value still in a cell editor is an edit of the order too.
+    Auftrag->UebernimmEingaben();
     // A job under computation is not rebuilt; the changes wait for the next "Berechnung".
     const bool neu = (Auftragsdaten.ACHanged || !a) && !Fr_Ber->Laeuft();
     if (neu)

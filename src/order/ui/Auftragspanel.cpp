@@ -131,11 +131,10 @@ QLineEdit* TAuftragspanel::Feld(const char* name, QString TAuftragsdaten::*text)
 }
 
 void TAuftragspanel::ZeigeDaten() {
-    const std::pair<QLineEdit*, const QString*> felder[] = {
-        {E_ABez, &daten.E_ABez},
-        {E_ASL, &daten.E_ASL},
-        {E_WastToStock, &daten.E_WastToStock},
-        {EToleranz, &daten.EToleranz}};
+    const std::pair<QLineEdit*, const QString*> felder[] = {{E_ABez, &daten.E_ABez},
+                                                            {E_ASL, &daten.E_ASL},
+                                                            {E_WastToStock, &daten.E_WastToStock},
+                                                            {EToleranz, &daten.EToleranz}};
     for (const auto& [edit, text] : felder)
         if (edit->text() != *text)
             edit->setText(*text);
@@ -167,9 +166,8 @@ void TAuftragspanel::Btn_ANeuClick() {
 }
 
 void TAuftragspanel::Btn_ASaveClick() {
-    const QString datei =
-        SpeicherDatei(this, Auftragsdatei(DataDir + QLatin1Char('/') + daten.E_ABez +
-                                          QStringLiteral(".kza")));
+    const QString datei = SpeicherDatei(
+        this, Auftragsdatei(DataDir + QLatin1Char('/') + daten.E_ABez + QStringLiteral(".kza")));
     if (datei.isEmpty())
         return;
     FuehreAktionAus(this, [&] { AuftragSpeichern(daten, datei); });
@@ -189,6 +187,10 @@ void TAuftragspanel::Btn_ALoadClick() {
 }
 
 void TAuftragspanel::btnNeueFLClick() {
+    // The button takes no focus, so a cell may still be in its editor; its text counts.
+    Lager->g_hsl->UebernimmEditor();
+    for (TFixlgruppenansicht* gruppe : Gruppen)
+        gruppe->G_Fixl->UebernimmEditor();
     daten.btnNeueFLClick();
     ZeigeDaten();
 }

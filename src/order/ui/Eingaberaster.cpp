@@ -21,6 +21,15 @@ void TEingaberaster::GeheZu(int zeile, int spalte) {
     setCurrentIndex(model()->index(zeile, spalte));
 }
 
+void TEingaberaster::UebernimmEditor() {
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool TEingaberaster::Enthaelt(const QWidget* w) const {
     return w && (w == this || isAncestorOf(w));
 }

@@ -24,6 +24,8 @@ public:
     int Zeile() const { return currentIndex().row(); }
     int Spalte() const { return currentIndex().column(); }
     void GeheZu(int zeile, int spalte);
+    // Hands the text of an open cell editor to the model and closes it; the focus stays.
+    void UebernimmEditor();
 
 protected:
     bool event(QEvent* e) override;
