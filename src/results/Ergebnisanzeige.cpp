@@ -78,7 +78,6 @@ void TErgebnisanzeige::UpdateDisplayBewertung(TAuftrag* a) {
     if (GetAuftrag() && (!a || a != GetAuftrag()))
         return;
     init_grid_texts();
-    Init_Grid_Width();
     G_V.SetzeZeilen(2);
     G_V.LeereZeile(1);
     G_S.LeereZeile(0, 1);
@@ -124,9 +123,9 @@ void TErgebnisanzeige::SchreibeStabzeile(const TStab& stab, bool kandidat) {
 }
 
 void TErgebnisanzeige::init_grid_texts() {
-    // A job prepared anew may have other stock and finished lengths than the grid shows.
-    if (G_V.Spalten() != SpalteRest() + 1)
-        Init_Grid_Width();
+    // A job prepared anew may have other lengths, group names or miter cuts than the grid
+    // shows, even with as many columns.
+    Init_Grid_Width();
     G_V.SetzeZelle(0, 0, tr_("Nr."));
     for (int i = 1; i <= AnzProdl(); ++i)
         G_V.SetzeZelle(i, 0, tr_("LL ") + zahlen.Kurz(GetAuftrag()->prodOrglaenge[i] / 100.0L));

@@ -43,8 +43,7 @@ constexpr int MarkeBreite = 65;
 
 void FuelleBox(QComboBox* box, const TAuswahlliste& liste) {
     const QSignalBlocker sperre(box);
-    if (box->count() != liste.Items.size() ||
-        [&] {
+    if (box->count() != liste.Items.size() || [&] {
             for (int i = 0; i < box->count(); ++i)
                 if (box->itemText(i) != liste.Items[i])
                     return true;
@@ -324,6 +323,8 @@ void TBerechnung_Frame::Btn_RestClick() {
     TAuftrag* job = GetAuftrag();
     if (Laeuft() || !job)
         return;
+    // The stop of the last run must not end this search before it starts.
+    job->b_Terminated = false;
     TBearbeitung b(job);
     anzeige.LadeBewertung(b);
     b.FillSummen();
@@ -349,9 +350,9 @@ void TBerechnung_Frame::Btn_CSVMaschineClick() {
         Meldung(this, pruefung);
         return;
     }
-    const QString datei = SpeicherDatei(this, {Uebersetzt("Maschinen-Steuerungsdatei speichern"),
-                                               QString(), Uebersetzt("CSV-Dateien (*.csv)"),
-                                               QStringLiteral("csv")});
+    const QString datei =
+        SpeicherDatei(this, {Uebersetzt("Maschinen-Steuerungsdatei speichern"), QString(),
+                             Uebersetzt("CSV-Dateien (*.csv)"), QStringLiteral("csv")});
     if (!datei.isEmpty())
         SaveCSVMaschine(anzeige, datei);
 }

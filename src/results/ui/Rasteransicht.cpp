@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-
 namespace kavozr {
 
 QColor Farbe(const TZellfarbe& farbe, const QPalette& palette) {
