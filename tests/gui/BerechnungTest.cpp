@@ -193,6 +193,33 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);
     for (int r = 1; r < G_V()->model()->rowCount(); ++r)
         EXPECT_EQ(Staebe(r), 0) << "row " << r;
+
+    // A stop leaves its flag on the job; the next "Rest neu rechnen" still searches.
+    const int zeilen = G_V()->model()->rowCount();
+    f->a->b_Terminated = true;
+    f->Fr_Ber->Btn_Rest->click();
+    EXPECT_EQ(G_V()->model()->rowCount(), zeilen);
+}
+
+// A new job with as many columns as the last still gets its own finished-length headers.
+TEST_F(Rechenlauf, NewJobWithAsManyColumnsShowsItsOwnHeaders) {
+    RegalBerechnen();
+    const auto koepfe = [this] {
+        QStringList texte;
+        for (int j = 1; j <= m(); ++j)
+            texte << f->Fr_Ber->anzeige.G_V.Zelle(n() + 1 + j, 0);
+        return texte;
+    };
+    ASSERT_TRUE(koepfe().contains("1250 Regal"));
+    f->a_auftragsdaten->trigger();
+    TTextTabelle& gruppe = f->Auftragsdaten.Gruppe(1).Grid;
+    for (int r = 1; r < gruppe.RowCount(); ++r)
+        if (gruppe.Cell(1, r) == "1250")
+            gruppe.SetCell(1, r, "1260");
+    f->Auftragsdaten.ACHanged = true;
+    Berechnung();
+    EXPECT_TRUE(koepfe().contains("1260 Regal")) << koepfe().join('|').toStdString();
+    EXPECT_FALSE(koepfe().contains("1250 Regal"));
 }
 
 // Computation errors: without a host the message box shows the error text; with a host
@@ -268,8 +295,8 @@ TEST_F(Rechenlauf, PaintsTheCellColours) {
     EXPECT_EQ(Gemalt(G_V(), 0, x), QColor(0, 160, 160));
     for (int j = 1; j <= m(); ++j) {
         const int spalte = n() + 1 + j;
-        const QColor erwartet = Zahl(G_S(), 1, spalte) <= 0 ? QColor(0, 255, 191)
-                                                            : QColor(0, 160, 160);
+        const QColor erwartet =
+            Zahl(G_S(), 1, spalte) <= 0 ? QColor(0, 255, 191) : QColor(0, 160, 160);
         EXPECT_EQ(Gemalt(G_S(), 1, spalte), erwartet) << "finished " << j;
     }
 }
