@@ -1,8 +1,10 @@
 #include "Fenster.h"
+#include "Modal.h"
 
 #include "../results/XlsxLeser.h"
 #include "results/ui/Ergebnisansicht.h"
 #include "results/ui/Rasteransicht.h"
+#include "results/ui/Schnittanweisung_DetForm.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -199,6 +201,25 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     f->a->b_Terminated = true;
     f->Fr_Ber->Btn_Rest->click();
     EXPECT_EQ(G_V()->model()->rowCount(), zeilen);
+}
+
+// In expert mode a cell's editor opens with the first click; a double click on it still
+// opens the bar's cutting instructions.
+TEST_F(Rechenlauf, DoubleClickInExpertModeShowsTheCuttingInstructions) {
+    RegalBerechnen();
+    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_TRUE(WarteAufEnde());
+    f->Fr_Ber->cb_experte->click();
+    G_V()->setFocus();
+    G_V()->setCurrentIndex(G_V()->model()->index(0, n() + 2));
+    auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(
+        ImDialog<Tschnittanweisung_DetForm>([&] { QTest::mouseDClick(editor, Qt::LeftButton); },
+                                            [](Tschnittanweisung_DetForm& d) {
+                                                EXPECT_GT(d.G->model()->rowCount(), 0);
+                                                d.reject();
+                                            }));
 }
 
 // A new job with as many columns as the last still gets its own finished-length headers.

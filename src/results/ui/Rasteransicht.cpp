@@ -61,6 +61,16 @@ public:
         }
     }
 
+    // In expert mode the editor opens with the first click, so the second of a double
+    // click lands in it; it still means the grid's double click (the cutting instructions).
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseButtonDblClick) {
+            emit ansicht.doubleClicked(ansicht.currentIndex());
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(objekt, ereignis);
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
