@@ -65,14 +65,27 @@ TEST_F(Auftragspanel, TypingAndTabbingThroughAFinishedLengthGrid) {
     EXPECT_EQ(Zeilen(G_Fixl(1)), (QList<QStringList>{{"3", "1500", "C"}, {"2", "500", "A"}}));
 }
 
+// The chosen stock row stays chosen when the focus leaves the grid, so removing it afterwards
+// removes that row.
+TEST_F(Auftragspanel, RemovesTheChosenStockRowAfterTheGridWasLeft) {
+    QGuiApplication::clipboard()->setText("10\t6000\n5\t3500\n");
+    p().Lager->btn_hlexceleinfuegen->click();
+    Aktiviere();
+    g_hsl()->setFocus();
+    g_hsl()->GeheZu(1, NxC_Laenge);
+    p().E_ABez->setFocus();
+    EXPECT_EQ(g_hsl()->Zeile(), 1);
+    p().Lager->btn_hlentfernen->click();
+    EXPECT_EQ(Zeilen(g_hsl()), (QList<QStringList>{{"10", "6000", ""}}));
+}
+
 // Pasting stock lengths replaces the rows; a bad line gets its message and is left out.
 TEST_F(Auftragspanel, PastesStockLengthsFromTheClipboard) {
     QGuiApplication::clipboard()->setText("10\t6000\nzehn\t3000\n5\t3500\t\n");
     p().Lager->btn_hlexceleinfuegen->click();
     EXPECT_EQ(meldungen, QStringList{"Der Wert für die Anzahl in Zeile 2 ist keine ganze Zahl!"});
     EXPECT_EQ(Zeilen(g_hsl()), (QList<QStringList>{{"10", "6000", ""}, {"5", "3500", ""}}));
-    EXPECT_EQ(g_hsl()->model()->index(0, NxC_Prio).data(Qt::CheckStateRole).toInt(),
-              Qt::Unchecked);
+    EXPECT_EQ(g_hsl()->model()->index(0, NxC_Prio).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_TRUE(f->Auftragsdaten.ACHanged);
 }
 

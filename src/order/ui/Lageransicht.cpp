@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kavozr {
 
 TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
@@ -61,7 +63,12 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
 }
 
 void TLageransicht::ZeigeDaten() {
+    // The chosen row stays chosen across a rebuild where it still exists, so "Eintrag
+    // entfernen" after leaving the grid removes the row the user chose.
+    const int zeile = g_hsl->Zeile();
+    const int spalte = g_hsl->Spalte();
     FModell->NeuAufgebaut();
+    g_hsl->GeheZu(std::min(zeile, FModell->rowCount() - 1), spalte);
 }
 
 void TLageransicht::g_hslEnter() {
