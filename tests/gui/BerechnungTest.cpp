@@ -179,7 +179,9 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->clear();
-    QTest::keyClicks(editor, "2");
+    // Only a count of up to four digits can be typed: no separator for the machine file.
+    QTest::keyClicks(editor, "2;X-");
+    EXPECT_EQ(editor->text(), "2");
 
     EXPECT_EQ(Zahl(G_S(), 0, k), 2);
     EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);

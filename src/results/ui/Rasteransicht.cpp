@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -76,6 +78,11 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* zeile = qobject_cast<QLineEdit*>(editor)) {
             zeile->setFrame(false);
+            // The cells hold counts. Nothing else may be typed: the machine file carries the
+            // cells as they stand, and a ";" would shift the saw's columns; four digits keep
+            // every layout and product of counts small.
+            static const QRegularExpression Anzahl(QStringLiteral("[0-9]{0,4}"));
+            zeile->setValidator(new QRegularExpressionValidator(Anzahl, zeile));
             auto* self = const_cast<TZellmaler*>(this);
             connect(zeile, &QLineEdit::textEdited, self,
                     [self, zeile] { emit self->commitData(zeile); });
