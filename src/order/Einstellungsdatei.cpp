@@ -16,38 +16,45 @@ QString Dekodiere(const QByteArray& bytes) {
     return utf8.hasError() ? DekodiereText(bytes) : text;
 }
 
-bool GleicherName(QStringView a, const QString& b) {
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+QString Schluessel(QStringView name) {
+    return name.trimmed().toString().toCaseFolded();
 }
 
 } // namespace
 
-QString LeseEinstellung(const QString& datei, const QString& abschnitt, const QString& schluessel) {
+TEinstellungsabschnitt::TEinstellungsabschnitt(const QString& datei, const QString& abschnitt) {
     QFile ini(datei);
     if (!ini.open(QIODevice::ReadOnly))
-        return {};
+        return;
     const QString text = Dekodiere(ini.readAll());
+    const QString gesucht = Schluessel(abschnitt);
     bool imAbschnitt = false;
     for (const QStringView roh : QStringView(text).split(u'\n')) {
         const QStringView zeile = roh.trimmed();
         if (zeile.startsWith(u'[')) {
             // Only the first section of the name counts.
             if (imAbschnitt)
-                return {};
+                return;
             const qsizetype ende = zeile.indexOf(u']');
-            imAbschnitt = ende > 0 && GleicherName(zeile.mid(1, ende - 1), abschnitt);
+            imAbschnitt = ende > 0 && Schluessel(zeile.mid(1, ende - 1)) == gesucht;
             continue;
         }
         const qsizetype gleich = zeile.indexOf(u'=');
-        if (!imAbschnitt || zeile.startsWith(u';') || gleich <= 0 ||
-            !GleicherName(zeile.left(gleich), schluessel))
+        if (!imAbschnitt || zeile.startsWith(u';') || gleich <= 0)
+            continue;
+        // The first line of a key counts.
+        const QString name = Schluessel(zeile.left(gleich));
+        if (FWerte.contains(name))
             continue;
         QStringView wert = zeile.mid(gleich + 1).trimmed();
         if (wert.size() >= 2 && wert.startsWith(u'"') && wert.endsWith(u'"'))
             wert = wert.mid(1, wert.size() - 2);
-        return wert.toString();
+        FWerte.insert(name, wert.toString());
     }
-    return {};
+}
+
+QString TEinstellungsabschnitt::Wert(const QString& schluessel) const {
+    return FWerte.value(Schluessel(schluessel));
 }
 
 } // namespace kavozr

@@ -5,15 +5,13 @@
 namespace kavozr {
 
 TServiceEinstellungen TServiceEinstellungen::Lese(const QString& ini_filename) {
-    const auto wert = [&](const char* schluessel) {
-        return LeseEinstellung(ini_filename, QStringLiteral("Service"), QLatin1String(schluessel));
-    };
+    const TEinstellungsabschnitt service(ini_filename, QStringLiteral("Service"));
     TServiceEinstellungen e;
-    e.InputDir = wert("InputDir");
-    e.OutputDir = wert("OutputDir");
-    e.MaxTime = wert("MaxTime").toInt();
-    e.MaxIterations = wert("MaxIterations").toInt();
-    e.Machine = wert("Machine");
+    e.InputDir = service.Wert(QStringLiteral("InputDir"));
+    e.OutputDir = service.Wert(QStringLiteral("OutputDir"));
+    e.MaxTime = service.Wert(QStringLiteral("MaxTime")).toInt();
+    e.MaxIterations = service.Wert(QStringLiteral("MaxIterations")).toInt();
+    e.Machine = service.Wert(QStringLiteral("Machine"));
     return e;
 }
 

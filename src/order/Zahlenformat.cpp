@@ -73,19 +73,6 @@ std::string GerundeteZiffern(long double betrag, int stellen) {
     return kopf.empty() ? "0" : kopf;
 }
 
-// Fixed notation with a point and the given decimals, rounded as above.
-std::string Festkomma(long double wert, int stellen) {
-    std::string ziffern = GerundeteZiffern(std::fabs(wert), stellen);
-    if (ziffern.size() <= static_cast<std::size_t>(stellen))
-        ziffern.insert(0, static_cast<std::size_t>(stellen) + 1 - ziffern.size(), '0');
-    const std::size_t ganz = ziffern.size() - static_cast<std::size_t>(stellen);
-    std::string text = ziffern.substr(0, ganz);
-    text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
-    if (stellen > 0)
-        text += '.' + ziffern.substr(ganz);
-    return wert < 0 ? '-' + text : text;
-}
-
 } // namespace
 
 TZahlenformat::TZahlenformat(QLocale locale)
@@ -148,22 +135,23 @@ QString TZahlenformat::Kurz(long double wert) const {
 }
 
 QString TZahlenformat::MitTausendern(long double wert, int nachkommastellen) const {
-    std::string text = Festkomma(wert, nachkommastellen);
-    const bool negativ = !text.empty() && text[0] == '-';
-    if (negativ)
-        text.erase(0, 1);
-    const auto punkt = text.find('.');
-    const std::string ganz = text.substr(0, punkt);
+    const auto stellen = static_cast<std::size_t>(nachkommastellen);
+    std::string ziffern = GerundeteZiffern(std::fabs(wert), nachkommastellen);
+    // At least one digit before the decimal separator, and no leading zeros.
+    if (ziffern.size() <= stellen)
+        ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
+    const std::size_t punkt = ziffern.size() - stellen;
+    const std::size_t erste = std::min(ziffern.find_first_not_of('0'), punkt - 1);
     QString ergebnis;
-    for (std::size_t i = 0; i < ganz.size(); ++i) {
-        if (i > 0 && (ganz.size() - i) % 3 == 0)
+    for (std::size_t i = erste; i < punkt; ++i) {
+        if (i > erste && (punkt - i) % 3 == 0)
             ergebnis += FLocale.groupSeparator();
-        ergebnis += QChar(ganz[i]);
+        ergebnis += QChar(ziffern[i]);
     }
-    if (punkt != std::string::npos)
-        ergebnis += FKomma + QString::fromLatin1(text.substr(punkt + 1));
-    const bool null = text.find_first_not_of("0.") == std::string::npos;
-    return negativ && !null ? FLocale.negativeSign() + ergebnis : ergebnis;
+    if (stellen > 0)
+        ergebnis += FKomma + QString::fromLatin1(ziffern.substr(punkt));
+    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+    return wert < 0 && !null ? FLocale.negativeSign() + ergebnis : ergebnis;
 }
 
 } // namespace kavozr

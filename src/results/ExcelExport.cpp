@@ -49,8 +49,8 @@ QString ProgrammIniPfad() {
 }
 
 bool KundenlayoutGewaehlt(const QString& iniPfad) {
-    return LeseEinstellung(iniPfad, QStringLiteral("Optionen"), QStringLiteral("ExcelFormat")) ==
-           QLatin1String("Quendal");
+    return TEinstellungsabschnitt(iniPfad, QStringLiteral("Optionen"))
+               .Wert(QStringLiteral("ExcelFormat")) == QLatin1String("Quendal");
 }
 
 QString ExcelExportSelect(const TErgebnisanzeige& anzeige, const QString& pfad,

@@ -47,18 +47,19 @@ TEST_F(Einstellungsdatei, ReadsValuesAsTheWindowsProfileFunctionsDo) {
         {"Fehlt", "InputDir", ""},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(LeseEinstellung(ini, fall.abschnitt, fall.schluessel), fall.wert)
+        EXPECT_EQ(TEinstellungsabschnitt(ini, fall.abschnitt).Wert(fall.schluessel), fall.wert)
             << fall.abschnitt << "/" << fall.schluessel;
-    EXPECT_EQ(LeseEinstellung(tmp.filePath("fehlt.ini"), "Service", "InputDir"), "");
+    EXPECT_EQ(TEinstellungsabschnitt(tmp.filePath("fehlt.ini"), "Service").Wert("InputDir"), "");
 }
 
 // A file saved by a Windows editor in its code page reads as well as a UTF-8 one.
 TEST_F(Einstellungsdatei, ReadsWindows1252WhereTheFileIsNoUtf8) {
-    EXPECT_EQ(
-        LeseEinstellung(Datei("[Service]\nInputDir=/srv/Auftr\xE4ge\n"), "Service", "InputDir"),
-        "/srv/Aufträge");
-    EXPECT_EQ(LeseEinstellung(Datei("\xEF\xBB\xBF[Service]\nInputDir=/srv/Auftr\xC3\xA4ge\n"),
-                              "Service", "InputDir"),
+    EXPECT_EQ(TEinstellungsabschnitt(Datei("[Service]\nInputDir=/srv/Auftr\xE4ge\n"), "Service")
+                  .Wert("InputDir"),
+              "/srv/Aufträge");
+    EXPECT_EQ(TEinstellungsabschnitt(
+                  Datei("\xEF\xBB\xBF[Service]\nInputDir=/srv/Auftr\xC3\xA4ge\n"), "Service")
+                  .Wert("InputDir"),
               "/srv/Aufträge");
 }
 

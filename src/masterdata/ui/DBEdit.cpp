@@ -23,8 +23,9 @@ public:
         if (!dataset || !dataset->Active() || !dataset->HatFeld(FEdit.DataField))
             return Acceptable;
         const QMetaType typ = dataset->Eingabetyp(FEdit.DataField);
+        const TZahlenformat format;
         for (const QChar zeichen : eingabe)
-            if (!IstFeldzeichen(zeichen, typ))
+            if (!IstFeldzeichen(zeichen, typ, format))
                 return Invalid;
         return Acceptable;
     }
