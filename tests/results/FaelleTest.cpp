@@ -70,8 +70,8 @@ template <class T> std::optional<T> Zahl(const TEinstellungen& werte, const QStr
 
 TMaschinendatensatz LiesMaschine(const QDir& fall) {
     const TEinstellungen w = LiesEinstellungen(
-        fall.filePath("maschine.ini"), {"NR", "BEZ", "SCHNITTKBREITE", "RESTSPANNL",
-                                        "GEHVONWINKEL", "GEHBISWINKEL", "FIXWINKEL"});
+        fall.filePath("maschine.ini"),
+        {"NR", "BEZ", "SCHNITTKBREITE", "RESTSPANNL", "GEHVONWINKEL", "GEHBISWINKEL", "FIXWINKEL"});
     TMaschinendatensatz m;
     m.NR = Zahl<int32_t>(w, "NR").value_or(1);
     m.BEZ = w.contains("BEZ") ? w.at("BEZ").toStdString() : std::string();
@@ -92,8 +92,8 @@ struct TLauf {
 };
 
 TLauf LiesLauf(const QDir& fall) {
-    const TEinstellungen w =
-        LiesEinstellungen(fall.filePath("lauf.ini"), {"Rechentiefe", "MaxZeit", "MaxIter", "Ablagen"});
+    const TEinstellungen w = LiesEinstellungen(fall.filePath("lauf.ini"),
+                                               {"Rechentiefe", "MaxZeit", "MaxIter", "Ablagen"});
     TLauf lauf;
     if (w.contains("Rechentiefe"))
         lauf.tiefe = static_cast<int>(QStringList{"S", "M", "L"}.indexOf(w.at("Rechentiefe")));
@@ -140,9 +140,8 @@ QByteArray SummenAlsText(const TErgebnisanzeige& anzeige) {
         {"Entfall", anzeige.L_Rest},
         {"Anzahl Schnitte", anzeige.L_AnzSchnitte},
         {"Dauer", anzeige.L_EstTime},
-        {"Meldung", anzeige.L_AuftragNichtErfuelltVisible
-                        ? anzeige.L_AuftragNichtErfuelltCaption
-                        : QString()},
+        {"Meldung",
+         anzeige.L_AuftragNichtErfuelltVisible ? anzeige.L_AuftragNichtErfuelltCaption : QString()},
         {"tot_hl", QString::number(plan.tot_hl)},
         {"tot_hlmm", Zahltext(plan.tot_hlmm)},
         {"tot_flmm", Zahltext(plan.tot_flmm)},
@@ -198,7 +197,8 @@ void Vergleiche(const QDir& fall, const QString& name, const QByteArray& ist) {
     const QString pfad = fall.filePath(name);
     if (Aktualisieren()) {
         QFile datei(pfad);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(ist) == ist.size()) << pfad.toStdString();
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(ist) == ist.size())
+            << pfad.toStdString();
         return;
     }
     ASSERT_TRUE(QFile::exists(pfad)) << "missing " << pfad.toStdString();
