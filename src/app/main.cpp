@@ -2,10 +2,10 @@
 // service alone where there is no display.
 
 #include "app/gui/Mainform.h"
-#include "app/gui/Meldung.h"
+#include "widgets/Meldung.h"
 #include "app/gui/Servicefenster.h"
-#include "engine/Texte.h"
-#include "order/Servicebetrieb.h"
+#include "base/Texte.h"
+#include "service/Servicebetrieb.h"
 
 #include <QApplication>
 #include <QFile>

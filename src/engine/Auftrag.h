@@ -4,7 +4,7 @@
 // order assembly, the flat engine arrays by the job preparation, the run state by the run.
 // Engine arrays are indexed 1..400; index 0 is never used.
 
-#include "engine/Kollisionspruefung.h"
+#include "geometry/Kollisionspruefung.h"
 #include "geometry/Komplexschema.h"
 
 #include <array>

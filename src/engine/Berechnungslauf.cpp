@@ -1,7 +1,7 @@
 #include "engine/Berechnungslauf.h"
 
 #include "engine/Bearbeitung.h"
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <exception>
 #include <string>

@@ -1,7 +1,7 @@
 #include "geometry/ColMaschineData.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
 
 #include <dlfcn.h>
 

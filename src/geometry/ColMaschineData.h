@@ -3,7 +3,7 @@
 // One machine of the collision module: its number and name from the data file and the
 // module's test function for it, resolved on first use.
 
-#include "engine/Kollisionspruefung.h"
+#include "geometry/Kollisionspruefung.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "geometry/CollisionFuncs.h"
 
 #include "geometry/KollisionsDatendatei.h"
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <dlfcn.h>
 

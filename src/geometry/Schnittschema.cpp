@@ -1,6 +1,6 @@
 #include "geometry/Schnittschema.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "masterdata/DM.h"
 
-#include "engine/Fehler.h"
-#include "engine/Rundung.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Rundung.h"
+#include "base/Texte.h"
 #include "geometry/CollisionFuncs.h"
 #include "masterdata/Feldtext.h"
 

@@ -1,7 +1,7 @@
 #include "masterdata/Feldtext.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
 
 namespace kavozr {
 

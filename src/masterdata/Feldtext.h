@@ -2,7 +2,7 @@
 
 // Field values as the user reads and types them, by default in the user's number format.
 
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 #include <QMetaType>
 #include <QString>

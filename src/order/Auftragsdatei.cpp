@@ -1,10 +1,10 @@
 #include "order/Auftragsdatei.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
 #include "order/Profilliste.h"
-#include "order/Textdatei.h"
-#include "order/Textzeilen.h"
+#include "base/qt/Textdatei.h"
+#include "base/qt/Textzeilen.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "order/Auftragsdaten.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 #include "order/Profilliste.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 
 #include "order/Fixlaengentabelle.h"
 #include "order/TextTabelle.h"
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 #include <QString>
 #include <QStringList>

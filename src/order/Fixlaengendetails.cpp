@@ -1,8 +1,8 @@
 #include "order/Fixlaengendetails.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
-#include "engine/Token.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
+#include "base/Token.h"
 #include "geometry/Schnittschema.h"
 
 #include <string>

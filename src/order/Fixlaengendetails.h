@@ -5,7 +5,7 @@
 // before saving and the row values it hands back.
 
 #include "order/Auftragsdaten.h"
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 #include <QString>
 

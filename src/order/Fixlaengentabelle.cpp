@@ -1,6 +1,6 @@
 #include "order/Fixlaengentabelle.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 namespace kavozr {
 

@@ -4,7 +4,7 @@
 // ID, with miter a details column before the ID.
 
 #include "order/TextTabelle.h"
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 namespace kavozr {
 

@@ -1,9 +1,9 @@
 #include "order/Initberechnung.h"
 
 #include "engine/Bearbeitung.h"
-#include "engine/Fehler.h"
-#include "engine/Rundung.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Rundung.h"
+#include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 #include "order/LeseFixlaengen.h"
 #include "order/Profilliste.h"

@@ -1,8 +1,8 @@
 #include "order/LeseFixlaengen.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
-#include "engine/Token.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
+#include "base/Token.h"
 #include "geometry/Schemaberechnung.h"
 #include "geometry/Schnittschema.h"
 #include "order/Fixlaengentabelle.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Auftrag.h"
 #include "order/TextTabelle.h"
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 namespace kavozr {
 

@@ -1,6 +1,6 @@
 #include "order/Profilliste.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 namespace kavozr {
 

@@ -1,7 +1,7 @@
 #include "order/Zwischenablage.h"
 
-#include "engine/Texte.h"
-#include "order/Textzeilen.h"
+#include "base/Texte.h"
+#include "base/qt/Textzeilen.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/Bearbeitung.h"
 #include "order/Auftragsdatei.h"
 #include "order/Initberechnung.h"
-#include "order/Textdatei.h"
+#include "base/qt/Textdatei.h"
 #include "results/MaschinenCSV.h"
 
 namespace kavozr {

@@ -1,7 +1,7 @@
 #include "results/Ergebnisanzeige.h"
 
-#include "engine/Rundung.h"
-#include "engine/Texte.h"
+#include "base/Rundung.h"
+#include "base/Texte.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // with the editing rules of expert mode.
 
 #include "engine/Bearbeitung.h"
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 #include "results/Laufsteuerung.h"
 #include "results/Zellraster.h"
 

@@ -1,8 +1,8 @@
 #include "results/ExcelExport.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
-#include "order/Einstellungsdatei.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
+#include "base/qt/Einstellungsdatei.h"
 #include "results/ExcelStandard.h"
 #include "results/ExcelStueckliste.h"
 

@@ -1,6 +1,6 @@
 #include "results/ExcelMappe.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "results/ExcelStandard.h"
 
-#include "engine/Texte.h"
-#include "engine/Token.h"
+#include "base/Texte.h"
+#include "base/Token.h"
 
 #include <string>
 #include <vector>

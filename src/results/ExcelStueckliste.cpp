@@ -1,6 +1,6 @@
 #include "results/ExcelStueckliste.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 #include "results/ExcelStandard.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "results/Laufsteuerung.h"
 
 #include "engine/Auftragsvorbereitung.h"
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <string>
 

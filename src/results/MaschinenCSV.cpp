@@ -1,8 +1,8 @@
 #include "results/MaschinenCSV.h"
 
-#include "engine/Texte.h"
-#include "engine/Token.h"
-#include "order/Textdatei.h"
+#include "base/Texte.h"
+#include "base/Token.h"
+#include "base/qt/Textdatei.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "results/Schnittanweisung.h"
 
-#include "engine/Fehler.h"
-#include "engine/Rundung.h"
-#include "engine/Texte.h"
-#include "engine/Token.h"
-#include "order/Zahlenformat.h"
+#include "base/Fehler.h"
+#include "base/Rundung.h"
+#include "base/Texte.h"
+#include "base/Token.h"
+#include "base/qt/Zahlenformat.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // The background colours of the result grids' cells. Some colours follow the platform's
 // palette; the view maps those roles to its own colours.
 
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 #include "results/Zellraster.h"
 
 #include <cstdint>

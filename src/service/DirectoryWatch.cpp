@@ -1,8 +1,8 @@
-#include "order/DirectoryWatch.h"
+#include "service/DirectoryWatch.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
-#include "order/WatchThread.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
+#include "service/WatchThread.h"
 
 #include <QFileInfo>
 #include <QMetaObject>

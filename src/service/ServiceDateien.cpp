@@ -1,6 +1,6 @@
-#include "order/ServiceDateien.h"
+#include "service/ServiceDateien.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "order/ServiceEinstellungen.h"
+#include "service/ServiceEinstellungen.h"
 
-#include "order/Einstellungsdatei.h"
+#include "base/qt/Einstellungsdatei.h"
 
 namespace kavozr {
 

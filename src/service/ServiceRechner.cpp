@@ -1,4 +1,4 @@
-#include "order/ServiceRechner.h"
+#include "service/ServiceRechner.h"
 
 #include "results/Auftragsberechnung.h"
 

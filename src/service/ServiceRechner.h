@@ -8,7 +8,7 @@
 // stream, each line behind a time stamp.
 
 #include "masterdata/Maschinendatensatz.h"
-#include "order/ServiceHost.h"
+#include "service/ServiceHost.h"
 
 #include <QObject>
 #include <QThread>

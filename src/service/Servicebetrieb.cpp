@@ -1,9 +1,9 @@
-#include "order/Servicebetrieb.h"
+#include "service/Servicebetrieb.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 #include "masterdata/DM.h"
-#include "order/ServiceRechner.h"
-#include "order/Servicemodus.h"
+#include "service/ServiceRechner.h"
+#include "service/Servicemodus.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "order/Servicemodus.h"
+#include "service/Servicemodus.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
-#include "order/ServiceDateien.h"
-#include "order/Textdatei.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
+#include "service/ServiceDateien.h"
+#include "base/qt/Textdatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,9 +10,9 @@
 // whatever is left there is taken up first. Answers are written whole or not at all; an
 // answer that cannot be written leaves the order in the work folder for the next tick.
 
-#include "order/DirectoryWatch.h"
-#include "order/ServiceEinstellungen.h"
-#include "order/ServiceHost.h"
+#include "service/DirectoryWatch.h"
+#include "service/ServiceEinstellungen.h"
+#include "service/ServiceHost.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "order/WatchThread.h"
+#include "service/WatchThread.h"
 
 #include <cerrno>
 #include <filesystem>

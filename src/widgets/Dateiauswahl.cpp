@@ -1,4 +1,4 @@
-#include "app/gui/Dateiauswahl.h"
+#include "widgets/Dateiauswahl.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "app/gui/Knopffarben.h"
+#include "widgets/Knopffarben.h"
 
 #include <QToolButton>
 

@@ -2,7 +2,7 @@
 
 // A German source text looked up in the catalogue, as the widgets take it.
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <QString>
 

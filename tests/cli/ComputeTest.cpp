@@ -1,7 +1,7 @@
 #include "app/cli/Befehl.h"
 
 #include "../results/XlsxLeser.h"
-#include "order/Textdatei.h"
+#include "base/qt/Textdatei.h"
 #include "results/Auftragsberechnung.h"
 #include "masterdata/DM.h"
 

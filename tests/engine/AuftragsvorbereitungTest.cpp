@@ -1,6 +1,6 @@
 #include "engine/Auftragsvorbereitung.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "geometry/CollisionFuncs.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 #include "../kollisionsmodul/Modulordner.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // The main window in temporary folders (program, application data, documents, settings),
 // with message boxes and file dialogs answered by the test.
 
-#include "app/gui/Dateiauswahl.h"
+#include "widgets/Dateiauswahl.h"
 #include "app/gui/Mainform.h"
-#include "app/gui/Meldung.h"
+#include "widgets/Meldung.h"
 #include "masterdata/DM.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/ui/Berechnung_Frame.h"

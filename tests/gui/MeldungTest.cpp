@@ -1,6 +1,6 @@
-#include "app/gui/Meldung.h"
+#include "widgets/Meldung.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/gui/PassendeKopfzeile.h"
+#include "widgets/PassendeKopfzeile.h"
 
 #include <QFontMetrics>
 

@@ -4,8 +4,8 @@
 #include "../service/GrosserAuftrag.h"
 #include "Fenster.h"
 #include "app/gui/Servicefenster.h"
-#include "engine/Kollisionspruefung.h"
-#include "order/Textdatei.h"
+#include "geometry/Kollisionspruefung.h"
+#include "base/qt/Textdatei.h"
 #include "results/Auftragsberechnung.h"
 
 #include <QFile>

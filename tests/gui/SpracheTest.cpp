@@ -1,7 +1,7 @@
 #include "Fenster.h"
 
 #include "app/gui/Maschinenpanel.h"
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <QTableView>
 

@@ -1,6 +1,6 @@
 #include "masterdata/DM.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 #include "Datenbanklesen.h"
 #include "../kollisionsmodul/Modulordner.h"
 

@@ -1,7 +1,7 @@
 #include "order/Auftragsdatei.h"
 
 #include "TestHilfen.h"
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "order/Einstellungsdatei.h"
+#include "base/qt/Einstellungsdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>

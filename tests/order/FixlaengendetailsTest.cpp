@@ -1,7 +1,7 @@
 #include "order/Fixlaengendetails.h"
 
 #include "TestHilfen.h"
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "TestHilfen.h"
 #include "engine/Bearbeitung.h"
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

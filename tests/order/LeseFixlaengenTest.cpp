@@ -1,7 +1,7 @@
 #include "order/LeseFixlaengen.h"
 
 #include "TestHilfen.h"
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 #include "order/Fixlaengentabelle.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "order/TextTabelle.h"
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "order/Textdatei.h"
-#include "order/Textzeilen.h"
+#include "base/qt/Textdatei.h"
+#include "base/qt/Textzeilen.h"
 
-#include "engine/Token.h"
+#include "base/Token.h"
 
 #include <QFile>
 #include <QTemporaryDir>

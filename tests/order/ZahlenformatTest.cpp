@@ -1,4 +1,4 @@
-#include "order/Zahlenformat.h"
+#include "base/qt/Zahlenformat.h"
 
 #include "TestHilfen.h"
 

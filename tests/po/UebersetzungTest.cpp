@@ -1,4 +1,4 @@
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Ergebnisrahmen.h"
 #include "ExcelTestmappe.h"
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 #include "results/ExcelMappe.h"
 
 #include <QCoreApplication>

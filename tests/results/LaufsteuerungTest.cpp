@@ -1,7 +1,7 @@
 #include "results/Laufsteuerung.h"
 
 #include "Ergebnisrahmen.h"
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

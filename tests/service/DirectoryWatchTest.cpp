@@ -1,6 +1,6 @@
-#include "order/DirectoryWatch.h"
+#include "service/DirectoryWatch.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

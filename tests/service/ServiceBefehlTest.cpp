@@ -2,7 +2,7 @@
 // refusals, answers and the end through a signal.
 
 #include "GrosserAuftrag.h"
-#include "order/Textdatei.h"
+#include "base/qt/Textdatei.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

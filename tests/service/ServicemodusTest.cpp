@@ -1,9 +1,9 @@
-#include "order/Servicemodus.h"
+#include "service/Servicemodus.h"
 
-#include "engine/Fehler.h"
-#include "engine/Kollisionspruefung.h"
-#include "order/ServiceRechner.h"
-#include "order/Textdatei.h"
+#include "base/Fehler.h"
+#include "geometry/Kollisionspruefung.h"
+#include "service/ServiceRechner.h"
+#include "base/qt/Textdatei.h"
 #include "results/Auftragsberechnung.h"
 
 #include <QCoreApplication>

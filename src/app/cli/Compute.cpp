@@ -7,8 +7,8 @@
 #include "app/cli/SolveJson.h"
 
 #include "engine/Bearbeitung.h"
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
 #include "masterdata/DM.h"
 #include "results/Auftragsberechnung.h"
 #include "results/ExcelExport.h"

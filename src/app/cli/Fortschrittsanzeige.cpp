@@ -1,7 +1,7 @@
 #include "app/cli/Fortschrittsanzeige.h"
 
 #include "engine/Bearbeitung.h"
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <cstdio>
 #include <iostream>

@@ -3,8 +3,8 @@
 
 #include "app/cli/Befehl.h"
 
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
 #include "geometry/CollisionFuncs.h"
 #include "masterdata/DM.h"
 #include "masterdata/Feldtext.h"

@@ -5,7 +5,7 @@
 #include "app/cli/Befehl.h"
 
 #include "masterdata/DM.h"
-#include "order/Servicebetrieb.h"
+#include "service/Servicebetrieb.h"
 
 #include <QStandardPaths>
 

@@ -6,8 +6,8 @@
 
 #include "engine/Bearbeitung.h"
 #include "engine/Berechnungslauf.h"
-#include "engine/Fehler.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Texte.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -2,9 +2,9 @@
 
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Bearbeitung.h"
-#include "engine/Fehler.h"
-#include "engine/Rundung.h"
-#include "engine/Texte.h"
+#include "base/Fehler.h"
+#include "base/Rundung.h"
+#include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // kavozr-cli: the engine and the order logic without a window.
 
 #include "app/cli/Befehl.h"
-#include "engine/Texte.h"
+#include "base/Texte.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "masterdata/DM.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 #include "order/Auftragsdaten.h"
-#include "order/ServiceHost.h"
+#include "service/ServiceHost.h"
 #include "order/ui/Fixlgruppenansicht.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "app/gui/Maschinenliste.h"
 
-#include "engine/Texte.h"
+#include "base/Texte.h"
 #include "masterdata/Feldtext.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "app/gui/Maschinenpanel.h"
 
 #include "app/gui/Maschinenliste.h"
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "app/gui/Servicefenster.h"
 
 #include "app/gui/Mainform.h"
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
-#include "engine/Fehler.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
+#include "base/Fehler.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/ui/Berechnung_Frame.h"
 

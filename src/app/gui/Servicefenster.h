@@ -3,7 +3,7 @@
 // The window's side of the unattended service: the cycle with the window as its host, the
 // tray icon with its menu and the window's look while it serves.
 
-#include "order/Servicemodus.h"
+#include "service/Servicemodus.h"
 
 #include <QMenu>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "order/Einstellungsdatei.h"
+#include "base/qt/Einstellungsdatei.h"
 
-#include "order/Textdatei.h"
+#include "base/qt/Textdatei.h"
 
 #include <QFile>
 #include <QStringDecoder>

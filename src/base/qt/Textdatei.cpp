@@ -1,8 +1,8 @@
-#include "order/Textdatei.h"
+#include "base/qt/Textdatei.h"
 
-#include "engine/Texte.h"
-#include "engine/Windows1252.h"
-#include "order/Textzeilen.h"
+#include "base/Texte.h"
+#include "base/Windows1252.h"
+#include "base/qt/Textzeilen.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "order/Textzeilen.h"
+#include "base/qt/Textzeilen.h"
 
-#include "engine/Token.h"
+#include "base/Token.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "geometry/ui/Auftrag_fixlaenge_detForm.h"
 
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 #include "geometry/ui/Grossschrift.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "masterdata/ui/DBEdit.h"
 
-#include "app/gui/Meldung.h"
+#include "widgets/Meldung.h"
 #include "masterdata/Datenquelle.h"
 #include "masterdata/Feldtext.h"
 

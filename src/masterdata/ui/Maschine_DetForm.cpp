@@ -1,6 +1,6 @@
 #include "masterdata/ui/Maschine_DetForm.h"
 
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Uebersetzt.h"
 #include "masterdata/DM.h"
 #include "masterdata/ui/DBCheckBox.h"
 #include "masterdata/ui/DBEdit.h"

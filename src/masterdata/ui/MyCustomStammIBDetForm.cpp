@@ -1,7 +1,7 @@
 #include "masterdata/ui/MyCustomStammIBDetForm.h"
 
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

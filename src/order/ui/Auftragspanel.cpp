@@ -1,8 +1,8 @@
 #include "order/ui/Auftragspanel.h"
 
-#include "app/gui/Dateiauswahl.h"
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Dateiauswahl.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 #include "order/Auftragsdatei.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Lageransicht.h"

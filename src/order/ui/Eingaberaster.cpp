@@ -1,6 +1,6 @@
 #include "order/ui/Eingaberaster.h"
 
-#include "app/gui/PassendeKopfzeile.h"
+#include "widgets/PassendeKopfzeile.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "order/ui/Fixlgruppenansicht.h"
 
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 #include "order/Fixlaengentabelle.h"
 #include "order/Zwischenablage.h"
 #include "order/ui/Eingaberaster.h"

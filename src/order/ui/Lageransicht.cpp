@@ -1,7 +1,7 @@
 #include "order/ui/Lageransicht.h"
 
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 #include "order/Zwischenablage.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Symbolknopf.h"

@@ -1,6 +1,6 @@
 #include "order/ui/Profilblock.h"
 
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Uebersetzt.h"
 #include "order/Profilliste.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "results/ui/Berechnung_Frame.h"
 
-#include "app/gui/Dateiauswahl.h"
-#include "app/gui/Knopffarben.h"
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Dateiauswahl.h"
+#include "widgets/Knopffarben.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 #include "engine/Bearbeitung.h"
 #include "results/Berechnungsthread.h"
 #include "results/ExcelExport.h"

@@ -1,7 +1,7 @@
 #include "results/ui/Ergebnisansicht.h"
 
-#include "app/gui/Meldung.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 #include "results/Rastermodell.h"
 #include "results/Zellfarbe.h"
 #include "results/ui/Rasteransicht.h"

@@ -1,6 +1,6 @@
 #include "results/ui/Rasteransicht.h"
 
-#include "app/gui/PassendeKopfzeile.h"
+#include "widgets/PassendeKopfzeile.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

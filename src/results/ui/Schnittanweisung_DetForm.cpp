@@ -1,7 +1,7 @@
 #include "results/ui/Schnittanweisung_DetForm.h"
 
-#include "app/gui/Knopffarben.h"
-#include "app/gui/Uebersetzt.h"
+#include "widgets/Knopffarben.h"
+#include "widgets/Uebersetzt.h"
 #include "results/Rastermodell.h"
 #include "results/Schnittanweisung.h"
 
