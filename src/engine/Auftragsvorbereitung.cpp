@@ -1,17 +1,15 @@
 #include "engine/Auftragsvorbereitung.h"
 
 #include "base/Fehler.h"
+#include "base/KurzeZahl.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 
 #include <algorithm>
-#include <charconv>
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <string_view>
 
 namespace kavozr {
 
@@ -181,20 +179,6 @@ void FillArrays(TAuftrag& job, bool NeuStart) {
     lagerlaengen(job, NeuStart);
     fixlaengen(job, NeuStart);
     schwelle(job);
-}
-
-std::string KurzeZahl(long double wert, const char* dezimaltrenner) {
-    char puffer[64];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
-    std::string text(puffer, fehler == std::errc() ? ende : puffer);
-    const char* komma = dezimaltrenner ? dezimaltrenner : std::localeconv()->decimal_point;
-    if (komma && *komma && std::string_view(komma) != ".") {
-        const auto pos = text.find('.');
-        if (pos != std::string::npos)
-            text.replace(pos, 1, komma);
-    }
-    return text;
 }
 
 } // namespace kavozr

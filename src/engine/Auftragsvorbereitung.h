@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace kavozr {
 
@@ -35,9 +34,5 @@ TFixlaengenEintrag NextFixlaenge(const TAuftrag& job, TMischCursor& cursor);
 // 401st finished length, or angles that leave a piece no length; arrays filled before the
 // failure keep their values.
 void FillArrays(TAuftrag& job, bool NeuStart);
-
-// Shortest form of a number (up to 15 significant digits, no trailing zeros) with the given
-// decimal separator, by default the one of the C locale in force.
-std::string KurzeZahl(long double wert, const char* dezimaltrenner = nullptr);
 
 } // namespace kavozr

@@ -1,6 +1,7 @@
 #include "engine/Auftragsvorbereitung.h"
 
 #include "base/Fehler.h"
+#include "base/KurzeZahl.h"
 
 #include <gtest/gtest.h>
 

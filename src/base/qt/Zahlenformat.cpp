@@ -1,6 +1,6 @@
 #include "base/qt/Zahlenformat.h"
 
-#include "engine/Auftragsvorbereitung.h"
+#include "base/KurzeZahl.h"
 
 #include <algorithm>
 #include <cctype>
