@@ -1,24 +1,19 @@
 #include "base/qt/Textdatei.h"
 
+#include "base/Textkodierung.h"
 #include "base/Texte.h"
 #include "base/Windows1252.h"
 #include "base/qt/Textzeilen.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace kavozr {
 
 namespace {
-
-// The decoder drops the byte-order mark.
-QString dekodiere(QStringDecoder::Encoding kodierung, const QByteArray& bytes) {
-    QStringDecoder decoder(kodierung);
-    return decoder(bytes);
-}
 
 std::runtime_error dateifehler(const char* format, const QString& pfad, const QString& grund) {
     return std::runtime_error(ersetzePlatzhalter(format, "%s", pfad.toStdString()) + "\n" +
@@ -28,17 +23,7 @@ std::runtime_error dateifehler(const char* format, const QString& pfad, const QS
 } // namespace
 
 QString DekodiereText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return dekodiere(QStringDecoder::Utf8, bytes);
-    if (bytes.startsWith("\xFF\xFE"))
-        return dekodiere(QStringDecoder::Utf16LE, bytes);
-    if (bytes.startsWith("\xFE\xFF"))
-        return dekodiere(QStringDecoder::Utf16BE, bytes);
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes)
-        text += QChar(static_cast<char16_t>(ZeichenAusWindows1252(static_cast<unsigned char>(c))));
-    return text;
+    return QString::fromStdString(TextAlsUtf8(std::string_view(bytes.constData(), bytes.size())));
 }
 
 QByteArray KodiereWindows1252(const QString& text) {
