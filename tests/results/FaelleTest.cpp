@@ -5,7 +5,7 @@
 #include "Ergebnisrahmen.h"
 #include "ExcelTestmappe.h"
 
-#include "engine/Fehler.h"
+#include "base/Fehler.h"
 #include "results/Auftragsberechnung.h"
 
 #include <QDir>
