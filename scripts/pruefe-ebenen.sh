@@ -51,14 +51,15 @@ melde() {
 
 while IFS= read -r -d '' datei; do
   relativ=${datei#"$src"/}
-  ordner=$(dirname "$relativ")
+  ordner=.
+  [[ $relativ == */* ]] && ordner=${relativ%/*}
   if [ -z "${darunter[$ordner]+x}" ]; then
     melde "src/$relativ: folder $ordner is not in the layer graph of $0"
     continue
   fi
   while IFS=: read -r zeile include; do
     [[ $include == */* ]] || continue # a header beside the file
-    ziel=$(dirname "$include")
+    ziel=${include%/*}
     if [ -z "${darunter[$ziel]+x}" ]; then
       melde "src/$relativ:$zeile: includes \"$include\" from outside the layer graph"
     elif [[ ${erreichbar[$ordner]} != *" $ziel "* ]]; then
