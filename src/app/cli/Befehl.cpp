@@ -15,6 +15,7 @@ void zeigeHilfe(std::ostream& out) {
     out << "usage: kavozr-cli <command> [options]\n\ncommands:\n";
     for (const auto& b : liste())
         out << "  " << b->name() << "\t" << b->kurzhilfe() << "\n";
+    out << "\nkavozr-cli <command> --help shows the options of one command.\n";
 }
 
 } // namespace

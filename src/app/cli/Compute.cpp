@@ -3,6 +3,7 @@
 // workbook).
 
 #include "app/cli/Befehl.h"
+#include "app/cli/Befehlszeile.h"
 #include "app/cli/Fortschrittsanzeige.h"
 #include "app/cli/SolveJson.h"
 
@@ -27,12 +28,26 @@ namespace kavozr::cli {
 
 namespace {
 
-const char* const Nutzung =
+const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
-    "                          [--xlsx OUT] [--ini FILE]\n"
-    "  --ini  settings, section [Optionen] with ExcelFormat (default: the window's kavozr.ini\n"
-    "         beside this program)\n";
+    "                          [--xlsx OUT] [--ini FILE]");
+
+QList<QCommandLineOption> Optionen() {
+    return {
+        {"db", "machine database (default: " + StandardDatenbankOrdner() + "/kavozr.sdb)", "FILE"},
+        {"machine", "number of the machine (default: the first of the table)", "NR"},
+        {"csv", "machine CSV (default: the order's name with .csv, beside it)", "OUT"},
+        {"depth", "search depth S, M or L (default: M)", "S|M|L"},
+        {"max-time", "seconds a run may last, 0: no limit (default)", "S"},
+        {"max-iter", "improved plans a run may find, 0: no limit (default)", "N"},
+        {"json", "also the plan as JSON", "OUT"},
+        {"xlsx", "also the saw plan workbook", "OUT"},
+        {"ini",
+         "settings, section [Optionen] with ExcelFormat (default: the window's "
+         "kavozr.ini beside this program)",
+         "FILE"}};
+}
 
 struct TComputeEingabe {
     QString auftrag, db, csv, json, xlsx, ini;
@@ -41,65 +56,43 @@ struct TComputeEingabe {
     int maxTime = 0, maxIter = 0;
 };
 
-std::optional<int> ganzzahl(const std::string& text) {
-    try {
-        size_t gelesen = 0;
-        const int wert = std::stoi(text, &gelesen);
-        if (gelesen == text.size() && wert >= 0)
-            return wert;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+// The option's value, when given, into ziel; false: it is no whole number of at least 0.
+template <class TZiel>
+bool leseZahl(const QCommandLineParser& p, const QString& option, TZiel& ziel) {
+    if (!p.isSet(option))
+        return true;
+    bool zahl = false;
+    const int wert = p.value(option).toInt(&zahl);
+    if (!zahl || wert < 0)
+        return false;
+    ziel = wert;
+    return true;
 }
 
-std::optional<TComputeEingabe> leseArgumente(const std::vector<std::string>& args) {
-    TComputeEingabe e;
-    for (size_t k = 0; k < args.size(); ++k) {
-        const std::string& o = args[k];
-        const bool hatWert = k + 1 < args.size();
-        const QString wert = hatWert ? QString::fromStdString(args[k + 1]) : QString();
-        if (!o.starts_with("-")) {
-            if (!e.auftrag.isEmpty())
-                return std::nullopt;
-            e.auftrag = QString::fromStdString(o);
-            continue;
-        }
-        if (!hatWert)
-            return std::nullopt;
-        ++k;
-        if (o == "--db")
-            e.db = wert;
-        else if (o == "--csv")
-            e.csv = wert;
-        else if (o == "--json")
-            e.json = wert;
-        else if (o == "--xlsx")
-            e.xlsx = wert;
-        else if (o == "--ini")
-            e.ini = wert;
-        else if (o == "--depth") {
-            const int i = QStringList{"S", "M", "L"}.indexOf(wert.toUpper());
-            if (i < 0)
-                return std::nullopt;
-            e.tiefe = i;
-        } else if (o == "--machine" || o == "--max-time" || o == "--max-iter") {
-            const auto zahl = ganzzahl(args[k]);
-            if (!zahl)
-                return std::nullopt;
-            if (o == "--machine")
-                e.maschine = *zahl;
-            else
-                (o == "--max-time" ? e.maxTime : e.maxIter) = *zahl;
-        } else
-            return std::nullopt;
+// false: the command line is not one of compute's.
+bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
+    const QStringList auftraege = p.positionalArguments();
+    if (auftraege.size() != 1)
+        return false;
+    e.auftrag = auftraege.front();
+    e.db = p.value("db");
+    e.json = p.value("json");
+    e.xlsx = p.value("xlsx");
+    e.ini = p.value("ini");
+    if (p.isSet("depth")) {
+        e.tiefe = QStringList{"S", "M", "L"}.indexOf(p.value("depth").toUpper());
+        if (e.tiefe < 0)
+            return false;
     }
-    if (e.auftrag.isEmpty())
-        return std::nullopt;
+    if (!leseZahl(p, "machine", e.maschine) || !leseZahl(p, "max-time", e.maxTime) ||
+        !leseZahl(p, "max-iter", e.maxIter))
+        return false;
+    e.csv = p.value("csv");
     if (e.csv.isEmpty()) {
         const QFileInfo info(e.auftrag);
         e.csv = info.dir().filePath(info.completeBaseName() + ".csv");
     }
-    return e;
+    return true;
 }
 
 TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
@@ -132,15 +125,15 @@ public:
         return "compute ORDER.kza [...]: compute an order file and write the machine CSV";
     }
 
-    int ausfuehren(const std::vector<std::string>& args, std::ostream& /*out*/,
+    int ausfuehren(const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) override {
-        const auto eingabe = leseArgumente(args);
-        if (!eingabe) {
-            err << Nutzung;
-            return 2;
-        }
+        TComputeEingabe eingabe;
+        TBefehlszeile befehlszeile(Nutzung, Optionen(), {{"ORDER.kza", "the order file"}});
+        const auto deute = [&](const QCommandLineParser& p) { return deuteArgumente(p, eingabe); };
+        if (const auto ende = befehlszeile.Lies(args, out, err, deute))
+            return *ende;
         try {
-            return berechne(*eingabe, err);
+            return berechne(eingabe, err);
         } catch (const std::exception& e) {
             // EMeldung: a refusal with its German message; others: the file's or system's text.
             err << e.what() << "\n";

@@ -2,6 +2,7 @@
 // the same checks as the machine dialog.
 
 #include "app/cli/Befehl.h"
+#include "app/cli/Befehlszeile.h"
 
 #include "base/Fehler.h"
 #include "base/Texte.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -20,14 +23,12 @@ namespace kavozr::cli {
 
 namespace {
 
-const char* const Nutzung =
+const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli machine list [--db FILE]\n"
     "       kavozr-cli machine add --name TEXT [OPTIONS] [--db FILE]\n"
     "       kavozr-cli machine set NR [--name TEXT] [OPTIONS] [--db FILE]\n"
     "       kavozr-cli machine delete NR [--db FILE]\n"
-    "options: --kerf MM, --clamp MM, --angle-from DEG, --angle-to DEG, --manual-angles,\n"
-    "         --no-manual-angles, --collision TEXT (a machine of the collision module or #N);\n"
-    "         numbers with a decimal point, an empty value clears the column\n";
+    "OPTIONS, for add and set: numbers with a decimal point, an empty value clears the column");
 
 struct TSpalte {
     const char* name;
@@ -45,48 +46,67 @@ struct TEingabe {
 
 const TSpalte Fixwinkel = {"FIXWINKEL", QMetaType::Int};
 
-std::optional<TSpalte> Spalte(const std::string& option) {
-    static const std::vector<std::pair<std::string, TSpalte>> wertoptionen = {
-        {"--name", {"BEZ", QMetaType::QString}},
-        {"--kerf", {"SCHNITTKBREITE", QMetaType::Double}},
-        {"--clamp", {"RESTSPANNL", QMetaType::Double}},
-        {"--angle-from", {"GEHVONWINKEL", QMetaType::Int}},
-        {"--angle-to", {"GEHBISWINKEL", QMetaType::Int}}};
-    for (const auto& [o, spalte] : wertoptionen)
-        if (o == option)
-            return spalte;
-    return std::nullopt;
+// The options that fill one column of the row, with their value.
+struct TWertoption {
+    const char* option;
+    TSpalte spalte;
+    const char* wert;
+    const char* beschreibung;
+};
+
+const TWertoption Wertoptionen[] = {
+    {"name", {"BEZ", QMetaType::QString}, "TEXT", "name of the machine"},
+    {"kerf", {"SCHNITTKBREITE", QMetaType::Double}, "MM", "kerf width (Schnittkanalbreite)"},
+    {"clamp", {"RESTSPANNL", QMetaType::Double}, "MM", "clamping remnant (Restspannlänge)"},
+    {"angle-from", {"GEHVONWINKEL", QMetaType::Int}, "DEG", "smallest miter angle the saw cuts"},
+    {"angle-to", {"GEHBISWINKEL", QMetaType::Int}, "DEG", "largest miter angle the saw cuts"}};
+
+const char* const Kollision = "collision";
+const char* const Datenbank = "db";
+
+QList<QCommandLineOption> Optionen() {
+    QList<QCommandLineOption> optionen;
+    for (const TWertoption& o : Wertoptionen)
+        optionen.append({o.option, o.beschreibung, o.wert});
+    optionen.append(
+        {{"manual-angles", "the angles are set by hand at the saw"},
+         {"no-manual-angles", "the saw sets the angles itself"},
+         {Kollision, "a machine of the collision module or #N", "TEXT"},
+         {Datenbank, "machine database (default: " + StandardDatenbankOrdner() + "/kavozr.sdb)",
+          "FILE"}});
+    return optionen;
 }
 
-// nullopt: not a valid command line.
-std::optional<TEingabe> Lies(const std::vector<std::string>& args) {
-    if (args.empty())
-        return std::nullopt;
-    TEingabe e;
-    e.aktion = args[0];
+// false: not a valid command line. A machine number that is no whole number is refused with
+// its message.
+bool Deute(const QCommandLineParser& p, TEingabe& e) {
+    const QStringList positionen = p.positionalArguments();
+    e.aktion = positionen.value(0).toStdString();
     const bool mitNr = e.aktion == "set" || e.aktion == "delete";
     const bool mitWerten = e.aktion == "add" || e.aktion == "set";
-    if (!mitNr && !mitWerten && e.aktion != "list")
-        return std::nullopt;
-    for (std::size_t k = 1; k < args.size(); ++k) {
-        const std::string& a = args[k];
-        const bool hatWert = k + 1 < args.size();
-        if (a == "--db" && hatWert)
-            e.db = QString::fromStdString(args[++k]);
-        else if (mitWerten && Spalte(a) && hatWert)
-            e.werte.emplace_back(*Spalte(a), QString::fromStdString(args[++k]));
-        else if (mitWerten && (a == "--manual-angles" || a == "--no-manual-angles"))
-            e.werte.emplace_back(Fixwinkel, a == "--manual-angles" ? "1" : "0");
-        else if (mitWerten && a == "--collision" && hatWert)
-            e.kollision = QString::fromStdString(args[++k]);
-        else if (mitNr && !e.nr && !a.starts_with("-"))
-            e.nr = GanzzahlAusFeldtext(QString::fromStdString(a), TZahlenformat(QLocale::c()));
+    if ((!mitNr && !mitWerten && e.aktion != "list") || positionen.size() != (mitNr ? 2 : 1))
+        return false;
+    if (mitNr)
+        e.nr = GanzzahlAusFeldtext(positionen[1], TZahlenformat(QLocale::c()));
+    e.db = p.value(Datenbank);
+    // In the order given, so that of two values for one column the last one counts.
+    std::map<QString, qsizetype> genommen;
+    for (const QString& option : p.optionNames()) {
+        if (option == Datenbank)
+            continue;
+        if (!mitWerten)
+            return false;
+        const QString wert = p.values(option).value(genommen[option]++);
+        const auto spalte = std::ranges::find_if(
+            Wertoptionen, [&](const TWertoption& o) { return option == o.option; });
+        if (spalte != std::end(Wertoptionen))
+            e.werte.emplace_back(spalte->spalte, wert);
+        else if (option == Kollision)
+            e.kollision = wert;
         else
-            return std::nullopt;
+            e.werte.emplace_back(Fixwinkel, option == "manual-angles" ? "1" : "0");
     }
-    if (mitNr != e.nr.has_value())
-        return std::nullopt;
-    return e;
+    return true;
 }
 
 // Messages of the collision module reach the command's error stream while it runs.
@@ -113,24 +133,25 @@ public:
                    std::ostream& err) override {
         TMeldungenNach meldungen(err);
         try {
-            const std::optional<TEingabe> e = Lies(args);
-            if (!e) {
-                err << Nutzung;
-                return 2;
-            }
-            const QFileInfo datei(e->db.isEmpty()
-                                      ? StandardDatenbankOrdner() + QStringLiteral("/kavozr.sdb")
-                                      : e->db);
+            TEingabe e;
+            TBefehlszeile befehlszeile(Nutzung, Optionen(),
+                                       {{"ACTION", "list, add, set or delete"},
+                                        {"NR", "number of the machine, for set and delete"}});
+            const auto deute = [&](const QCommandLineParser& p) { return Deute(p, e); };
+            if (const auto ende = befehlszeile.Lies(args, out, err, deute))
+                return *ende;
+            const QFileInfo datei(
+                e.db.isEmpty() ? StandardDatenbankOrdner() + QStringLiteral("/kavozr.sdb") : e.db);
             TDM dm(datei.absolutePath(), datei.fileName());
             dm.InitLagerDB();
-            if (e->aktion == "list")
+            if (e.aktion == "list")
                 Liste(dm, out);
-            else if (e->aktion == "add")
-                Neu(dm, *e, out);
-            else if (e->aktion == "set")
-                Aendere(dm, *e);
+            else if (e.aktion == "add")
+                Neu(dm, e, out);
+            else if (e.aktion == "set")
+                Aendere(dm, e);
             else
-                Loesche(dm, *e);
+                Loesche(dm, e);
             return 0;
         } catch (const std::exception& fehler) {
             err << fehler.what() << "\n";

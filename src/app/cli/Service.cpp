@@ -3,13 +3,13 @@
 // order stays in the work folder for the next start.
 
 #include "app/cli/Befehl.h"
+#include "app/cli/Befehlszeile.h"
 
 #include "masterdata/DM.h"
 #include "service/Servicebetrieb.h"
 
 #include <QStandardPaths>
 
-#include <optional>
 #include <ostream>
 
 namespace kavozr::cli {
@@ -23,30 +23,6 @@ struct TServiceEingabe {
     QString db = StandardDatenbankOrdner() + QStringLiteral("/kavozr.sdb");
 };
 
-void zeigeNutzung(std::ostream& err) {
-    const TServiceEingabe standard;
-    err << "usage: kavozr-cli service [--ini FILE] [--db FILE]\n"
-        << "  --ini  settings, section [Service] (default: the window's, "
-        << standard.ini.toStdString() << ")\n"
-        << "  --db   machine database (default: " << standard.db.toStdString() << ")\n";
-}
-
-std::optional<TServiceEingabe> leseArgumente(const std::vector<std::string>& args) {
-    TServiceEingabe e;
-    for (size_t k = 0; k < args.size(); k += 2) {
-        if (k + 1 >= args.size())
-            return std::nullopt;
-        const QString wert = QString::fromStdString(args[k + 1]);
-        if (args[k] == "--ini")
-            e.ini = wert;
-        else if (args[k] == "--db")
-            e.db = wert;
-        else
-            return std::nullopt;
-    }
-    return e;
-}
-
 class TServiceBefehl : public TBefehl {
 public:
     std::string name() const override { return "service"; }
@@ -55,14 +31,22 @@ public:
                "until SIGINT or SIGTERM";
     }
 
-    int ausfuehren(const std::vector<std::string>& args, std::ostream& /*out*/,
+    int ausfuehren(const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) override {
-        const auto eingabe = leseArgumente(args);
-        if (!eingabe) {
-            zeigeNutzung(err);
-            return 2;
-        }
-        return FuehreServiceAus(eingabe->ini, eingabe->db, err);
+        TServiceEingabe eingabe;
+        TBefehlszeile befehlszeile(
+            QStringLiteral("usage: kavozr-cli service [--ini FILE] [--db FILE]"),
+            {{"ini", "settings, section [Service] (default: the window's, " + eingabe.ini + ")",
+              "FILE"},
+             {"db", "machine database (default: " + eingabe.db + ")", "FILE"}});
+        const auto deute = [&](const QCommandLineParser& p) {
+            eingabe.ini = p.isSet("ini") ? p.value("ini") : eingabe.ini;
+            eingabe.db = p.isSet("db") ? p.value("db") : eingabe.db;
+            return p.positionalArguments().isEmpty();
+        };
+        if (const auto ende = befehlszeile.Lies(args, out, err, deute))
+            return *ende;
+        return FuehreServiceAus(eingabe.ini, eingabe.db, err);
     }
 };
 

@@ -2,6 +2,7 @@
 // window.
 
 #include "app/cli/Befehl.h"
+#include "app/cli/Befehlszeile.h"
 #include "app/cli/SolveJson.h"
 
 #include "engine/Bearbeitung.h"
@@ -30,16 +31,19 @@ public:
     int ausfuehren(const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) override {
         QString eingabe, ausgabe;
-        for (size_t k = 0; k < args.size(); ++k) {
-            if (args[k] == "--out" && k + 1 < args.size() && ausgabe.isEmpty())
-                ausgabe = QString::fromStdString(args[++k]);
-            else if (eingabe.isEmpty() && !args[k].starts_with("-"))
-                eingabe = QString::fromStdString(args[k]);
-            else
-                return nutzung(err);
-        }
-        if (eingabe.isEmpty())
-            return nutzung(err);
+        TBefehlszeile befehlszeile(
+            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json]"),
+            {{"out", "the plan as JSON into this file (default: the standard output)",
+              "RESULT.json"}},
+            {{"JOB.json", "the job as JSON"}});
+        const auto deute = [&](const QCommandLineParser& p) {
+            const QStringList auftraege = p.positionalArguments();
+            eingabe = auftraege.value(0);
+            ausgabe = p.value("out");
+            return auftraege.size() == 1 && p.values("out").size() <= 1;
+        };
+        if (const auto ende = befehlszeile.Lies(args, out, err, deute))
+            return *ende;
         try {
             const QByteArray ergebnis = loese(leseDatei(eingabe));
             if (ausgabe.isEmpty())
@@ -54,11 +58,6 @@ public:
     }
 
 private:
-    static int nutzung(std::ostream& err) {
-        err << "usage: kavozr-cli solve JOB.json [--out RESULT.json]\n";
-        return 2;
-    }
-
     static QJsonObject leseDatei(const QString& pfad) {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly))
