@@ -75,67 +75,71 @@ public:
     // Best plan of the current run that failed nothing but the stock priority rule; reported
     // at the end of a run that found no plan passing the rule.
     std::unique_ptr<TBearbeitung> bopt_prioverletzt;
-    int32_t tot_optiter = 0;
-    std::atomic<bool> b_Terminated{false};
-    bool b_istneustart = false;
-    bool b_closepgm = false;
-    std::string FehlerText; // error text of the last failed computation
+    int32_t tot_optiter = 0;               // improved plans since the job was made, all runs
+    std::atomic<bool> b_Terminated{false}; // stop request, polled by every search loop
+    bool b_istneustart = false; // run begins with a new combination search; else improves bakt
+    bool b_closepgm = false;    // close the window once the run has stopped
+    std::string FehlerText;     // error text of the last failed computation
 
-    int32_t profil_nr = 0;
-    std::array<long double, 5> abm{}; // abm[1..4]
+    int32_t profil_nr = 0;            // profile number 1..9; decides how a piece may be turned
+    std::array<long double, 5> abm{}; // profile dimensions abm[1..4], mm
     Uhr::time_point StartedAt{};      // epoch: no computation running
-    long double e_schrottquote = 0;
-    int32_t cutkurz = 0;
-    int32_t anzprodl = 0;
-    int32_t anzfixl = 0;
+    long double e_schrottquote = 0;   // scrap rate, percent
+    int32_t cutkurz = 0;              // shortest finished length enumerated, 1/100 mm
+    int32_t anzprodl = 0;             // engine stock lengths, count (indices 1..anzprodl)
+    int32_t anzfixl = 0;              // engine finished lengths, count (indices 1..anzfixl)
 
-    aInt_MaxIt prodlaenge{};
-    aInt_MaxIt prodOrglaenge{};
-    aInt_MaxIt prodORGanzahlen{};
-    aInt_MaxIt prodanzahlen{};
-    aBool_MaxIt prodprioritaeten{};
-    aInt_MaxIt fixlaengen{};
-    aInt_MaxIt fixaddwinkel1{}, fixaddwinkel2{};
-    aInt_MaxIt fixaddskbwinkel1{}, fixaddskbwinkel2{};
-    aInt_MaxIt fixOrglaengen{};
-    aInt_MaxIt fixLaengenAusFlaeche{};
-    std::array<std::string, MaxIt + 1> fixOrgIDS{};
-    aInt_MaxIt fixORGanzahlen{};
-    aInt_MaxIt fixOrgDBRefs{};
-    aInt_MaxIt fixanzahlen{};
-    aInt_MaxIt fixorigin{};
-    aInt_MaxIt fixorigin_idx{};
+    // Engine arrays, lengths in 1/100 mm: "prod" per stock length, "fix" per finished length.
+    aInt_MaxIt prodlaenge{};        // usable length: less trim cut, clamping remnant, tolerance
+    aInt_MaxIt prodOrglaenge{};     // physical bar length
+    aInt_MaxIt prodORGanzahlen{};   // bars on hand as ordered; set only on a new preparation
+    aInt_MaxIt prodanzahlen{};      // bars on hand, recounted at every preparation
+    aBool_MaxIt prodprioritaeten{}; // priority stock: used up before the others
+    aInt_MaxIt fixlaengen{};        // length a square piece takes: nominal length plus one kerf
+    aInt_MaxIt fixaddwinkel1{}, fixaddwinkel2{};       // offset of end 1/2 across the width, signed
+    aInt_MaxIt fixaddskbwinkel1{}, fixaddskbwinkel2{}; // extra kerf of an angled cut at end 1/2
+    aInt_MaxIt fixOrglaengen{};                        // nominal length
+    aInt_MaxIt fixLaengenAusFlaeche{};                 // length along the middle of the width
+    std::array<std::string, MaxIt + 1> fixOrgIDS{};    // id of the order entry
+    aInt_MaxIt fixORGanzahlen{}; // pieces ordered; set only on a new preparation
+    aInt_MaxIt fixOrgDBRefs{};   // dbref of the order entry
+    aInt_MaxIt fixanzahlen{};    // pieces, recounted at every preparation
+    aInt_MaxIt fixorigin{};      // group 1..3 of the order entry
+    aInt_MaxIt fixorigin_idx{};  // position of the order entry in its group, from 0
 
-    long double calcerg_schnittzeit = 0;
-    std::string ber_Einheit;
-    long double ber_rsl = 0;
-    long double ber_asl = 0;
-    long double ber_skb = 0;
-    bool ber_usegehrung = false;
-    long double ber_toleranz = 0;
-    long double ber_waisttostock = 0;
-    std::string ber_abez;
-    long double ber_simpleschnittzeit = 0;
-    int32_t ber_maxopttime = 0;
-    int32_t ber_maxoptiter = 0;
-    int32_t ber_kbisitemindex = 0;
-    int32_t ber_ablageplaetze = 0;
-    int32_t ber_defaultanordnung = 0;
-    long double ber_singlecutmatbreite = 0;
+    // Settings of the computation ("ber_"), lengths in mm.
+    long double calcerg_schnittzeit = 0;   // seconds per cut when ber_simpleschnittzeit is 0
+    std::string ber_Einheit;               // length unit text, "mm"
+    long double ber_rsl = 0;               // clamping remnant (Restspannlänge) of the saw
+    long double ber_asl = 0;               // trim cut at the start of each bar (Anschnittlänge)
+    long double ber_skb = 0;               // kerf width (Schnittkanalbreite)
+    bool ber_usegehrung = false;           // miter cuts: the angles count
+    long double ber_toleranz = 0;          // tolerance, taken once from every bar's usable length
+    long double ber_waisttostock = 0;      // remnants from this length on go back to stock
+    std::string ber_abez;                  // order name
+    long double ber_simpleschnittzeit = 0; // seconds per cut for the sawing time, 0: calcerg_
+    int32_t ber_maxopttime = 0;            // time limit of a run, seconds; 0: none
+    int32_t ber_maxoptiter = 0;            // improved plans per run, count; 0: no limit
+    int32_t ber_kbisitemindex = 0;    // "Kürzen bis": k < anzfixl - 1 allows k + 1 lengths per bar
+    int32_t ber_ablageplaetze = 0;    // output trays less one
+    int32_t ber_defaultanordnung = 0; // arrangement code of the material, 121 or 111
+    long double ber_singlecutmatbreite = 0; // material width at a single cut
 
-    std::string masch_bez;
-    std::string masch_snr = "UNBOUND";
-    bool masch_exportzul = true;
-    int32_t masch_minwinkel = 0, masch_maxwinkel = 0;
-    bool masch_fixwinkel = false;
+    std::string masch_bez;                            // machine name
+    std::string masch_snr = "UNBOUND";                // machine serial text for the machine CSV
+    bool masch_exportzul = true;                      // the machine CSV is offered
+    int32_t masch_minwinkel = 0, masch_maxwinkel = 0; // cut angle range of the saw, degrees
+    bool masch_fixwinkel = false;                     // the angles are set by hand at the saw
     TKollisionspruefung* masch_colProcData = nullptr; // not owned; null: no collision test
 
-    std::string fixbez1, fixbez2, fixbez3;
-    int32_t cntfixorigins = 0;
+    std::string fixbez1, fixbez2, fixbez3; // names of the finished-length groups 1..3
+    int32_t cntfixorigins = 0;             // finished-length groups in use, 1..3
+    // Totals of the displayed plan in mm: finished lengths planned, stock used (physical
+    // lengths), waste, machine-caused loss, remnants back to stock.
     long double g_sumfl = 0, g_sumhl = 0, g_brest = 0, g_maschrest = 0, g_restlager = 0;
 
-    std::array<AFixLaengen, 4> source_fixl; // groups 1..3
-    ALagerLaengen source_hsl;
+    std::array<AFixLaengen, 4> source_fixl; // finished-length entries, groups 1..3
+    ALagerLaengen source_hsl;               // stock-length entries
 };
 
 } // namespace kavozr

@@ -37,24 +37,24 @@ public:
     void Optimiere(const std::function<void()>& neueBesteLoesung, bool QuickMode,
                    int startflag, int maxtiefe, TBearbeitung*& opt);
 
-    TAuftrag* a = nullptr;
-    TStabListe Staebe;
-    aInt_MaxIt fl_totanz{};
-    aInt_MaxIt hl_totanz{};
-    aInt_MaxIt fl_rest{};
-    aInt_MaxIt hl_rest{};
-    int32_t tot_rest = 0;
-    int32_t tot_hl = 0;
-    long double tot_hlmm = 0;
-    long double tot_flmm = 0;
-    long double tot_realrest = 0;
-    bool tot_komplett = false;
-    long double tot_flrestmm = 0;
-    long double tot_hlrestmm = 0;
-    int32_t tot_sawcnt = 0;
-    long double tot_flFLmm = 0;
-    TStabListe hl_opt;
-    aBool_MaxIt fixtakeit{};
+    TAuftrag* a = nullptr;        // the job, not owned
+    TStabListe Staebe;            // decided patterns; their order matters for tot_realrest
+    aInt_MaxIt fl_totanz{};       // pieces planned per finished length
+    aInt_MaxIt hl_totanz{};       // bars used per stock length
+    aInt_MaxIt fl_rest{};         // pieces missing per finished length; below 0: over-delivered
+    aInt_MaxIt hl_rest{};         // bars left per stock length
+    int32_t tot_rest = 0;         // remnants, one per pattern, 1/100 mm
+    int32_t tot_hl = 0;           // bars used, count
+    long double tot_hlmm = 0;     // stock used (usable lengths), 1/100 mm
+    long double tot_flmm = 0;     // finished length planned (nominal lengths), 1/100 mm
+    long double tot_realrest = 0; // tot_rest without a last pattern of one bar, 1/100 mm
+    bool tot_komplett = false;    // no finished length is missing
+    long double tot_flrestmm = 0; // nothing assigns it yet: stays 0
+    long double tot_hlrestmm = 0; // estimate of the stock still to use, 1/100 mm
+    int32_t tot_sawcnt = 0;       // saw cuts, count
+    long double tot_flFLmm = 0;   // as tot_flmm, lengths along the middle of the width
+    TStabListe hl_opt;            // candidate patterns for the next decision
+    aBool_MaxIt fixtakeit{};      // finished lengths the combination search enumerates
 };
 
 } // namespace kavozr

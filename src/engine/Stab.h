@@ -37,16 +37,16 @@ public:
                      int64_t used) const;
     void AddSawAnw(char letter, long double x);
 
-    TAuftrag* a = nullptr;
-    int32_t hl_rest = 0;
-    int32_t hl_laenge = 0;
-    int32_t hl_idx = 0;
-    int32_t hl_maxanz = 0;
-    aInt_MaxIt fl_anz{};
-    long double bewertung = 0;
-    std::string fl_saworder;
-    std::string fl_sawanw;
-    int32_t fl_sawcnt = 0;
+    TAuftrag* a = nullptr;     // the job, not owned
+    int32_t hl_rest = 0;       // remnant per bar, 1/100 mm; -1: the pieces cannot be laid out
+    int32_t hl_laenge = 0;     // usable bar length, 1/100 mm
+    int32_t hl_idx = 0;        // engine stock index, 1..anzprodl
+    int32_t hl_maxanz = 0;     // bars cut with this pattern, count
+    aInt_MaxIt fl_anz{};       // pieces of each finished length from one bar
+    long double bewertung = 0; // score as a candidate of the combination search
+    std::string fl_saworder;   // cutting order: orientation and finished length per piece
+    std::string fl_sawanw;     // saw instructions: "S" angle in degrees, "V" feed in 1/100 mm
+    int32_t fl_sawcnt = 0;     // saw cuts per bar, count
 };
 
 // Patterns kept for reuse by the search. Used by one thread at a time (the computation

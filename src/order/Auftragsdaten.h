@@ -61,21 +61,22 @@ public:
     explicit TAuftragsdaten(TZahlenformat zahlen = TZahlenformat(),
                             QString programmordner = QString());
 
-    TZahlenformat Zahlen;
+    TZahlenformat Zahlen;   // separators of the number texts below
     QString Programmordner; // holds the images folder
 
-    QString E_ABez;
-    QString E_ASL;
-    QString EToleranz;
-    QString E_WastToStock;
-    bool cb_gehrung = false;
-    int cb_profil = -1;                 // index into ProfilListe, -1: none
-    int cb_anordnung = -1;              // index into the first two of AnordnungsListe, -1: none
-    std::array<TAbmessungsfeld, 4> Abm; // dimensions 1..4
-    QString I_Profil;                   // picture file shown, empty: none
-    TTextTabelle g_hsl{LagerSpalten, 0, 0};
-    std::array<TFixlGruppe, 3> Fixl; // groups 1..3
-    bool ACHanged = false;
+    // Edit texts as typed, numbers in mm.
+    QString E_ABez;                         // order name
+    QString E_ASL;                          // trim cut (Anschnittlänge)
+    QString EToleranz;                      // tolerance ("+ Toleranz Fixlängen")
+    QString E_WastToStock;                  // remnants from this length on go back to stock
+    bool cb_gehrung = false;                // miter cuts: the grids take angles or cut schemas
+    int cb_profil = -1;                     // index into ProfilListe, -1: none
+    int cb_anordnung = -1;                  // index into the first two of AnordnungsListe, -1: none
+    std::array<TAbmessungsfeld, 4> Abm;     // profile dimensions 1..4, mm
+    QString I_Profil;                       // picture file shown, empty: none
+    TTextTabelle g_hsl{LagerSpalten, 0, 0}; // stock grid: count, length in mm, priority
+    std::array<TFixlGruppe, 3> Fixl;        // finished-length groups 1..3
+    bool ACHanged = false;                  // the order was edited since the last computation
 
     TFixlGruppe& Gruppe(int nr) { return Fixl[nr - 1]; }
     const TFixlGruppe& Gruppe(int nr) const { return Fixl[nr - 1]; }
