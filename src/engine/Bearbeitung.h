@@ -12,6 +12,11 @@
 
 namespace kavozr {
 
+// How many candidate patterns the expert actions keep: for a fresh start (also the run's
+// initial search) and for the demand that the bars typed into the grid leave open.
+inline constexpr int KandidatenNeustart = 15;
+inline constexpr int KandidatenRest = 20;
+
 class TBearbeitung {
 public:
     explicit TBearbeitung(TAuftrag* auftrag);
@@ -31,6 +36,9 @@ public:
     void KuerzeKombi();
     void Bewertekombi();
     void KuerzeBeste(int anz);
+    // The four steps above in their order: the best anzahl candidates for the demand the
+    // plan leaves open, searched to the given depth.
+    void Kandidaten(int maxtiefe, int anzahl);
 
     // Branch-and-bound. neueBesteLoesung is called (synchronously) for every new best plan.
     // opt is the best plan so far, shared by the whole tree; it is owned by the job (bopt).

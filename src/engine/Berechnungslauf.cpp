@@ -43,10 +43,7 @@ void TBerechnungslauf::Execute() {
     if (plan && job.b_istneustart) {
         try {
             plan->FillSummen();
-            plan->berechnekombi(maxtiefe);
-            plan->KuerzeKombi();
-            plan->Bewertekombi();
-            plan->KuerzeBeste(15);
+            plan->Kandidaten(maxtiefe, KandidatenNeustart);
         } catch (const std::exception& e) {
             meldeFehler(e);
             job.bakt.reset();

@@ -326,4 +326,11 @@ void TBearbeitung::KuerzeBeste(int anz) {
     hl_opt = std::move(kept);
 }
 
+void TBearbeitung::Kandidaten(int maxtiefe, int anzahl) {
+    berechnekombi(maxtiefe);
+    KuerzeKombi();
+    Bewertekombi();
+    KuerzeBeste(anzahl);
+}
+
 } // namespace kavozr

@@ -55,17 +55,16 @@ void TBearbeitung::Optimiere(const std::function<void()>& neueBesteLoesung, bool
                              int startflag, int maxtiefe, TBearbeitung*& opt) {
     if (istAmEnde(*a))
         return;
-    berechnekombi(maxtiefe);
-    KuerzeKombi();
-    Bewertekombi();
+    int anzahl = 0;
     if (QuickMode) {
         if (startflag > 1)
             --startflag;
-        KuerzeBeste(startflag);
+        anzahl = startflag;
     } else {
-        KuerzeBeste(startflag > 0 ? 5 : 3);
+        anzahl = startflag > 0 ? 5 : 3;
         startflag = 0;
     }
+    Kandidaten(maxtiefe, anzahl);
     if (!hl_opt.empty()) {
         TStabListe kandidaten = std::move(hl_opt);
         hl_opt.clear();
