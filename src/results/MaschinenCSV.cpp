@@ -39,9 +39,9 @@ QString anordnungsziffer(int32_t code) {
 
 } // namespace
 
-QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige) {
+QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
     const TAuftrag* job = anzeige.GetAuftrag();
-    if (job && job->BThread)
+    if (job && berechnungLaeuft)
         return QString::fromUtf8(_("Die Berechnung läuft noch."));
     if (!job || !job->bdisplay)
         return QString::fromUtf8(_("Die Berechnung lieferte keine Lösung."));

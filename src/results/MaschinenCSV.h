@@ -10,7 +10,7 @@
 namespace kavozr {
 
 // Empty when the export may proceed, otherwise the message that refuses it.
-QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige);
+QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
 
 // Writes the file (Windows-1252, CR LF) in place of any file of that name; the old file stays
 // untouched when writing fails. A job without serial number gets "UNBOUND". Throws

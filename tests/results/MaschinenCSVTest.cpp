@@ -39,7 +39,7 @@ TEST(MaschinenCSV, TwoBarsOfOnePatternByteForByte) {
     Ergebnisrahmen r(Beispiel());
     r.a->masch_snr.clear();
     r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
-    ASSERT_EQ(CheckCanSaveCSVMaschine(r.anzeige), QString());
+    ASSERT_EQ(CheckCanSaveCSVMaschine(r.anzeige, false), QString());
 
     EXPECT_EQ(Schreibe(r), QByteArray("Auftrag 1;UNBOUND\r\n"
                                       "Profil;Anordnung;Abm1;Abm2;Abm3;Abm4;Anschnittlaenge\r\n"
@@ -119,7 +119,7 @@ TEST(MaschinenCSV, CheckRefusesRunningComputationMissingPlanAndMixedAnglesOnFixe
         "Auftrag nicht exportiert werden.");
     struct Fall {
         const char* name;
-        bool thread, plan, fixwinkel, gehrung;
+        bool rechnet, plan, fixwinkel, gehrung;
         long double w1, w2; // angles of the second finished length
         bool zweiterStab;   // the second finished length on a bar of its own
         QString meldung;
@@ -142,10 +142,7 @@ TEST(MaschinenCSV, CheckRefusesRunningComputationMissingPlanAndMixedAnglesOnFixe
             r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 2}}), Stab(*r.a, 1, 1, {{2, 2}})));
         else if (f.plan)
             r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 2}, {2, 2}})));
-        if (f.thread)
-            r.a->BThread = reinterpret_cast<TBerechnungsthread*>(r.a.get());
-        EXPECT_EQ(CheckCanSaveCSVMaschine(r.anzeige), f.meldung) << f.name;
-        r.a->BThread = nullptr;
+        EXPECT_EQ(CheckCanSaveCSVMaschine(r.anzeige, f.rechnet), f.meldung) << f.name;
     }
 }
 
