@@ -23,7 +23,6 @@ using aInt_MaxIt = std::array<int32_t, MaxIt + 1>;
 using aBool_MaxIt = std::array<bool, MaxIt + 1>;
 
 class TBearbeitung;
-class TBerechnungsthread;
 
 // One finished-length order entry.
 struct Tfixlaenge {
@@ -68,7 +67,6 @@ public:
     bool CheckTimeOut() const;
 
     // Run state.
-    TBerechnungsthread* BThread = nullptr; // not owned
     std::unique_ptr<TBearbeitung> bakt;     // working plan handed to the run
     std::unique_ptr<TBearbeitung> bopt;     // best plan of the current run
     std::unique_ptr<TBearbeitung> bdisplay; // plan shown by the result display
@@ -78,7 +76,6 @@ public:
     int32_t tot_optiter = 0;               // improved plans since the job was made, all runs
     std::atomic<bool> b_Terminated{false}; // stop request, polled by every search loop
     bool b_istneustart = false; // run begins with a new combination search; else improves bakt
-    bool b_closepgm = false;    // close the window once the run has stopped
     std::string FehlerText;     // error text of the last failed computation
 
     int32_t profil_nr = 0;            // profile number 1..9; decides how a piece may be turned

@@ -4,12 +4,21 @@
 #include "order/Auftragsdatei.h"
 #include "order/Initberechnung.h"
 #include "base/qt/Textdatei.h"
+#include "results/Berechnungsthread.h"
 #include "results/MaschinenCSV.h"
 
 namespace kavozr {
 
-TAuftragsberechnung::TAuftragsberechnung(const QLocale& locale)
-    : daten(TZahlenformat(locale)), anzeige(lauf, locale) {}
+TAuftragsberechnung::TAuftragsberechnung(const QLocale& locale, const QString& programmordner)
+    : daten(TZahlenformat(locale), programmordner), anzeige(lauf, locale) {
+    // The empty page of a fresh start; expert mode is off until a front end restores it.
+    anzeige.init_grid_texts();
+    anzeige.Summieren();
+}
+
+TAuftragsberechnung::~TAuftragsberechnung() {
+    BeendeThread();
+}
 
 QString TAuftragsberechnung::LadeDatei(const QString& pfad) {
     const QStringList zeilen = LeseTextdatei(pfad);
@@ -22,8 +31,17 @@ QString TAuftragsberechnung::LadeDatei(const QString& pfad) {
 
 void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_t maxTime,
                                      int32_t maxIter) {
-    Initberechnung(daten, maschine, maxTime, maxIter, a);
+    Initberechnung(maschine, maxTime, maxIter);
+    UebernimmAuftrag();
+}
+
+void TAuftragsberechnung::Initberechnung(const TMaschinendatensatz& maschine, int32_t maxTime,
+                                         int32_t maxIter) {
+    kavozr::Initberechnung(daten, maschine, maxTime, maxIter, a);
     anzeige.UpdateDisplayBewertung(a.get());
+}
+
+void TAuftragsberechnung::UebernimmAuftrag() {
     lauf.InitData(a.get(), true);
     lauf.FillKBisBox(false);
     anzeige.init_grid_texts();
@@ -31,16 +49,40 @@ void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_
     daten.ACHanged = false;
 }
 
-void TAuftragsberechnung::StarteBerechnung(int depthIndex,
-                                           const std::function<void()>& neuerBesterPlan) {
-    BereiteBerechnungVor(depthIndex);
-    Rechne(neuerBesterPlan);
+bool TAuftragsberechnung::BrauchtNeuenAuftrag() const {
+    return (daten.ACHanged || !a) && !Laeuft();
 }
 
-void TAuftragsberechnung::BereiteBerechnungVor(int depthIndex) {
-    lauf.cb_rechentiefe.ItemIndex = depthIndex;
+void TAuftragsberechnung::StarteBerechnung(int depthIndex,
+                                           const std::function<void()>& neuerBesterPlan) {
+    SetzeRechentiefe(depthIndex);
+    TAuftrag* job = lauf.GetAuftrag();
+    if (Laeuft() || !job)
+        return;
+    BereiteOptimierungVor(*job);
+    job->b_istneustart = false;
+    QMetaObject::Connection melder;
+    if (neuerBesterPlan)
+        melder = connect(this, &TAuftragsberechnung::NeuerBesterPlan, this, neuerBesterPlan);
+    FLaeuft = true;
+    emit Startet();
+    TBerechnungslauf berechnung(*job, lauf.GetRechentiefe(), Rueckmeldungen(*job));
+    berechnung.Execute();
+    disconnect(melder);
+    Sekunden = berechnung.Dauer.count();
+    SekundenZumBesten = berechnung.DauerZumBesten.count();
+}
+
+void TAuftragsberechnung::Optimiere() {
+    TAuftrag* job = lauf.GetAuftrag();
+    if (Laeuft() || !job)
+        return;
+    BereiteOptimierungVor(*job);
+    StarteThread(*job, false);
+}
+
+void TAuftragsberechnung::BereiteOptimierungVor(TAuftrag& job) {
     lauf.FillKBisBox(true);
-    TAuftrag& job = *lauf.GetAuftrag();
     job.ber_ablageplaetze = lauf.cb_ablageplaetze.ItemIndex;
     job.ber_kbisitemindex = lauf.CB_KBIS.ItemIndex;
     job.bakt = std::make_unique<TBearbeitung>(&job);
@@ -48,27 +90,122 @@ void TAuftragsberechnung::BereiteBerechnungVor(int depthIndex) {
     job.bakt->FillSummen();
     job.bopt.reset();
     job.b_Terminated = false;
-    job.b_istneustart = false;
 }
 
-void TAuftragsberechnung::Rechne(const std::function<void()>& neuerBesterPlan) {
-    TAuftrag& job = *lauf.GetAuftrag();
-    TLaufRueckmeldungen rueckmeldungen;
-    rueckmeldungen.DisplayBewertung = [&] {
-        if (!job.bopt)
-            return;
-        anzeige.ShowPlan(*job.bopt);
-        if (neuerBesterPlan)
-            neuerBesterPlan();
-    };
-    TBerechnungslauf berechnung(job, lauf.GetRechentiefe(), rueckmeldungen);
-    berechnung.Execute();
-    Sekunden = berechnung.Dauer.count();
-    SekundenZumBesten = berechnung.DauerZumBesten.count();
+void TAuftragsberechnung::Neustart() {
+    TAuftrag* job = lauf.GetAuftrag();
+    if (Laeuft() || !job)
+        return;
+    anzeige.CheckRestBtn();
+    job->b_Terminated = false;
+    lauf.InitData(job, true);
+    lauf.FillKBisBox(true);
+    job->ber_ablageplaetze = lauf.cb_ablageplaetze.ItemIndex;
+    if (lauf.cb_experte) {
+        // The candidates of one search, for the user to choose from.
+        TBearbeitung plan(job);
+        plan.FillSummen();
+        ZeigeKandidaten(plan, KandidatenNeustart);
+        return;
+    }
+    job->bakt = std::make_unique<TBearbeitung>(job);
+    StarteThread(*job, true);
+}
+
+void TAuftragsberechnung::RestNeuRechnen() {
+    TAuftrag* job = lauf.GetAuftrag();
+    if (Laeuft() || !job)
+        return;
+    // The stop of the last run must not end this search before it starts.
+    job->b_Terminated = false;
+    TBearbeitung plan(job);
+    anzeige.LadeBewertung(plan);
+    plan.FillSummen();
+    if (plan.tot_hl == 0) {
+        Neustart();
+        return;
+    }
+    ZeigeKandidaten(plan, KandidatenRest);
+}
+
+void TAuftragsberechnung::ZeigeKandidaten(TBearbeitung& plan, int anzahl) {
+    plan.Kandidaten(lauf.GetRechentiefe(), anzahl);
+    anzeige.ShowPlan(plan);
+}
+
+void TAuftragsberechnung::StoppeBerechnung() {
+    if (TAuftrag* job = lauf.GetAuftrag())
+        job->b_Terminated = true;
+}
+
+void TAuftragsberechnung::StarteThread(TAuftrag& job, bool neustart) {
+    job.b_istneustart = neustart;
+    auto* thread = new TBerechnungsthread(job, lauf.GetRechentiefe());
+    const TLaufRueckmeldungen r = Rueckmeldungen(job);
+    thread->Verbinde(&FEmpfaenger, r.Started, r.DisplayBewertung, r.DisplayFehler, r.Stopped);
+    // A run that has ended is released on this object's thread.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    FThread = thread;
+    // The running state begins here, so that no second start gets in before Started.
+    FLaeuft = true;
+    emit Startet();
+    thread->start();
+}
+
+TLaufRueckmeldungen TAuftragsberechnung::Rueckmeldungen(TAuftrag& job) {
+    return {[this] {
+                anzeige.CheckRestBtn();
+                emit Gestartet();
+            },
+            [this, &job] {
+                if (!job.bopt)
+                    return;
+                anzeige.ShowPlan(*job.bopt);
+                emit NeuerBesterPlan();
+            },
+            [this] { emit Fehler(); },
+            [this] {
+                FLaeuft = false;
+                anzeige.CheckRestBtn();
+                emit Beendet();
+            }};
+}
+
+void TAuftragsberechnung::BeendeThread() {
+    if (!FThread)
+        return;
+    // Before its stopped notification the thread still works on the job, which is alive;
+    // after it the thread touches the job no more and only ends.
+    if (FLaeuft) {
+        FThread->fAuftrag.b_Terminated = true;
+        FThread->Trenne(&FEmpfaenger);
+        FThread->wait();
+        FLaeuft = false;
+    }
+    delete FThread.data();
+}
+
+const TBerechnungsthread* TAuftragsberechnung::LaufenderThread() const {
+    return FLaeuft ? FThread.data() : nullptr;
+}
+
+void TAuftragsberechnung::resetAll() {
+    BeendeThread();
+    lauf.a_normal = nullptr;
+    a.reset();
+}
+
+void TAuftragsberechnung::SetzeRechentiefe(int index) {
+    lauf.cb_rechentiefe.ItemIndex = index;
+}
+
+void TAuftragsberechnung::SetzeExpertenmodus(bool an) {
+    lauf.cb_experte = an;
+    anzeige.init_grid_texts();
 }
 
 QString TAuftragsberechnung::CheckCanSaveCSVMaschine() const {
-    return kavozr::CheckCanSaveCSVMaschine(anzeige);
+    return kavozr::CheckCanSaveCSVMaschine(anzeige, Laeuft());
 }
 
 void TAuftragsberechnung::SaveCSVMaschine(const QString& pfad) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// One order computed from end to end without a window: the order file read into the order
-// panel's model, "Berechnung" (validation, job, preparation, display), the optimisation of
-// the loaded plan on the caller's thread, and the machine CSV of the displayed result. The
-// command line and the unattended service use it; the window runs the same models itself.
+// One order from end to end, the same for every front end: the order data, "Berechnung"
+// (validation, job, preparation, display), the runs over the job (optimisation, restart, the
+// expert searches) on the caller's thread or on the computation thread, and the machine CSV
+// of the displayed result. The window, the service and the command line drive it; it owns
+// the job and the computation thread and alone knows whether a computation runs.
 
 #include "engine/Auftrag.h"
 #include "engine/Berechnungslauf.h"
@@ -13,6 +14,8 @@
 #include "results/Laufsteuerung.h"
 
 #include <QLocale>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,9 +23,17 @@
 
 namespace kavozr {
 
-class TAuftragsberechnung {
+class TBearbeitung;
+class TBerechnungsthread;
+
+class TAuftragsberechnung : public QObject {
+    Q_OBJECT
+
 public:
-    explicit TAuftragsberechnung(const QLocale& locale = QLocale::system());
+    explicit TAuftragsberechnung(const QLocale& locale = QLocale::system(),
+                                 const QString& programmordner = QString());
+    // Stops a running computation without its notifications and waits for its end.
+    ~TAuftragsberechnung() override;
 
     // Reads the order file into the model and drops stock rows without count. Returns the
     // error text of a file whose unit is not "mm" (model untouched), empty otherwise. Throws
@@ -30,19 +41,42 @@ public:
     // that ends early or holds a count that is no whole number.
     QString LadeDatei(const QString& pfad);
 
-    // "Berechnung": validates the order against the machine (EMeldung with the one message),
-    // builds the job, prepares its engine arrays and shows its empty plan.
+    // "Berechnung": Initberechnung, then UebernimmAuftrag.
     void Berechnung(const TMaschinendatensatz& maschine, int32_t maxTime, int32_t maxIter);
+    // Validates the order against the machine and writes it into the job, created when there
+    // is none (EMeldung with the one message); the display shows the job's empty plan.
+    void Initberechnung(const TMaschinendatensatz& maschine, int32_t maxTime, int32_t maxIter);
+    // Takes the job onto the run control and prepares its engine arrays (EMeldung when the
+    // preparation refuses an entry); then the order counts as unchanged.
+    void UebernimmAuftrag();
+    // The order changed since the job was built, or there is no job; a job under computation
+    // is not rebuilt.
+    bool BrauchtNeuenAuftrag() const;
 
-    // "Optimieren" on the caller's thread: the plan shown in the grid is improved in the quick
-    // and the full pass; every new best plan is shown at once. depthIndex: item of the depth
-    // box (0 "S", 1 "M", 2 "L"). neuerBesterPlan, when set, is called after each one is shown.
+    // Whether a computation runs: from its start until its stopped notification.
+    bool Laeuft() const { return FLaeuft; }
+
+    // The start actions do nothing while a computation runs or before the first job.
+    // "Optimieren" on the caller's thread, which it blocks until the run has ended: the plan
+    // shown in the grid is improved in the quick and the full pass. depthIndex: item of the
+    // depth box (0 "S", 1 "M", 2 "L"). neuerBesterPlan is called after each new best plan
+    // has been shown.
     void StarteBerechnung(int depthIndex, const std::function<void()>& neuerBesterPlan = {});
-    // The two halves of StarteBerechnung, for a run on another thread: the preparation on the
-    // owner's thread (so a stop requested after it is not undone), then the run itself, during
-    // which nothing but the job's b_Terminated may be touched from elsewhere.
-    void BereiteBerechnungVor(int depthIndex);
-    void Rechne(const std::function<void()>& neuerBesterPlan = {});
+    // "Optimieren" on the computation thread; returns at once.
+    void Optimiere();
+    // "Kombi. berechnen": the job prepared anew, then in expert mode the candidates of a
+    // fresh search shown at once, otherwise a fresh run on the computation thread.
+    void Neustart();
+    // "Rest neu rechnen": candidates for the demand that the bars in the grid leave open;
+    // without such bars a fresh start.
+    void RestNeuRechnen();
+    // Asks the running computation to stop; its end is reported as usual.
+    void StoppeBerechnung();
+    // Forgets the job; a computation still running is stopped without its notifications.
+    void resetAll();
+
+    void SetzeRechentiefe(int index);
+    void SetzeExpertenmodus(bool an);
 
     // Empty when the CSV may be written, else the refusal.
     QString CheckCanSaveCSVMaschine() const;
@@ -50,14 +84,45 @@ public:
     // Error text of the last computation, empty when it succeeded.
     QString GetFehlerText() const;
 
-    // Whole run and from its start to the last new best plan, in seconds.
+    // The job of the last "Berechnung"; null before the first and after resetAll.
+    TAuftrag* Auftrag() const { return a.get(); }
+    // The thread of the running computation; null when none runs on one.
+    const TBerechnungsthread* LaufenderThread() const;
+
+    // A run on the caller's thread: whole run and from its start to the last new best plan,
+    // in seconds.
     double Sekunden = 0;
     double SekundenZumBesten = 0;
 
     TAuftragsdaten daten;
-    std::unique_ptr<TAuftrag> a;
     TLaufsteuerung lauf;
     TErgebnisanzeige anzeige;
+
+signals:
+    // A start action has begun a computation; Laeuft from here on.
+    void Startet();
+    // The run's notifications, on this object's thread while the run waits for them: it has
+    // begun; a new best plan is shown; it failed (GetFehlerText holds why); it has stopped,
+    // and Laeuft no longer. A handler of Beendet must not wait for the thread.
+    void Gestartet();
+    void NeuerBesterPlan();
+    void Fehler();
+    void Beendet();
+
+private:
+    // The grid's plan made the job's working plan, the limits taken from the boxes.
+    void BereiteOptimierungVor(TAuftrag& job);
+    // The expert search on plan, shown at once on this thread.
+    void ZeigeKandidaten(TBearbeitung& plan, int anzahl);
+    void StarteThread(TAuftrag& job, bool neustart);
+    // Stops a running computation without its notifications and waits for its end.
+    void BeendeThread();
+    TLaufRueckmeldungen Rueckmeldungen(TAuftrag& job);
+
+    std::unique_ptr<TAuftrag> a;
+    bool FLaeuft = false;
+    QObject FEmpfaenger; // receives the thread's notifications
+    QPointer<TBerechnungsthread> FThread;
 };
 
 } // namespace kavozr

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the service cycle needs of the program that hosts it: the order panel, the
-// "Berechnung" action and the result frame with its run. The window implements it with its
-// panels, its computation thread and message boxes; TServiceRechner without any window.
+// "Berechnung" action and the run with its result. Both hosts drive a TAuftragsberechnung:
+// the window with its pages and message boxes, TServiceRechner without any window.
 //
 // The host reports the end of a run by calling the cycle's ServiceError (a computation error,
 // before the end) and ServiceFinished (the run has stopped and the host no longer counts it as
@@ -28,7 +28,7 @@ public:
     virtual void Berechnung(int32_t maxTime, int32_t maxIter) = 0;
     // Starts the optimisation of the loaded plan and returns; the end is reported later.
     virtual void StarteBerechnung() = 0;
-    // The frame's stop button is visible.
+    // A computation runs (TAuftragsberechnung::Laeuft).
     virtual bool BerechnungLaeuft() const = 0;
     // Asks the running computation to stop; its end is reported as usual.
     virtual void StoppeBerechnung() = 0;

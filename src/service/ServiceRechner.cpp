@@ -13,15 +13,14 @@ TServiceRechner::TServiceRechner(TMaschinendatensatz maschine, std::ostream& mel
                                  QObject* owner)
     : QObject(owner), maschine(std::move(maschine)), meldungen(meldungen) {}
 
-TServiceRechner::~TServiceRechner() {
-    if (thread) {
-        StoppeBerechnung();
-        thread->wait();
-    }
-}
+TServiceRechner::~TServiceRechner() = default;
 
 QString TServiceRechner::LadeAuftrag(const QString& datei) {
     rechner = std::make_unique<TAuftragsberechnung>();
+    // Queued: the run still waits in its stopped notification, and the cycle may drop the
+    // order at once.
+    connect(rechner.get(), &TAuftragsberechnung::Beendet, this, &TServiceRechner::laufBeendet,
+            Qt::QueuedConnection);
     return rechner->LadeDatei(datei);
 }
 
@@ -30,28 +29,23 @@ void TServiceRechner::Berechnung(int32_t maxTime, int32_t maxIter) {
 }
 
 void TServiceRechner::StarteBerechnung() {
-    // Prepared here, so that a stop asked for right after the start is not undone.
-    rechner->BereiteBerechnungVor(Rechentiefe);
-    thread.reset(QThread::create([this, r = rechner.get()] { Rechne(*r); }));
-    connect(thread.get(), &QThread::finished, this, &TServiceRechner::laufBeendet);
-    thread->start();
+    rechner->SetzeRechentiefe(Rechentiefe);
+    rechner->Optimiere();
 }
 
-void TServiceRechner::Rechne(TAuftragsberechnung& r) {
-    r.Rechne();
+bool TServiceRechner::BerechnungLaeuft() const {
+    return rechner && rechner->Laeuft();
 }
 
 void TServiceRechner::laufBeendet() {
-    thread->wait();
-    thread.reset();
     if (!GetFehlerText().isEmpty())
         emit NotifyError();
     emit NotifyFinished();
 }
 
 void TServiceRechner::StoppeBerechnung() {
-    if (rechner && rechner->a)
-        rechner->a->b_Terminated = true;
+    if (rechner)
+        rechner->StoppeBerechnung();
 }
 
 QString TServiceRechner::CheckCanSaveCSVMaschine() const {

@@ -1,17 +1,16 @@
 #pragma once
 
 // The service's host without a window. Each order gets a TAuftragsberechnung of its own, so
-// nothing of one order outlives it. The optimisation runs on a worker thread: the owner's
-// event loop goes on meanwhile (folder events, timer ticks that the cycle turns away, a stop
-// request), and the run's end comes back as NotifyError and NotifyFinished on the owner's
-// thread. Messages that the window would show in a box, and the service's notes, go to a
-// stream, each line behind a time stamp.
+// nothing of one order outlives it. The optimisation runs on the computation thread: the
+// owner's event loop goes on meanwhile (folder events, timer ticks that the cycle turns away,
+// a stop request, the run's notifications), and the run's end comes back as NotifyError and
+// NotifyFinished on the owner's thread. Messages that the window would show in a box, and the
+// service's notes, go to a stream, each line behind a time stamp.
 
 #include "masterdata/Maschinendatensatz.h"
 #include "service/ServiceHost.h"
 
 #include <QObject>
-#include <QThread>
 
 #include <iosfwd>
 #include <memory>
@@ -35,7 +34,7 @@ public:
     QString LadeAuftrag(const QString& datei) override;
     void Berechnung(int32_t maxTime, int32_t maxIter) override;
     void StarteBerechnung() override;
-    bool BerechnungLaeuft() const override { return thread != nullptr; }
+    bool BerechnungLaeuft() const override;
     void StoppeBerechnung() override;
     QString CheckCanSaveCSVMaschine() const override;
     void SaveCSVMaschine(const QString& fn) override;
@@ -49,20 +48,18 @@ public:
     // Item of the depth box for every run (0 "S", 1 "M", 2 "L").
     int Rechentiefe = 1;
 
+    // The order taken up last; null before the first and after resetAll.
+    TAuftragsberechnung* Rechner() const { return rechner.get(); }
+
 signals:
     void NotifyError();
     void NotifyFinished();
-
-protected:
-    // The run, on the worker thread.
-    virtual void Rechne(TAuftragsberechnung& rechner);
 
 private:
     void laufBeendet();
 
     std::ostream& meldungen;
     std::unique_ptr<TAuftragsberechnung> rechner;
-    std::unique_ptr<QThread> thread;
 };
 
 } // namespace kavozr

@@ -67,7 +67,7 @@ TEST_F(Compute, CsvRowsMatchThePlanAndFulfilTheOrder) {
     TDM dm(tmp.path(), "k.sdb");
     dm.InitLagerDB();
     erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);
-    const TAuftrag& job = *erwartet.a;
+    const TAuftrag& job = *erwartet.Auftrag();
 
     QFile planDatei(json);
     ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));

@@ -61,7 +61,7 @@ TEST_F(Auftragspanel, TypingAndTabbingThroughAFinishedLengthGrid) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_TRUE(p().E_WastToStock->hasFocus());
-    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    EXPECT_TRUE(Auftragsdaten().ACHanged);
     EXPECT_EQ(Zeilen(G_Fixl(1)), (QList<QStringList>{{"3", "1500", "C"}, {"2", "500", "A"}}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(Auftragspanel, PastesStockLengthsFromTheClipboard) {
     EXPECT_EQ(meldungen, QStringList{"Der Wert für die Anzahl in Zeile 2 ist keine ganze Zahl!"});
     EXPECT_EQ(Zeilen(g_hsl()), (QList<QStringList>{{"10", "6000", ""}, {"5", "3500", ""}}));
     EXPECT_EQ(g_hsl()->model()->index(0, NxC_Prio).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    EXPECT_TRUE(Auftragsdaten().ACHanged);
 }
 
 // "Fixlängen" shows group 2, then group 3 and goes; removing the empty group 2 moves group

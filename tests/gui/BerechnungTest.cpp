@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,14 +34,14 @@ protected:
         LadeBeispiel("Regal-Rundstahl.kza");
         Berechnung();
         ASSERT_TRUE(f->AP_Bearbeitung->isVisible());
-        ASSERT_EQ(f->a->anzprodl, 3);
-        ASSERT_EQ(f->a->anzfixl, 5);
+        ASSERT_EQ(Job()->anzprodl, 3);
+        ASSERT_EQ(Job()->anzfixl, 5);
     }
 
-    TRasteransicht* G_V() const { return f->Fr_Ber->Ergebnis->G_V; }
-    TRasteransicht* G_S() const { return f->Fr_Ber->Ergebnis->G_S; }
-    int n() const { return f->a->anzprodl; }
-    int m() const { return f->a->anzfixl; }
+    TRasteransicht* G_V() const { return ImRahmen<TRasteransicht>("G_V"); }
+    TRasteransicht* G_S() const { return ImRahmen<TRasteransicht>("G_S"); }
+    int n() const { return Job()->anzprodl; }
+    int m() const { return Job()->anzfixl; }
     int Zahl(const QAbstractItemView* view, int zeile, int spalte) const {
         return Zelle(view, zeile, spalte).toInt();
     }
@@ -58,7 +59,7 @@ protected:
             for (int r = 0; r < G_V()->model()->rowCount(); ++r)
                 verplant += Zahl(G_V(), r, i);
             EXPECT_EQ(Zahl(G_S(), 0, i), verplant) << "stock " << i;
-            EXPECT_EQ(Zahl(G_S(), 1, i), f->a->prodORGanzahlen[i] - verplant) << "stock " << i;
+            EXPECT_EQ(Zahl(G_S(), 1, i), Job()->prodORGanzahlen[i] - verplant) << "stock " << i;
         }
         for (int j = 1; j <= m(); ++j) {
             const int spalte = n() + 1 + j;
@@ -66,7 +67,7 @@ protected:
             for (int r = 0; r < G_V()->model()->rowCount(); ++r)
                 teile += Staebe(r) * Zahl(G_V(), r, spalte);
             EXPECT_EQ(Zahl(G_S(), 0, spalte), teile) << "finished " << j;
-            EXPECT_EQ(Zahl(G_S(), 1, spalte), f->a->fixORGanzahlen[j] - teile) << "finished " << j;
+            EXPECT_EQ(Zahl(G_S(), 1, spalte), Job()->fixORGanzahlen[j] - teile) << "finished " << j;
         }
     }
     // The colour a cell of a view is painted in, away from its text.
@@ -79,13 +80,13 @@ protected:
 // An order loaded and computed: the grid shows the best plan's bars and the sums agree.
 TEST_F(Rechenlauf, ComputesAPlanAndShowsItWithMatchingSums) {
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
-    EXPECT_TRUE(f->Fr_Ber->Laeuft());
+    ImRahmen("Btn_Komb")->click();
+    EXPECT_TRUE(f->BerechnungLaeuft());
     ASSERT_TRUE(WarteAufEnde());
-    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    EXPECT_FALSE(f->BerechnungLaeuft());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
 
-    const TBearbeitung* plan = f->a->bdisplay.get();
+    const TBearbeitung* plan = Job()->bdisplay.get();
     ASSERT_NE(plan, nullptr);
     ASSERT_FALSE(plan->Staebe.empty());
     ASSERT_EQ(G_V()->model()->rowCount(), static_cast<int>(plan->Staebe.size()));
@@ -95,30 +96,30 @@ TEST_F(Rechenlauf, ComputesAPlanAndShowsItWithMatchingSums) {
         EXPECT_EQ(Zahl(G_V(), r, n() + 1), stab.hl_maxanz) << "row " << r;
     }
     PruefeSummen();
-    EXPECT_EQ(f->Fr_Ber->Ergebnis->L_AnzSchnitte->text(), QString::number(plan->tot_sawcnt));
-    EXPECT_FALSE(f->Fr_Ber->Ergebnis->L_HLSumme->text().isEmpty());
+    EXPECT_EQ(ImRahmen<QLabel>("L_AnzSchnitte")->text(), QString::number(plan->tot_sawcnt));
+    EXPECT_FALSE(ImRahmen<QLabel>("L_HLSumme")->text().isEmpty());
 }
 
 // While a computation runs every start does nothing; the stop button ends the run and the
 // frame is idle again.
 TEST_F(Rechenlauf, StopsOnRequestAndIgnoresStartsWhileRunning) {
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
-    ASSERT_TRUE(f->Fr_Ber->Laeuft());
-    const TBerechnungsthread* thread = f->a->BThread;
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(f->BerechnungLaeuft());
+    const TBerechnungsthread* thread = f->Auftragsberechnung.LaufenderThread();
     ASSERT_NE(thread, nullptr);
-    f->Fr_Ber->Btn_Komb->click();
-    f->Fr_Ber->StarteBerechnung();
-    EXPECT_EQ(f->a->BThread, thread);
+    ImRahmen("Btn_Komb")->click();
+    f->StarteBerechnung();
+    EXPECT_EQ(f->Auftragsberechnung.LaufenderThread(), thread);
 
-    f->Fr_Ber->Btn_Stop->click();
-    EXPECT_TRUE(f->a->b_Terminated);
+    ImRahmen("Btn_Stop")->click();
+    EXPECT_TRUE(Job()->b_Terminated);
     ASSERT_TRUE(WarteAufEnde());
     EXPECT_EQ(beendet, 1);
-    EXPECT_FALSE(f->Fr_Ber->Laeuft());
-    EXPECT_EQ(f->a->BThread, nullptr);
-    EXPECT_TRUE(f->Fr_Ber->CB_KBIS->isEnabled());
-    EXPECT_TRUE(f->Fr_Ber->s_PG->isHidden());
+    EXPECT_FALSE(f->BerechnungLaeuft());
+    EXPECT_EQ(f->Auftragsberechnung.LaufenderThread(), nullptr);
+    EXPECT_TRUE(ImRahmen<QComboBox>("CB_KBIS")->isEnabled());
+    EXPECT_TRUE(ImRahmen<QFrame>("s_PG")->isHidden());
 }
 
 // Closing during a run asks; Yes stops the run and closes once the thread has stopped,
@@ -130,8 +131,8 @@ TEST_F(Rechenlauf, ClosingDuringARunAsksAndClosesAfterTheStop) {
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja ? "yes" : "cancel");
         RegalBerechnen();
-        f->Fr_Ber->Btn_Komb->click();
-        ASSERT_TRUE(f->Fr_Ber->Laeuft());
+        ImRahmen("Btn_Komb")->click();
+        ASSERT_TRUE(f->BerechnungLaeuft());
         offenBeimStopp = false;
         meldungen.clear();
         antworten = {ja ? QMessageBox::Yes : QMessageBox::Cancel};
@@ -139,13 +140,13 @@ TEST_F(Rechenlauf, ClosingDuringARunAsksAndClosesAfterTheStop) {
         EXPECT_EQ(meldungen, QStringList{"Achtung: Die Berechnung läuft noch. Soll der "
                                          "Rechenvorgang abgebrochen werden?"});
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->a->b_Terminated.load(), ja);
+        EXPECT_EQ(Job()->b_Terminated.load(), ja);
         if (!ja)
-            f->Fr_Ber->Btn_Stop->click();
+            ImRahmen("Btn_Stop")->click();
         ASSERT_TRUE(WarteAufEnde());
         EXPECT_TRUE(offenBeimStopp);
         EXPECT_EQ(f->isVisible(), !ja);
-        EXPECT_EQ(f->a->BThread, nullptr);
+        EXPECT_EQ(f->Auftragsberechnung.LaufenderThread(), nullptr);
         EXPECT_EQ(f->DM == nullptr, ja);
     }
 }
@@ -154,11 +155,11 @@ TEST_F(Rechenlauf, ClosingDuringARunAsksAndClosesAfterTheStop) {
 // it a bar row, painted as such, and the sums follow with every keystroke.
 TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     RegalBerechnen();
-    f->Fr_Ber->cb_experte->click();
-    EXPECT_FALSE(f->Fr_Ber->OptBtn->isHidden());
-    EXPECT_EQ(f->Fr_Ber->Btn_Komb->text(), "Neustart");
-    f->Fr_Ber->Btn_Komb->click();
-    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    ImRahmen<QCheckBox>("cb_experte")->click();
+    EXPECT_FALSE(ImRahmen("OptBtn")->isHidden());
+    EXPECT_EQ(ImRahmen("Btn_Komb")->text(), "Neustart");
+    ImRahmen("Btn_Komb")->click();
+    EXPECT_FALSE(f->BerechnungLaeuft());
     ASSERT_GE(G_V()->model()->rowCount(), 1);
     int k = 0;
     for (int i = 1; i <= n(); ++i)
@@ -190,8 +191,8 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     EXPECT_EQ(Gemalt(G_V(), 0, fixl), QColor(0, 255, 191));
 
     // "Rest neu rechnen" keeps the typed bar and offers candidates for the open rest.
-    f->Fr_Ber->Btn_Rest->click();
-    EXPECT_FALSE(f->Fr_Ber->Laeuft());
+    ImRahmen("Btn_Rest")->click();
+    EXPECT_FALSE(f->BerechnungLaeuft());
     ASSERT_GE(G_V()->model()->rowCount(), 2);
     EXPECT_EQ(Zahl(G_S(), 0, k), 2);
     EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);
@@ -200,8 +201,8 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
 
     // A stop leaves its flag on the job; the next "Rest neu rechnen" still searches.
     const int zeilen = G_V()->model()->rowCount();
-    f->a->b_Terminated = true;
-    f->Fr_Ber->Btn_Rest->click();
+    Job()->b_Terminated = true;
+    ImRahmen("Btn_Rest")->click();
     EXPECT_EQ(G_V()->model()->rowCount(), zeilen);
 }
 
@@ -209,9 +210,9 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
 // opens the bar's cutting instructions.
 TEST_F(Rechenlauf, DoubleClickInExpertModeShowsTheCuttingInstructions) {
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
+    ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
-    f->Fr_Ber->cb_experte->click();
+    ImRahmen<QCheckBox>("cb_experte")->click();
     G_V()->setFocus();
     G_V()->setCurrentIndex(G_V()->model()->index(0, n() + 2));
     auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
@@ -230,16 +231,16 @@ TEST_F(Rechenlauf, NewJobWithAsManyColumnsShowsItsOwnHeaders) {
     const auto koepfe = [this] {
         QStringList texte;
         for (int j = 1; j <= m(); ++j)
-            texte << f->Fr_Ber->anzeige.G_V.Zelle(n() + 1 + j, 0);
+            texte << f->Auftragsberechnung.anzeige.G_V.Zelle(n() + 1 + j, 0);
         return texte;
     };
     ASSERT_TRUE(koepfe().contains("1250 Regal"));
     f->a_auftragsdaten->trigger();
-    TTextTabelle& gruppe = f->Auftragsdaten.Gruppe(1).Grid;
+    TTextTabelle& gruppe = Auftragsdaten().Gruppe(1).Grid;
     for (int r = 1; r < gruppe.RowCount(); ++r)
         if (gruppe.Cell(1, r) == "1250")
             gruppe.SetCell(1, r, "1260");
-    f->Auftragsdaten.ACHanged = true;
+    Auftragsdaten().ACHanged = true;
     Berechnung();
     EXPECT_TRUE(koepfe().contains("1260 Regal")) << koepfe().join('|').toStdString();
     EXPECT_FALSE(koepfe().contains("1250 Regal"));
@@ -262,17 +263,17 @@ TEST_F(Rechenlauf, ReportsComputationErrors) {
         SCOPED_TRACE(mitHost ? "host" : "message box");
         if (mitHost)
             QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyError, f.get(),
-                             [&] { ereignisse << "error: " + f->Fr_Ber->GetFehlerText(); });
+                             [&] { ereignisse << "error: " + f->GetFehlerText(); });
         ereignisse.clear();
         meldungen.clear();
-        f->a->masch_colProcData = &saege;
-        f->Fr_Ber->Btn_Komb->click();
+        Job()->masch_colProcData = &saege;
+        ImRahmen("Btn_Komb")->click();
         ASSERT_TRUE(WarteAufEnde());
         EXPECT_EQ(meldungen, mitHost ? QStringList{} : QStringList{fehler});
         const QStringList erwartet =
             mitHost ? QStringList{"error: " + fehler, "finished"} : QStringList{"finished"};
         EXPECT_EQ(ereignisse, erwartet);
-        EXPECT_FALSE(f->Fr_Ber->Laeuft());
+        EXPECT_FALSE(f->BerechnungLaeuft());
     }
 }
 
@@ -287,13 +288,13 @@ TEST_F(Rechenlauf, MachineCsvGoesThroughTheSaveDialog) {
         EXPECT_TRUE(speichern);
         return datei;
     });
-    f->Fr_Ber->Btn_CSVMaschine->click();
+    ImRahmen("Btn_CSVMaschine")->click();
     EXPECT_EQ(meldungen, QStringList{"Die Berechnung lieferte keine Lösung."});
     EXPECT_TRUE(titel.isEmpty());
 
-    f->Fr_Ber->Btn_Komb->click();
+    ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
-    f->Fr_Ber->Btn_CSVMaschine->click();
+    ImRahmen("Btn_CSVMaschine")->click();
     EXPECT_EQ(titel, "Maschinen-Steuerungsdatei speichern");
     QFile csv(datei);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -304,7 +305,7 @@ TEST_F(Rechenlauf, MachineCsvGoesThroughTheSaveDialog) {
 // lengths it does not use teal, a fulfilled sum green.
 TEST_F(Rechenlauf, PaintsTheCellColours) {
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
+    ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
     G_V()->clearSelection();
     int x = 0;
@@ -312,7 +313,7 @@ TEST_F(Rechenlauf, PaintsTheCellColours) {
         if (Zelle(G_V(), 0, i) == "X")
             x = i;
     ASSERT_NE(x, 0);
-    const int eigene = f->a->bdisplay->Staebe[Zahl(G_V(), 0, 0) - 1]->hl_idx;
+    const int eigene = Job()->bdisplay->Staebe[Zahl(G_V(), 0, 0) - 1]->hl_idx;
     EXPECT_EQ(Gemalt(G_V(), 0, n() + 1), QColor(255, 230, 0));
     EXPECT_EQ(Gemalt(G_V(), 0, eigene), QColor(0, 255, 191));
     EXPECT_EQ(Gemalt(G_V(), 0, x), QColor(0, 160, 160));
@@ -329,11 +330,11 @@ TEST_F(Rechenlauf, MiterOrderHasTwoLineHeaders) {
     LadeBeispiel("Gestell-Vierkantrohr.kza");
     Berechnung();
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
-    ASSERT_TRUE(f->a->ber_usegehrung);
+    ASSERT_TRUE(Job()->ber_usegehrung);
     EXPECT_EQ(G_V()->horizontalHeader()->height(), 2 * 15 + 2);
     QStringList ersteZeilen;
     for (int j = 1; j <= m(); ++j) {
-        const Tfixlaenge* eintrag = Auftragseintrag(*f->a, j);
+        const Tfixlaenge* eintrag = Auftragseintrag(*Job(), j);
         ASSERT_NE(eintrag, nullptr);
         const QStringList kopf = G_V()->Kopfzeilen(n() + 1 + j);
         EXPECT_EQ(kopf, (QStringList{QString::fromStdString(eintrag->bez1),
@@ -355,22 +356,22 @@ TEST_F(Rechenlauf, ExcelOpensTheSawPlanWorkbook) {
         geoeffnet << url.toLocalFile();
         return true;
     };
-    EXPECT_EQ(f->Fr_Ber->Btn_Druck->text(), "Übergabe an Excel");
-    EXPECT_EQ(f->Fr_Ber->Btn_Druck->toolTip(), "Übergabe nach Excel");
-    f->Fr_Ber->Btn_Druck->click();
+    EXPECT_EQ(ImRahmen("Btn_Druck")->text(), "Übergabe an Excel");
+    EXPECT_EQ(ImRahmen("Btn_Druck")->toolTip(), "Übergabe nach Excel");
+    ImRahmen("Btn_Druck")->click();
     EXPECT_EQ(meldungen, QStringList{"Die Berechnung lieferte keine Lösung."});
 
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
-    ASSERT_TRUE(f->Fr_Ber->Laeuft());
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(f->BerechnungLaeuft());
     meldungen.clear();
-    f->Fr_Ber->Btn_Druck->click();
+    ImRahmen("Btn_Druck")->click();
     EXPECT_EQ(meldungen, QStringList{"Die Berechnung läuft noch."});
     ASSERT_TRUE(WarteAufEnde());
     EXPECT_TRUE(geoeffnet.isEmpty());
 
     meldungen.clear();
-    f->Fr_Ber->Btn_Druck->click();
+    ImRahmen("Btn_Druck")->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
     ASSERT_EQ(geoeffnet.size(), 1);
     const XlsxLeser mappe(geoeffnet[0]);
@@ -383,24 +384,24 @@ TEST_F(Rechenlauf, ExcelOpensTheSawPlanWorkbook) {
 // With too few trays the workbook ends with the invalid-plan message, which is also shown.
 TEST_F(Rechenlauf, ExcelShowsTheInvalidSawPlan) {
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
+    ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
     // The first bar shown, cut more than once with two lengths, keeps its single tray for the
     // first length until the pattern is done.
-    const TStab& stab = *f->a->bdisplay->Staebe[Zahl(G_V(), 0, 0) - 1];
+    const TStab& stab = *Job()->bdisplay->Staebe[Zahl(G_V(), 0, 0) - 1];
     ASSERT_GE(std::count_if(stab.fl_anz.begin() + 1, stab.fl_anz.begin() + 1 + m(),
                             [](auto k) { return k > 0; }),
               2);
     ASSERT_GT(stab.hl_maxanz, 1);
-    f->Fr_Ber->cb_ablageplaetze->setCurrentIndex(0);
-    emit f->Fr_Ber->cb_ablageplaetze->activated(0);
+    ImRahmen<QComboBox>("cb_ablageplaetze")->setCurrentIndex(0);
+    emit ImRahmen<QComboBox>("cb_ablageplaetze")->activated(0);
     QString geoeffnet;
     f->Fr_Ber->Oeffner = [&](const QUrl& url) {
         geoeffnet = url.toLocalFile();
         return true;
     };
     meldungen.clear();
-    f->Fr_Ber->Btn_Druck->click();
+    ImRahmen("Btn_Druck")->click();
     const QString ungueltig = "Der Sägeplan ist ungültig - die Ablagen reichen nicht aus!";
     EXPECT_EQ(meldungen, QStringList{ungueltig});
     ASSERT_FALSE(geoeffnet.isEmpty());
@@ -414,7 +415,7 @@ TEST_F(Rechenlauf, ExcelShowsTheInvalidSawPlan) {
 // temporary file goes.
 TEST_F(Rechenlauf, ExcelOffersToSaveWhenNoProgramOpensIt) {
     RegalBerechnen();
-    f->Fr_Ber->Btn_Komb->click();
+    ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
     QString temporaer;
     f->Fr_Ber->Oeffner = [&](const QUrl& url) {
@@ -433,7 +434,7 @@ TEST_F(Rechenlauf, ExcelOffersToSaveWhenNoProgramOpensIt) {
         });
         meldungen.clear();
         antworten = {speichern ? QMessageBox::Yes : QMessageBox::No};
-        f->Fr_Ber->Btn_Druck->click();
+        ImRahmen("Btn_Druck")->click();
         EXPECT_EQ(meldungen, QStringList{frage});
         EXPECT_FALSE(temporaer.isEmpty());
         EXPECT_FALSE(QFile::exists(temporaer));

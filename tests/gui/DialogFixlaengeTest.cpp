@@ -181,7 +181,7 @@ TEST_F(DialogFixlaengeFenster, GridRowsAreEditedInTheDialog) {
         return zellen;
     };
     EXPECT_EQ(zeile(), (QStringList{"3", "1200", "WSW 30 15", "A-1"}));
-    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    EXPECT_TRUE(Auftragsdaten().ACHanged);
 
     gruppe->G_Fixl->GeheZu(0, 0);
     EXPECT_TRUE(ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->G_FixlDblClick(); },

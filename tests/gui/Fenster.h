@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -45,6 +47,15 @@ inline bool WarteBis(const std::function<bool()>& bedingung) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     return true;
+}
+
+// The widget of that type and object name below eltern; a test that asks for one that does
+// not exist fails.
+template <class T> T* Kind(const QObject* eltern, const char* name) {
+    T* kind = eltern->findChild<T*>(QLatin1String(name));
+    if (!kind)
+        throw std::logic_error(std::string("no widget ") + name);
+    return kind;
 }
 
 struct Maschine {
@@ -127,6 +138,13 @@ protected:
         const int vorher = beendet;
         return WarteBis([&] { return beendet > vorher; });
     }
+
+    // A widget of the result frame by its object name.
+    template <class T = QToolButton> T* ImRahmen(const char* name) const {
+        return Kind<T>(f->Fr_Ber, name);
+    }
+    TAuftragsdaten& Auftragsdaten() const { return f->Auftragsberechnung.daten; }
+    TAuftrag* Job() const { return f->Auftragsberechnung.Auftrag(); }
 
     // A cell of a view's model as text.
     static QString Zelle(const QAbstractItemView* view, int zeile, int spalte) {

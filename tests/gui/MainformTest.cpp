@@ -41,7 +41,7 @@ TEST_F(Hauptfenster, InvalidOrderShowsOneMessageAndStaysOnTheOrderPage) {
         if (fall.beispiel)
             LadeBeispiel(fall.beispiel);
         if (fall.ohneLager) {
-            f->Auftragsdaten.g_hsl.SetRowCount(0);
+            Auftragsdaten().g_hsl.SetRowCount(0);
             f->Auftrag->ZeigeDaten();
         }
         meldungen.clear();
@@ -50,7 +50,7 @@ TEST_F(Hauptfenster, InvalidOrderShowsOneMessageAndStaysOnTheOrderPage) {
         EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
         EXPECT_FALSE(f->AP_Bearbeitung->isVisible());
         EXPECT_TRUE(f->a_auftragsdaten->isChecked());
-        EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+        EXPECT_TRUE(Auftragsdaten().ACHanged);
     }
 }
 
@@ -61,21 +61,21 @@ TEST_F(Hauptfenster, SecondBerechnungWithoutEditKeepsTheJob) {
     LadeBeispiel("Regal-Rundstahl.kza");
     Berechnung();
     ASSERT_TRUE(f->AP_Bearbeitung->isVisible());
-    EXPECT_FALSE(f->Auftragsdaten.ACHanged);
-    f->a->ber_abez = "unverändert";
+    EXPECT_FALSE(Auftragsdaten().ACHanged);
+    Job()->ber_abez = "unverändert";
     f->a_auftragsdaten->trigger();
     EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
     Berechnung();
-    EXPECT_EQ(f->a->ber_abez, "unverändert");
+    EXPECT_EQ(Job()->ber_abez, "unverändert");
 
     // Saving under the order's own name is no edit either.
     f->a_auftragsdaten->trigger();
     SetzeDateiantwort(
         [&](const TDateiauswahl&, bool) { return tmp.filePath("dokumente/Regal-Rundstahl.kza"); });
     f->Auftrag->Btn_ASave->click();
-    EXPECT_FALSE(f->Auftragsdaten.ACHanged);
+    EXPECT_FALSE(Auftragsdaten().ACHanged);
     Berechnung();
-    EXPECT_EQ(f->a->ber_abez, "unverändert");
+    EXPECT_EQ(Job()->ber_abez, "unverändert");
 
     // A count still in its cell editor is an edit.
     f->a_auftragsdaten->trigger();
@@ -86,15 +86,15 @@ TEST_F(Hauptfenster, SecondBerechnungWithoutEditKeepsTheJob) {
     lager->edit(lager->currentIndex());
     QTest::keyClicks(QApplication::focusWidget(), "7");
     Berechnung();
-    EXPECT_EQ(f->a->ber_abez, "Regal-Rundstahl");
-    EXPECT_EQ(f->Auftragsdaten.g_hsl.Cell(NxC_Anzahl, 0), "7");
+    EXPECT_EQ(Job()->ber_abez, "Regal-Rundstahl");
+    EXPECT_EQ(Auftragsdaten().g_hsl.Cell(NxC_Anzahl, 0), "7");
 
     f->a_auftragsdaten->trigger();
     f->Maschinen->DBGrid1->selectRow(0);
-    f->Auftragsdaten.E_ABez = "neu";
-    f->Auftragsdaten.ACHanged = true;
+    Auftragsdaten().E_ABez = "neu";
+    Auftragsdaten().ACHanged = true;
     Berechnung();
-    EXPECT_EQ(f->a->ber_abez, "neu");
+    EXPECT_EQ(Job()->ber_abez, "neu");
 }
 
 // The first start fills the documents folder with the sample orders; a later start copies
@@ -135,10 +135,10 @@ TEST_F(Hauptfenster, RestoresAndStoresThePreferences) {
             s.setValue("Expertenmodus", experte);
         }
         Starte();
-        EXPECT_EQ(f->Fr_Ber->cb_rechentiefe->currentIndex(), fall.index);
-        EXPECT_EQ(f->Fr_Ber->cb_experte->isChecked(), experte);
-        EXPECT_EQ(f->Fr_Ber->OptBtn->isHidden(), !experte);
-        f->Fr_Ber->cb_experte->click();
+        EXPECT_EQ(ImRahmen<QComboBox>("cb_rechentiefe")->currentIndex(), fall.index);
+        EXPECT_EQ(ImRahmen<QCheckBox>("cb_experte")->isChecked(), experte);
+        EXPECT_EQ(ImRahmen("OptBtn")->isHidden(), !experte);
+        ImRahmen<QCheckBox>("cb_experte")->click();
         f.reset();
         EXPECT_EQ(QSettings("Tarnwerk", "Kavo ZR").value("Options/Expertenmodus").toBool(),
                   !experte);
@@ -162,20 +162,20 @@ TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
     EXPECT_EQ(grid->columnWidth(0), 265);
     EXPECT_EQ(Zelle(grid, 1, 0), "Kreissäge");
 
-    f->Auftragsdaten.ACHanged = false;
+    Auftragsdaten().ACHanged = false;
     grid->selectRow(1);
     EXPECT_EQ(f->DM->q_maschinen.RecNo(), 1);
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kreissäge");
-    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    EXPECT_TRUE(Auftragsdaten().ACHanged);
 
     antworten = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
     f->Maschinen->Btn_MLoesche->click();
     EXPECT_EQ(grid->model()->rowCount(), 2);
     // The first row goes and the next machine takes its row number: still a change.
     grid->selectRow(0);
-    f->Auftragsdaten.ACHanged = false;
+    Auftragsdaten().ACHanged = false;
     f->Maschinen->Btn_MLoesche->click();
-    EXPECT_TRUE(f->Auftragsdaten.ACHanged);
+    EXPECT_TRUE(Auftragsdaten().ACHanged);
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kreissäge");
     f->Maschinen->Btn_MLoesche->click();
     EXPECT_EQ(grid->model()->rowCount(), 0);

@@ -105,27 +105,27 @@ TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
 
     Berechnung();
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
-    ASSERT_EQ(f->a->masch_bez, std::string("Gehrungssaege"));
-    ASSERT_TRUE(f->a->ber_usegehrung);
-    f->Fr_Ber->Btn_Komb->click();
+    ASSERT_EQ(Job()->masch_bez, std::string("Gehrungssaege"));
+    ASSERT_TRUE(Job()->ber_usegehrung);
+    ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
-    EXPECT_GT(f->Fr_Ber->Ergebnis->G_V->model()->rowCount(), 0);
+    EXPECT_GT(ImRahmen<TRasteransicht>("G_V")->model()->rowCount(), 0);
     // The window's jobs do not offer the machine file; its handler still writes it.
-    EXPECT_TRUE(f->Fr_Ber->Btn_CSVMaschine->isHidden());
+    EXPECT_TRUE(ImRahmen("Btn_CSVMaschine")->isHidden());
 
     const QString csv = tmp.filePath("gehrung.csv");
     const QString mappe = tmp.filePath("gehrung.xlsx");
     SetzeDateiantwort([&](const TDateiauswahl& auswahl, bool) {
         return auswahl.titel == "Maschinen-Steuerungsdatei speichern" ? csv : mappe;
     });
-    f->Fr_Ber->Btn_CSVMaschine->click();
+    ImRahmen("Btn_CSVMaschine")->click();
     QFile datei(csv);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readLine().endsWith(";UNBOUND\r\n"));
 
     f->Fr_Ber->Oeffner = [](const QUrl&) { return false; };
     antworten.push_back(QMessageBox::Yes);
-    f->Fr_Ber->Btn_Druck->click();
+    ImRahmen("Btn_Druck")->click();
     EXPECT_TRUE(meldungen.last().startsWith("Der Sägeplan kann nicht geöffnet werden"));
     EXPECT_EQ(XlsxLeser(mappe).Namen(), (QStringList{"Optimierung", "Sägeplan"}));
 }

@@ -99,8 +99,8 @@ TEST_F(Dienst, SwitchInAnyCaseArmsTheServiceBehindTheTrayWithExpertModeOff) {
         EXPECT_FALSE(f->a_auftragsdaten->isVisible());
         EXPECT_FALSE(f->a_berechnung->isVisible());
         EXPECT_FALSE(f->a_beenden->isVisible());
-        EXPECT_TRUE(f->Fr_Ber->cb_experte->isHidden());
-        EXPECT_FALSE(f->Fr_Ber->cb_experte->isChecked());
+        EXPECT_TRUE(ImRahmen<QCheckBox>("cb_experte")->isHidden());
+        EXPECT_FALSE(ImRahmen<QCheckBox>("cb_experte")->isChecked());
         f.reset();
         EXPECT_FALSE(QSettings(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"))
                          .value(QStringLiteral("Options/Expertenmodus"))
@@ -122,7 +122,7 @@ TEST_F(Dienst, ClosedWindowHidesWhileTheServiceAnswersOrdersThroughIt) {
     ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/A 17.csv") && Ruhig(); }));
     EXPECT_EQ(LeseTextdatei(aus + "/A 17.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
     // Back on the waiting order page without a job.
-    EXPECT_EQ(f->a, nullptr);
+    EXPECT_EQ(Job(), nullptr);
     EXPECT_TRUE(f->AP_Bearbeitung->isHidden());
     EXPECT_FALSE(f->AP_Auftragsdaten->isHidden());
 
@@ -144,7 +144,7 @@ public:
 
     void StarteBerechnung() override {
         if (laeufe++ == 0)
-            a->masch_colProcData = &saege;
+            Auftragsberechnung.Auftrag()->masch_colProcData = &saege;
         TMainform::StarteBerechnung();
     }
 

@@ -36,7 +36,7 @@ protected:
         const QAbstractItemModel* grid = f->Maschinen->DBGrid1->model();
         for (int s = 0; s < grid->columnCount(); ++s)
             texte << grid->headerData(s, Qt::Horizontal).toString();
-        texte << f->Fr_Ber->Btn_CSVMaschine->text() << f->Fr_Ber->Btn_Stop->text();
+        texte << ImRahmen("Btn_CSVMaschine")->text() << ImRahmen("Btn_Stop")->text();
         return texte;
     }
 };

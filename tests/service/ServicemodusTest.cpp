@@ -1,5 +1,7 @@
 #include "service/Servicemodus.h"
 
+#include "Saege.h"
+
 #include "base/Fehler.h"
 #include "geometry/Kollisionspruefung.h"
 #include "service/ServiceRechner.h"
@@ -31,17 +33,7 @@ namespace {
 
 const QString Daten = QStringLiteral(KAVOZR_SOURCE_DIR "/data/");
 
-TMaschinendatensatz Saege() {
-    TMaschinendatensatz m;
-    m.NR = 1;
-    m.BEZ = "Säge";
-    m.SCHNITTKBREITE = 3;
-    m.RESTSPANNL = 30;
-    m.GEHVONWINKEL = -60;
-    m.GEHBISWINKEL = 60;
-    m.FIXWINKEL = 0;
-    return m;
-}
+using test::Saege;
 
 // A collision module whose function is missing: every question about a cut fails.
 class TFehlendeKollisionsfunktion : public TKollisionspruefung {
@@ -61,7 +53,14 @@ public:
     };
 
     TTestRechner(TMaschinendatensatz maschine, std::ostream& meldungen, QString ausgabe)
-        : TServiceRechner(std::move(maschine), meldungen), ausgabe(std::move(ausgabe)) {}
+        : TServiceRechner(std::move(maschine), meldungen), ausgabe(std::move(ausgabe)) {
+        // Connected before the cycle, so the order is still there.
+        QObject::connect(this, &TServiceRechner::NotifyFinished, this, [this] {
+            const TAuftrag& a = *Rechner()->Auftrag();
+            laeufe.push_back({a.ber_maxopttime, a.ber_maxoptiter, a.tot_optiter, a.masch_bez,
+                              a.b_Terminated.load()});
+        });
+    }
 
     QString LadeAuftrag(const QString& datei) override {
         genommen << QFileInfo(datei).fileName();
@@ -69,18 +68,15 @@ public:
         return TServiceRechner::LadeAuftrag(datei);
     }
 
+    void StarteBerechnung() override {
+        Rechner()->Auftrag()->masch_colProcData = kollision;
+        TServiceRechner::StarteBerechnung();
+    }
+
     TKollisionspruefung* kollision = nullptr;
     QStringList genommen;
     std::vector<QStringList> antwortenBeimNehmen;
-    std::vector<TLauf> laeufe; // written on the worker, read once the run has ended
-
-protected:
-    void Rechne(TAuftragsberechnung& r) override {
-        r.a->masch_colProcData = kollision;
-        TServiceRechner::Rechne(r);
-        laeufe.push_back({r.a->ber_maxopttime, r.a->ber_maxoptiter, r.a->tot_optiter,
-                          r.a->masch_bez, r.a->b_Terminated.load()});
-    }
+    std::vector<TLauf> laeufe; // noted when a run has ended
 
 private:
     const QString ausgabe;

@@ -103,8 +103,8 @@ TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
 }
 
 void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
-    const TAuftrag& job = *r.a;
-    TBearbeitung keinPlan(r.a.get());
+    const TAuftrag& job = *r.Auftrag();
+    TBearbeitung keinPlan(r.Auftrag());
     keinPlan.FillSummen();
     QJsonObject o = SchreibeSolveErgebnis(job, job.bdisplay ? *job.bdisplay : keinPlan);
     o["improvements"] = job.tot_optiter;
@@ -155,7 +155,7 @@ private:
             throw EMeldung(ladefehler.toStdString());
         rechner.Berechnung(maschine, e.maxTime, e.maxIter);
         {
-            TFortschrittsanzeige fortschritt(err, *rechner.a);
+            TFortschrittsanzeige fortschritt(err, *rechner.Auftrag());
             rechner.StarteBerechnung(e.tiefe, [&] { fortschritt.NeuerBesterPlan(); });
         }
         const QString fehler = rechner.GetFehlerText();

@@ -7,16 +7,13 @@
 #include "app/gui/Servicefenster.h"
 #include "widgets/Uebersetzt.h"
 #include "order/Auftragsdatei.h"
-#include "order/Initberechnung.h"
 #include "service/ServiceRechner.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/ExcelExport.h"
-#include "results/MaschinenCSV.h"
 #include "results/ui/Berechnung_Frame.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +56,7 @@ bool IstServiceSchalter(const QStringList& argumente) {
 
 TMainform::TMainform(TStartumgebung umgebung)
     : Ordner(std::move(umgebung.Ordner)), ini_filename(Ordner.ini_filename),
-      Auftragsdaten(TZahlenformat(), Ordner.Programm) {
+      Auftragsberechnung(QLocale::system(), Ordner.Programm) {
     setWindowTitle(QStringLiteral("Kavo ZR"));
     // The window's font is small, as the grids' column widths expect it.
     QFont schrift = font();
@@ -77,7 +74,7 @@ TMainform::TMainform(TStartumgebung umgebung)
     layout->addWidget(Auftragsseite(), 1);
     AP_Bearbeitung = new QWidget(mitte);
     AP_Bearbeitung->setObjectName(QStringLiteral("AP_Bearbeitung"));
-    Fr_Ber = new TBerechnung_Frame(AP_Bearbeitung);
+    Fr_Ber = new TBerechnung_Frame(Auftragsberechnung, AP_Bearbeitung);
     auto* bearbeitung = new QVBoxLayout(AP_Bearbeitung);
     bearbeitung->setContentsMargins(0, 0, 0, 0);
     bearbeitung->addWidget(Fr_Ber);
@@ -87,13 +84,19 @@ TMainform::TMainform(TStartumgebung umgebung)
 
     Maschinen->ExecuteStammDetForm = std::move(umgebung.Maschinendialog);
     Auftrag->SetzeFixlDialog(umgebung.FixlDialog);
-    Fr_Ber->CheckRestBtn();
+    // Connected after the frame, so that the frame's listeners hear of the end while the
+    // window is still open.
+    connect(&Auftragsberechnung, &TAuftragsberechnung::Beendet, this, [this] {
+        if (FSchliessenNachLauf)
+            close();
+    });
     Fr_Ber->OnExcelExport = [](const TErgebnisanzeige& anzeige, const QString& pfad) {
         return ExcelExportSelect(anzeige, pfad);
     };
 
     TOptionen optionen;
-    const int letzte = static_cast<int>(Fr_Ber->lauf.cb_rechentiefe.Items.size()) - 1;
+    const int letzte =
+        static_cast<int>(Auftragsberechnung.lauf.cb_rechentiefe.Items.size()) - 1;
     Fr_Ber->SetzeRechentiefe(
         std::min(optionen.einstellungen.value(QStringLiteral("Rechentiefe"), 1).toInt(), letzte));
     Fr_Ber->SetzeExpertenmodus(
@@ -118,9 +121,10 @@ TMainform::TMainform(TStartumgebung umgebung)
 TMainform::~TMainform() {
     // The tray icon goes, and nothing of the service acts on the window any more.
     Service.reset();
-    TOptionen().einstellungen.setValue(QStringLiteral("Expertenmodus"), Fr_Ber->lauf.cb_experte);
-    // The pages go first: the frame stops a computation on the job, the grids leave the
-    // order, while both still exist.
+    TOptionen().einstellungen.setValue(QStringLiteral("Expertenmodus"),
+                                       Auftragsberechnung.lauf.cb_experte);
+    // The pages go first, while the order they show still exists; a computation still
+    // running ends with the order.
     delete takeCentralWidget();
 }
 
@@ -167,7 +171,7 @@ QWidget* TMainform::Auftragsseite() {
     AP_Auftragsdaten = new QWidget(this);
     AP_Auftragsdaten->setObjectName(QStringLiteral("AP_Auftragsdaten"));
     Maschinen = new TMaschinenpanel(*DM, AP_Auftragsdaten);
-    Auftrag = new TAuftragspanel(Auftragsdaten, Ordner.DataDir, AP_Auftragsdaten);
+    Auftrag = new TAuftragspanel(Auftragsberechnung.daten, Ordner.DataDir, AP_Auftragsdaten);
     p_Auftragdaten_warte = new QLabel(Uebersetzt("Warte auf Auftragsdaten"), AP_Auftragsdaten);
     p_Auftragdaten_warte->setObjectName(QStringLiteral("p_Auftragdaten_warte"));
     static_cast<QLabel*>(p_Auftragdaten_warte)->setAlignment(Qt::AlignCenter);
@@ -178,7 +182,7 @@ QWidget* TMainform::Auftragsseite() {
     layout->addWidget(Auftrag, 1);
     layout->addWidget(p_Auftragdaten_warte, 1);
     connect(Maschinen, &TMaschinenpanel::s_maschinenDataChange, this,
-            [this] { Auftragsdaten.ACHanged = true; });
+            [this] { Auftragsberechnung.daten.ACHanged = true; });
     return AP_Auftragsdaten;
 }
 
@@ -209,15 +213,19 @@ void TMainform::Initberechnung() {
         TAuftragspanel* panel;
         ~TZeigeDaten() { panel->ZeigeDaten(); }
     } zeige{Auftrag};
-    kavozr::Initberechnung(Auftragsdaten, DM->AktuelleMaschine(), FMaxTime, FMaxIter, a);
-    Fr_Ber->UpdateDisplayBewertung(a.get());
+    Auftragsberechnung.Initberechnung(DM->AktuelleMaschine(), FMaxTime, FMaxIter);
 }
 
 void TMainform::a_berechnungExecute() {
     // A value still in a cell editor is an edit of the order too.
     Auftrag->UebernimmEingaben();
     // A job under computation is not rebuilt; the changes wait for the next "Berechnung".
-    const bool neu = (Auftragsdaten.ACHanged || !a) && !Fr_Ber->Laeuft();
+    const bool neu = Auftragsberechnung.BrauchtNeuenAuftrag();
+    // The frame shows what came of it, also when the job's preparation refuses an entry.
+    struct TZeigeZustand {
+        TBerechnung_Frame* frame;
+        ~TZeigeZustand() { frame->ZeigeZustand(); }
+    } zeige{Fr_Ber};
     if (neu)
         Initberechnung();
     AP_Auftragsdaten->hide();
@@ -226,13 +234,8 @@ void TMainform::a_berechnungExecute() {
     a_auftragsdaten->setChecked(false);
     if (!neu)
         return;
-    Fr_Ber->l_ablageplaetze->show();
-    Fr_Ber->cb_ablageplaetze->show();
-    Fr_Ber->InitData(a.get(), true);
-    Fr_Ber->FillKBisBox(false);
-    Fr_Ber->init_grid_texts();
-    Fr_Ber->Summieren();
-    Auftragsdaten.ACHanged = false;
+    Fr_Ber->ZeigeAblagefaecher();
+    Auftragsberechnung.UebernimmAuftrag();
 }
 
 void TMainform::a_HilfeExecute() {
@@ -253,9 +256,9 @@ void TMainform::closeEvent(QCloseEvent* event) {
         }
         ForceTaskBarClose = true;
     }
-    if (Fr_Ber->Laeuft()) {
-        // The window closes once the computation has stopped: the frame closes it, or in
-        // service mode the end of the service.
+    if (Auftragsberechnung.Laeuft()) {
+        // The window closes once the computation has stopped: at the run's end, or in
+        // service mode at the end of the service.
         event->ignore();
         if (Meldung(this,
                     Uebersetzt("Achtung: Die Berechnung läuft noch. Soll der Rechenvorgang "
@@ -265,9 +268,8 @@ void TMainform::closeEvent(QCloseEvent* event) {
             if (Service) {
                 Service->Servicemodus.Beende();
             } else {
-                Fr_Ber->Btn_StopClick();
-                if (a)
-                    a->b_closepgm = true;
+                Auftragsberechnung.StoppeBerechnung();
+                FSchliessenNachLauf = true;
             }
         }
         return;
@@ -279,7 +281,7 @@ void TMainform::closeEvent(QCloseEvent* event) {
 }
 
 QString TMainform::LadeAuftrag(const QString& datei) {
-    const QString fehler = AuftragLaden(Auftragsdaten, datei);
+    const QString fehler = AuftragLaden(Auftragsberechnung.daten, datei);
     Auftrag->ZeigeDaten();
     return fehler;
 }
@@ -291,32 +293,32 @@ void TMainform::Berechnung(int32_t maxTime, int32_t maxIter) {
 }
 
 void TMainform::StarteBerechnung() {
-    Fr_Ber->StarteBerechnung();
+    Auftragsberechnung.Optimiere();
 }
 
 bool TMainform::BerechnungLaeuft() const {
-    return Fr_Ber->Laeuft();
+    return Auftragsberechnung.Laeuft();
 }
 
 void TMainform::StoppeBerechnung() {
-    Fr_Ber->Btn_StopClick();
+    Auftragsberechnung.StoppeBerechnung();
 }
 
 QString TMainform::CheckCanSaveCSVMaschine() const {
-    return kavozr::CheckCanSaveCSVMaschine(Fr_Ber->anzeige);
+    return Auftragsberechnung.CheckCanSaveCSVMaschine();
 }
 
 void TMainform::SaveCSVMaschine(const QString& fn) {
-    kavozr::SaveCSVMaschine(Fr_Ber->anzeige, fn);
+    Auftragsberechnung.SaveCSVMaschine(fn);
 }
 
 QString TMainform::GetFehlerText() const {
-    return Fr_Ber->GetFehlerText();
+    return Auftragsberechnung.GetFehlerText();
 }
 
 void TMainform::resetAll() {
-    Fr_Ber->resetAll();
-    a.reset();
+    Auftragsberechnung.resetAll();
+    Fr_Ber->ZeigeZustand();
     // A file that failed half-read leaves the order panel behind its model.
     Auftrag->ZeigeDaten();
     a_auftragsdatenExecute();

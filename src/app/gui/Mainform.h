@@ -1,17 +1,16 @@
 #pragma once
 
 // The main window: a toolbar, the order page (machines and order entry) and the computation
-// page (the result frame), one of them shown at a time. It owns the order, the job and the
-// machine database and wires the pages' actions; the pages bring their own logic.
+// page (the result frame), one of them shown at a time. It owns the order's computation and
+// the machine database and wires the pages' actions; the pages bring their own logic.
 
 #include "app/gui/Programmordner.h"
-#include "engine/Auftrag.h"
 #include "geometry/ui/Auftrag_fixlaenge_detForm.h"
 #include "masterdata/DM.h"
 #include "masterdata/ui/Maschine_DetForm.h"
-#include "order/Auftragsdaten.h"
 #include "service/ServiceHost.h"
 #include "order/ui/Fixlgruppenansicht.h"
+#include "results/Auftragsberechnung.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -84,8 +83,7 @@ public:
     TProgrammordner Ordner;
     QString ini_filename;
     std::unique_ptr<TDM> DM;
-    TAuftragsdaten Auftragsdaten;
-    std::unique_ptr<TAuftrag> a;
+    TAuftragsberechnung Auftragsberechnung; // the order, its job and its computation
     bool TaskBarMode = false;
     bool ForceTaskBarClose = false;
     int32_t FMaxTime = 0;
@@ -115,6 +113,8 @@ private:
     void FormClose();
 
     bool FGezeigt = false;
+    // The user asked to quit while the computation ran: the window closes at its end.
+    bool FSchliessenNachLauf = false;
 };
 
 } // namespace kavozr

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QStyle>
 #include <QSystemTrayIcon>
 
@@ -55,7 +54,7 @@ void TServicefenster::Ruste(bool infobereich) {
     connect(
         frame, &TBerechnung_Frame::NotifyFinished, &Servicemodus,
         [this] {
-            if (!fenster.Fr_Ber->Laeuft())
+            if (!fenster.BerechnungLaeuft())
                 Servicemodus.ServiceFinished();
         },
         Qt::QueuedConnection);
@@ -69,8 +68,7 @@ void TServicefenster::Ruste(bool infobereich) {
         },
         Qt::QueuedConnection);
 
-    frame->SetzeExpertenmodus(false);
-    frame->cb_experte->hide();
+    frame->SperreExpertenmodus();
     fenster.a_auftragsdaten->setVisible(false);
     fenster.a_berechnung->setVisible(false);
     fenster.a_beenden->setVisible(false);

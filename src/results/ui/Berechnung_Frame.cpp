@@ -4,15 +4,12 @@
 #include "widgets/Knopffarben.h"
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
-#include "engine/Bearbeitung.h"
-#include "results/Berechnungsthread.h"
+#include "results/Auftragsberechnung.h"
 #include "results/ExcelExport.h"
 #include "results/ExcelMappe.h"
-#include "results/MaschinenCSV.h"
 #include "results/ui/Ergebnisansicht.h"
 #include "results/ui/Rasteransicht.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -30,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
-#include <memory>
 
 namespace kavozr {
 
@@ -57,11 +53,11 @@ void FuelleBox(QComboBox* box, const TAuswahlliste& liste) {
 
 } // namespace
 
-TBerechnung_Frame::TBerechnung_Frame(QWidget* parent)
+TBerechnung_Frame::TBerechnung_Frame(TAuftragsberechnung& ablauf, QWidget* parent)
     : QWidget(parent), Oeffner([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      FEmpfaenger(new QObject(this)) {
+      ablauf(ablauf) {
     setObjectName(QStringLiteral("Fr_Ber"));
-    Ergebnis = new TErgebnisansicht(anzeige, this);
+    Ergebnis = new TErgebnisansicht(ablauf.anzeige, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(Ergebnis, 1);
@@ -70,29 +66,30 @@ TBerechnung_Frame::TBerechnung_Frame(QWidget* parent)
     t_prg = new QTimer(this);
     t_prg->setInterval(1000);
     connect(t_prg, &QTimer::timeout, this, &TBerechnung_Frame::t_prgTimer);
-    connect(Btn_Komb, &QToolButton::clicked, this, [this] { Aktion([this] { Btn_KombClick(); }); });
-    connect(OptBtn, &QToolButton::clicked, this, [this] { Aktion([this] { OptBtnClick(); }); });
-    connect(Btn_Rest, &QToolButton::clicked, this, [this] { Aktion([this] { Btn_RestClick(); }); });
-    connect(Btn_Stop, &QToolButton::clicked, this, &TBerechnung_Frame::Btn_StopClick);
-    connect(Btn_CSVMaschine, &QToolButton::clicked, this,
-            [this] { Aktion([this] { Btn_CSVMaschineClick(); }); });
-    connect(Btn_Druck, &QToolButton::clicked, this,
-            [this] { Aktion([this] { Btn_DruckClick(); }); });
-    connect(CB_KBIS, &QComboBox::activated, this, [this](int i) { lauf.CB_KBISChange(i); });
+    const auto knopf = [this](QToolButton* k, std::function<void()> aktion) {
+        connect(k, &QToolButton::clicked, this, [this, aktion] { Aktion(aktion); });
+    };
+    knopf(Btn_Komb, [&ablauf] { ablauf.Neustart(); });
+    knopf(OptBtn, [this] { OptBtnClick(); });
+    knopf(Btn_Rest, [&ablauf] { ablauf.RestNeuRechnen(); });
+    knopf(Btn_CSVMaschine, [this] { Btn_CSVMaschineClick(); });
+    knopf(Btn_Druck, [this] { Btn_DruckClick(); });
+    connect(Btn_Stop, &QToolButton::clicked, &ablauf, &TAuftragsberechnung::StoppeBerechnung);
+    connect(CB_KBIS, &QComboBox::activated, this,
+            [&ablauf](int i) { ablauf.lauf.CB_KBISChange(i); });
     connect(cb_ablageplaetze, &QComboBox::activated, this,
-            [this](int i) { lauf.cb_ablageplaetzeChange(i); });
-    connect(cb_rechentiefe, &QComboBox::activated, this,
-            [this](int i) { lauf.cb_rechentiefe.ItemIndex = i; });
+            [&ablauf](int i) { ablauf.lauf.cb_ablageplaetzeChange(i); });
+    connect(cb_rechentiefe, &QComboBox::activated, &ablauf,
+            &TAuftragsberechnung::SetzeRechentiefe);
     connect(cb_experte, &QCheckBox::clicked, this, &TBerechnung_Frame::cb_experteClick);
 
-    // Expert mode is off until the main window restores it.
-    anzeige.init_grid_texts();
-    anzeige.Summieren();
+    connect(&ablauf, &TAuftragsberechnung::Startet, Btn_Stop, &QWidget::show);
+    connect(&ablauf, &TAuftragsberechnung::Gestartet, this, &TBerechnung_Frame::Sync_StartedA);
+    connect(&ablauf, &TAuftragsberechnung::NeuerBesterPlan, this,
+            &TBerechnung_Frame::ZeigeZustand);
+    connect(&ablauf, &TAuftragsberechnung::Fehler, this, &TBerechnung_Frame::Sync_DisplayFehler);
+    connect(&ablauf, &TAuftragsberechnung::Beendet, this, &TBerechnung_Frame::Sync_StoppedA);
     ZeigeZustand();
-}
-
-TBerechnung_Frame::~TBerechnung_Frame() {
-    BeendeThread();
 }
 
 QWidget* TBerechnung_Frame::Laufsteuerung() {
@@ -122,7 +119,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     CB_KBIS->setMinimumWidth(170);
     cb_ablageplaetze = box("cb_ablageplaetze");
     cb_rechentiefe = box("cb_rechentiefe");
-    cb_rechentiefe->addItems(lauf.cb_rechentiefe.Items);
+    cb_rechentiefe->addItems(ablauf.lauf.cb_rechentiefe.Items);
     l_ablageplaetze = new QLabel(Uebersetzt("Ablagefächer"), panel);
     l_ablageplaetze->setObjectName(QStringLiteral("l_ablageplaetze"));
     l_ablageplaetze->hide();
@@ -180,12 +177,8 @@ void TBerechnung_Frame::Aktion(const std::function<void()>& aktion) {
     ZeigeZustand();
 }
 
-bool TBerechnung_Frame::Laeuft() const {
-    // Hidden explicitly, not merely invisible because the page is not shown.
-    return !Btn_Stop->isHidden();
-}
-
 void TBerechnung_Frame::ZeigeZustand() {
+    const TLaufsteuerung& lauf = ablauf.lauf;
     FuelleBox(CB_KBIS, lauf.CB_KBIS);
     FuelleBox(cb_ablageplaetze, lauf.cb_ablageplaetze);
     {
@@ -200,7 +193,24 @@ void TBerechnung_Frame::ZeigeZustand() {
     OptBtn->setVisible(lauf.OptBtnVisible);
     Btn_Rest->setVisible(lauf.Btn_RestVisible);
     Btn_CSVMaschine->setVisible(lauf.Btn_CSVMaschineVisible);
+    if (ablauf.Laeuft())
+        Btn_Stop->show();
+    else
+        ZeigeRuhe();
     Ergebnis->ZeigeWerte();
+}
+
+void TBerechnung_Frame::ZeigeRuhe() {
+    Btn_Stop->hide();
+    CB_KBIS->setEnabled(true);
+    cb_ablageplaetze->setEnabled(true);
+    s_PG->hide();
+    s_rand->hide();
+}
+
+void TBerechnung_Frame::ZeigeAblagefaecher() {
+    l_ablageplaetze->show();
+    cb_ablageplaetze->show();
 }
 
 void TBerechnung_Frame::SetzeExpertenmodus(bool an) {
@@ -211,141 +221,32 @@ void TBerechnung_Frame::SetzeExpertenmodus(bool an) {
     cb_experteClick();
 }
 
+void TBerechnung_Frame::SperreExpertenmodus() {
+    SetzeExpertenmodus(false);
+    cb_experte->hide();
+}
+
 void TBerechnung_Frame::SetzeRechentiefe(int index) {
-    lauf.cb_rechentiefe.ItemIndex = index;
+    ablauf.SetzeRechentiefe(index);
     ZeigeZustand();
 }
 
 void TBerechnung_Frame::cb_experteClick() {
-    lauf.cb_experte = cb_experte->isChecked();
-    anzeige.init_grid_texts();
+    ablauf.SetzeExpertenmodus(cb_experte->isChecked());
     ZeigeZustand();
-}
-
-void TBerechnung_Frame::InitData(TAuftrag* newa, bool NeuStart) {
-    lauf.InitData(newa, NeuStart);
-    ZeigeZustand();
-}
-
-void TBerechnung_Frame::FillKBisBox(bool olditemIndex) {
-    lauf.FillKBisBox(olditemIndex);
-    ZeigeZustand();
-}
-
-void TBerechnung_Frame::init_grid_texts() {
-    anzeige.init_grid_texts();
-    ZeigeZustand();
-}
-
-void TBerechnung_Frame::Summieren() {
-    anzeige.Summieren();
-}
-
-void TBerechnung_Frame::UpdateDisplayBewertung(TAuftrag* a) {
-    anzeige.UpdateDisplayBewertung(a);
-    ZeigeZustand();
-}
-
-void TBerechnung_Frame::CheckRestBtn() {
-    anzeige.CheckRestBtn();
-    Ergebnis->ZeigeWerte();
 }
 
 void TBerechnung_Frame::SetButtonColor(const TKnopffarben& farben) {
     SetzeKnopffarben(this, farben);
 }
 
-void TBerechnung_Frame::StartThread(TAuftrag& job, bool neustart) {
-    job.b_istneustart = neustart;
-    auto* thread = new TBerechnungsthread(job, GetRechentiefe());
-    job.BThread = thread;
-    thread->Verbinde(
-        FEmpfaenger, [this] { Sync_StartedA(); }, [this] { Sync_DisplayBewertungA(); },
-        [this] { Sync_DisplayFehler(); }, [this] { Sync_StoppedA(); });
-    // A run that has ended is released on the window thread.
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    FThread = thread;
-    // The running state begins here, so that no second start gets in before Started.
-    Btn_Stop->show();
-    thread->start();
-}
-
-void TBerechnung_Frame::Btn_KombClick() {
-    TAuftrag* job = GetAuftrag();
-    if (Laeuft() || !job)
-        return;
-    CheckRestBtn();
-    job->b_Terminated = false;
-    InitData(job, true);
-    FillKBisBox(true);
-    job->ber_ablageplaetze = lauf.cb_ablageplaetze.ItemIndex;
-    if (!OptBtn->isHidden()) {
-        // Expert mode: the candidates of one search, for the user to choose from.
-        TBearbeitung bakt(job);
-        bakt.FillSummen();
-        bakt.berechnekombi(GetRechentiefe());
-        bakt.KuerzeKombi();
-        bakt.Bewertekombi();
-        bakt.KuerzeBeste(15);
-        anzeige.ShowPlan(bakt);
-        return;
-    }
-    job->bakt = std::make_unique<TBearbeitung>(job);
-    StartThread(*job, true);
-}
-
 void TBerechnung_Frame::OptBtnClick() {
-    StarteBerechnung();
-}
-
-void TBerechnung_Frame::StarteBerechnung() {
-    TAuftrag* job = GetAuftrag();
-    if (Laeuft() || !job)
-        return;
-    // A cell being edited hands its text over when it loses the focus.
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && (fokus == Ergebnis->G_V || Ergebnis->G_V->isAncestorOf(fokus))) {
-        CB_KBIS->setFocus();
-        QCoreApplication::processEvents();
-    }
-    FillKBisBox(true);
-    job->ber_ablageplaetze = lauf.cb_ablageplaetze.ItemIndex;
-    job->ber_kbisitemindex = lauf.CB_KBIS.ItemIndex;
-    job->bakt = std::make_unique<TBearbeitung>(job);
-    anzeige.LadeBewertung(*job->bakt);
-    job->bakt->FillSummen();
-    job->bopt.reset();
-    job->b_Terminated = false;
-    StartThread(*job, false);
-}
-
-void TBerechnung_Frame::Btn_RestClick() {
-    TAuftrag* job = GetAuftrag();
-    if (Laeuft() || !job)
-        return;
-    // The stop of the last run must not end this search before it starts.
-    job->b_Terminated = false;
-    TBearbeitung b(job);
-    anzeige.LadeBewertung(b);
-    b.FillSummen();
-    if (b.tot_hl == 0) {
-        Btn_KombClick();
-        return;
-    }
-    b.berechnekombi(GetRechentiefe());
-    b.KuerzeKombi();
-    b.Bewertekombi();
-    b.KuerzeBeste(20);
-    anzeige.ShowPlan(b);
-}
-
-void TBerechnung_Frame::Btn_StopClick() {
-    if (TAuftrag* job = GetAuftrag())
-        job->b_Terminated = true;
+    Ergebnis->G_V->UebernimmEditor();
+    ablauf.Optimiere();
 }
 
 void TBerechnung_Frame::Btn_CSVMaschineClick() {
-    const QString pruefung = CheckCanSaveCSVMaschine(anzeige);
+    const QString pruefung = ablauf.CheckCanSaveCSVMaschine();
     if (!pruefung.isEmpty()) {
         Meldung(this, pruefung);
         return;
@@ -354,11 +255,12 @@ void TBerechnung_Frame::Btn_CSVMaschineClick() {
         SpeicherDatei(this, {Uebersetzt("Maschinen-Steuerungsdatei speichern"), QString(),
                              Uebersetzt("CSV-Dateien (*.csv)"), QStringLiteral("csv")});
     if (!datei.isEmpty())
-        SaveCSVMaschine(anzeige, datei);
+        ablauf.SaveCSVMaschine(datei);
 }
 
 void TBerechnung_Frame::Btn_DruckClick() {
-    const QString pruefung = CheckCanExcelExport(anzeige, Laeuft());
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    const QString pruefung = CheckCanExcelExport(anzeige, ablauf.Laeuft());
     if (!pruefung.isEmpty()) {
         Meldung(this, pruefung);
         return;
@@ -392,7 +294,7 @@ void TBerechnung_Frame::SpeichereMappe(const QString& datei) {
 void TBerechnung_Frame::Sync_StartedA() {
     FLaufzeit.start();
     ZeigeLaufzeit();
-    lauf.s_dir = 3;
+    ablauf.lauf.s_dir = 3;
     s_PG->move(MarkeLinks, s_PG->y());
     s_PG->show();
     s_rand->show();
@@ -400,38 +302,20 @@ void TBerechnung_Frame::Sync_StartedA() {
     CB_KBIS->setEnabled(false);
     cb_ablageplaetze->setEnabled(false);
     Btn_Stop->show();
-    CheckRestBtn();
-}
-
-void TBerechnung_Frame::Sync_DisplayBewertungA() {
-    if (TAuftrag* job = GetAuftrag(); job && job->bopt)
-        anzeige.ShowPlan(*job->bopt);
-    ZeigeZustand();
+    Ergebnis->ZeigeWerte();
 }
 
 void TBerechnung_Frame::Sync_DisplayFehler() {
     if (isSignalConnected(QMetaMethod::fromSignal(&TBerechnung_Frame::NotifyError)))
         emit NotifyError(this);
     else
-        Meldung(this, GetFehlerText());
+        Meldung(this, ablauf.GetFehlerText());
 }
 
 void TBerechnung_Frame::Sync_StoppedA() {
-    Btn_Stop->hide();
-    CB_KBIS->setEnabled(true);
-    cb_ablageplaetze->setEnabled(true);
-    s_PG->hide();
-    s_rand->hide();
-    bool schliessen = false;
-    if (TAuftrag* job = GetAuftrag()) {
-        job->BThread = nullptr;
-        schliessen = job->b_closepgm;
-    }
-    CheckRestBtn();
+    ZeigeRuhe();
+    Ergebnis->ZeigeWerte();
     emit NotifyFinished(this);
-    // The user asked to quit while the computation ran.
-    if (schliessen)
-        window()->close();
 }
 
 void TBerechnung_Frame::t_prgTimer() {
@@ -439,45 +323,18 @@ void TBerechnung_Frame::t_prgTimer() {
         t_prg->stop();
         return;
     }
-    s_PG->move(s_PG->x() + lauf.s_dir, s_PG->y());
+    int& s_dir = ablauf.lauf.s_dir;
+    s_PG->move(s_PG->x() + s_dir, s_PG->y());
     if (s_PG->x() + s_PG->width() > MarkeRechts)
-        lauf.s_dir = -std::abs(lauf.s_dir);
+        s_dir = -std::abs(s_dir);
     if (s_PG->x() < MarkeLinks)
-        lauf.s_dir = std::abs(lauf.s_dir);
+        s_dir = std::abs(s_dir);
     ZeigeLaufzeit();
 }
 
 void TBerechnung_Frame::ZeigeLaufzeit() {
     const qint64 s = FLaufzeit.isValid() ? FLaufzeit.elapsed() / 1000 : 0;
     L_Laufzeit->setText(QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')));
-}
-
-void TBerechnung_Frame::BeendeThread() {
-    if (!FThread)
-        return;
-    // Before its stopped notification the thread still works on the job, which is alive;
-    // after it the thread touches the job no more and only ends.
-    if (Laeuft()) {
-        FThread->fAuftrag.b_Terminated = true;
-        FThread->Trenne(FEmpfaenger);
-        FThread->wait();
-        FThread->fAuftrag.BThread = nullptr;
-    }
-    delete FThread.data();
-    // The stopped notification will not come; the frame is idle again.
-    Btn_Stop->hide();
-    s_PG->hide();
-    s_rand->hide();
-    CB_KBIS->setEnabled(true);
-    cb_ablageplaetze->setEnabled(true);
-}
-
-void TBerechnung_Frame::resetAll() {
-    if (!GetAuftrag())
-        return;
-    if (GetAuftrag()->BThread)
-        BeendeThread();
-    lauf.a_normal = nullptr;
 }
 
 } // namespace kavozr

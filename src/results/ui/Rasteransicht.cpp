@@ -228,6 +228,14 @@ void TRasteransicht::keyPressEvent(QKeyEvent* event) {
         EnterGedrueckt();
 }
 
+void TRasteransicht::UebernimmEditor() {
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TRasteransicht::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, hint);
     // Enter in the cell editor commits the cell and ends editing with this hint.

@@ -36,6 +36,10 @@ public:
     // Called with the edited cell when the user confirms it with Enter.
     std::function<void()> EnterGedrueckt;
 
+    // The open editor of the current cell hands its text over and closes, as it would on
+    // losing the focus.
+    void UebernimmEditor();
+
     QTableView* FesteSpalte;
 
 protected:
