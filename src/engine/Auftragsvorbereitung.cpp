@@ -27,8 +27,8 @@ bool InHundertstel(long double mm, int32_t& ergebnis) {
     return true;
 }
 
-[[noreturn]] void melde(const char* format, const char* platzhalter, const std::string& wert) {
-    throw EMeldung(ersetzePlatzhalter(_(format), platzhalter, wert));
+[[noreturn]] void melde(const char* format, const std::string& wert) {
+    throw EMeldung(format, {wert});
 }
 
 void setzeZurueck(TAuftrag& job, bool NeuStart) {
@@ -58,14 +58,14 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
         ++nummer;
         int32_t c = 0;
         if (!InHundertstel(e.laenge, c))
-            melde(N_("Fehler bei der Angabe der %d. Lagerlänge"), "%d", std::to_string(nummer));
+            melde(N_("Fehler bei der Angabe der %d. Lagerlänge"), std::to_string(nummer));
         int k = 1;
         while (k <= job.anzprodl &&
                (job.prodOrglaenge[k] != c || job.prodprioritaeten[k] != e.prio))
             ++k;
         const bool neu = k > job.anzprodl;
         if (neu && k > MaxIt)
-            melde(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"), "%d",
+            melde(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"),
                   std::to_string(MaxIt));
         if (NeuStart)
             job.prodORGanzahlen[k] += e.anzahl;
@@ -96,7 +96,7 @@ void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) 
     job.fixLaengenAusFlaeche[i] +=
         RundeInt(job.fixaddwinkel2[i] / 2.0L - job.fixaddwinkel1[i] / 2.0L);
     if (job.fixOrglaengen[i] - job.fixaddwinkel1[i] + job.fixaddwinkel2[i] < 0.0001L)
-        melde(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."), "%s",
+        melde(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."),
               KurzeZahl(job.fixOrglaengen[i] / 100.0L));
 }
 
@@ -109,12 +109,12 @@ void fixlaengen(TAuftrag& job, bool NeuStart) {
     for (TFixlaengenEintrag f = NextFixlaenge(job, cursor); f.anzahl != 0;
          f = NextFixlaenge(job, cursor)) {
         if (job.anzfixl == MaxFixlaengen)
-            melde(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"), "%d",
+            melde(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"),
                   std::to_string(MaxFixlaengen));
         const int i = job.anzfixl + 1;
         int32_t laenge = 0;
         if (!InHundertstel(f.laenge, laenge))
-            melde(N_("Fehler bei der Angabe der %d. Fixlänge"), "%d", std::to_string(i));
+            melde(N_("Fehler bei der Angabe der %d. Fixlänge"), std::to_string(i));
         job.anzfixl = i;
         if (NeuStart)
             job.fixORGanzahlen[i] = f.anzahl;

@@ -33,9 +33,9 @@ bool TColMaschineData::CalcCollision(long double restlaenge, long double matbrei
         if (!adresse)
             adresse = dlsym(m_library, KollisionsExportNameItanium(CFuncNumber).c_str());
         if (!adresse)
-            throw EMeldung(ersetzePlatzhalter(_("Der Prozedureinsprungpunkt für die Funktion "
-                                                "\"%s\" wurde im Kollisionsmodul nicht gefunden"),
-                                              "%s", name));
+            throw EMeldung(N_("Der Prozedureinsprungpunkt für die Funktion "
+                              "\"%s\" wurde im Kollisionsmodul nicht gefunden"),
+                           {name});
         cFuncPtr = reinterpret_cast<TKollisionsfunktion>(adresse);
     }
     return cFuncPtr(static_cast<double>(restlaenge), static_cast<double>(winkel * GradInRadiant),

@@ -103,14 +103,14 @@ void TDM::q_maschinenBeforePost() {
         return static_cast<long double>(q_maschinen.Feld(QString::fromLatin1(feld)).toDouble());
     };
     if (q_maschinen.Feld(QStringLiteral("BEZ")).toString().isEmpty())
-        throw EMeldung(_("Sie müssen eine Bezeichnung für die Maschine angeben."));
+        throw EMeldung(N_("Sie müssen eine Bezeichnung für die Maschine angeben."));
     if (!HatHoechstensZweiNachkommastellen(zahl("RESTSPANNL")))
-        throw EMeldung(_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
+        throw EMeldung(N_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
     if (!HatHoechstensZweiNachkommastellen(zahl("SCHNITTKBREITE")))
-        throw EMeldung(_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
+        throw EMeldung(N_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
     if (zahl("GEHVONWINKEL") > zahl("GEHBISWINKEL"))
-        throw EMeldung(_("Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
-                         "\"Gehrungsschnitt bis\"."));
+        throw EMeldung(N_("Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
+                          "\"Gehrungsschnitt bis\"."));
 }
 
 void TDM::q_maschinenNewRecord() {

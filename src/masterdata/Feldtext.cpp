@@ -8,7 +8,7 @@ namespace kavozr {
 namespace {
 
 [[noreturn]] void Ungueltig(const char* meldung, const QString& text) {
-    throw EMeldung(ersetzePlatzhalter(meldung, "%s", text.toStdString()));
+    throw EMeldung(meldung, {text.toStdString()});
 }
 
 bool IstGanzzahltyp(QMetaType typ) {
@@ -42,7 +42,7 @@ QVariant WertAusFeldtext(const QString& text, QMetaType typ, const TZahlenformat
     if (typ.id() == QMetaType::Double) {
         const auto zahl = format.Zahl(text);
         if (!zahl)
-            Ungueltig(_("'%s' ist kein gültiger Gleitkommawert"), text);
+            Ungueltig(N_("'%s' ist kein gültiger Gleitkommawert"), text);
         return static_cast<double>(*zahl);
     }
     return text;
@@ -61,7 +61,7 @@ bool IstFeldzeichen(QChar zeichen, QMetaType typ, const TZahlenformat& format) {
 int GanzzahlAusFeldtext(const QString& text, const TZahlenformat& format) {
     const auto zahl = format.Ganzzahl(text);
     if (!zahl)
-        Ungueltig(_("'%s' ist kein gültiger Integerwert"), text);
+        Ungueltig(N_("'%s' ist kein gültiger Integerwert"), text);
     return *zahl;
 }
 

@@ -88,7 +88,7 @@ void TFixlaengendetails::PCChange(int seite) {
 }
 
 void TFixlaengendetails::Pruefe() const {
-    const auto fehler = [](const char* meldung) { throw EMeldung(_(meldung)); };
+    const auto fehler = [](const char* meldung) { throw EMeldung(meldung); };
     const auto keineZahl = [this](const QString& text) { return !Zahlen.Zahl(text); };
     if (!Zahlen.Ganzzahl(E_Anzahl))
         fehler(N_("Die Anzahl fehlt oder ist ungültig"));

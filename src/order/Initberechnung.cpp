@@ -23,7 +23,7 @@ constexpr int MaxFixlZeilenMitKopf = MaxIt + 1;
 }
 
 [[noreturn]] void meldeGrenze(const char* format) {
-    throw EMeldung(ersetzePlatzhalter(format, "%d", std::to_string(MaxIt)));
+    throw EMeldung(format, {std::to_string(MaxIt)});
 }
 
 // A setting typed in mm: a number with at most two decimals.
@@ -39,26 +39,26 @@ long double einstellung(const TZahlenformat& zahlen, const QString& text, const 
 
 void pruefeZeilenzahlen(const TAuftragsdaten& daten) {
     if (daten.g_hsl.RowCount() > MaxLagerzeilen)
-        meldeGrenze(_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
+        meldeGrenze(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
     if (daten.g_hsl.RowCount() == 0)
-        melde(_("Sie haben keine Lagerlängen angegeben!"));
+        melde(N_("Sie haben keine Lagerlängen angegeben!"));
     const TTextTabelle& eins = daten.G_Fixl();
     if (eins.DatenZeilen() == 0 ||
         (eins.DatenZeilen() == 1 &&
          (eins.Cell(FixlSpalteAnzahl, 1).isEmpty() || eins.Cell(FixlSpalteLaenge, 1).isEmpty())))
-        melde(_("Sie haben keine Fixlängen angegeben!"));
+        melde(N_("Sie haben keine Fixlängen angegeben!"));
     int zeilen = 0;
     for (const TFixlGruppe& gruppe : daten.Fixl)
         zeilen += gruppe.Grid.RowCount();
     if (zeilen > MaxFixlZeilenMitKopf)
-        meldeGrenze(_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"));
+        meldeGrenze(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"));
 }
 
 void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
     a.abm.fill(0);
     if (daten.cb_profil < 0) {
         if (a.ber_usegehrung)
-            melde(_("Die Angabe zum Profil fehlt!"));
+            melde(N_("Die Angabe zum Profil fehlt!"));
         a.profil_nr = 1;
         return;
     }
@@ -68,7 +68,7 @@ void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
             a.abm[i + 1] = daten.Zahlen.ZahlOder(daten.Abm[i].nnAbm, 0);
     for (int i = 1; i <= PflichtAbmessungen(a.profil_nr); ++i)
         if (a.abm[i] == 0)
-            melde(_("Es sind nicht alle Abmessungen zum Profil angegeben."));
+            melde(N_("Es sind nicht alle Abmessungen zum Profil angegeben."));
 }
 
 void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
@@ -79,7 +79,7 @@ void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
         const auto laenge = daten.Zahlen.Zahl(lager.Cell(NxC_Laenge, r));
         if (!anzahl || !laenge)
             melde(
-                _("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."));
+                N_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."));
         TLagerLaenge& l = a.source_hsl[static_cast<std::size_t>(r)];
         l.anzahl = *anzahl;
         l.laenge = *laenge;
@@ -111,19 +111,19 @@ void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine, 
             daten.G_FixlExit(g);
 
     if (maschine.NR == 0)
-        melde(_("Sie müssen zunächst eine Maschine anlegen!"));
+        melde(N_("Sie müssen zunächst eine Maschine anlegen!"));
     const TZahlenformat& zahlen = daten.Zahlen;
     const long double asl =
-        einstellung(zahlen, daten.E_ASL, _("Die Anschnittlänge ist ungültig!"),
-                    _("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
+        einstellung(zahlen, daten.E_ASL, N_("Die Anschnittlänge ist ungültig!"),
+                    N_("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
     const long double rsl = maschine.RESTSPANNL.value_or(0);
     const long double skb = maschine.SCHNITTKBREITE.value_or(0);
     const long double toleranz =
-        einstellung(zahlen, daten.EToleranz, _("Die +Toleranz ist ungültig!"),
-                    _("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
+        einstellung(zahlen, daten.EToleranz, N_("Die +Toleranz ist ungültig!"),
+                    N_("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
     const long double zumLager = einstellung(
-        zahlen, daten.E_WastToStock, _("Die Angabe \"Reste zurück ins Lager ab\" ist ungültig!"),
-        _("Die Angabe \"Reste zurück ins Lager ab\" darf nur zwei Nachkommastellen umfassen!"));
+        zahlen, daten.E_WastToStock, N_("Die Angabe \"Reste zurück ins Lager ab\" ist ungültig!"),
+        N_("Die Angabe \"Reste zurück ins Lager ab\" darf nur zwei Nachkommastellen umfassen!"));
     pruefeZeilenzahlen(daten);
 
     if (!a)

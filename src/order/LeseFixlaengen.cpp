@@ -26,9 +26,8 @@ template <class T> T pflichtwert(const std::optional<T>& wert) {
 
 void pruefeWinkel(long double winkel, const TAuftrag& job, const TZahlenformat& zahlen) {
     if (winkel < job.masch_minwinkel || winkel > job.masch_maxwinkel)
-        throw EMeldung(
-            ersetzePlatzhalter(_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
-                               "%n", zahlen.MitTausendern(winkel).toStdString()));
+        throw EMeldung(N_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
+                       {zahlen.MitTausendern(winkel).toStdString()});
 }
 
 // The working values of data row r.
@@ -126,7 +125,7 @@ void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftra
         throw;
     } catch (const std::exception&) {
         throw EMeldung(
-            _("Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."));
+            N_("Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."));
     }
 }
 

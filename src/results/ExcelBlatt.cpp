@@ -7,7 +7,7 @@ namespace kavozr {
 
 void TExcelBlatt::PruefeAdresse(int64_t zeile, int64_t spalte) {
     if (zeile < 1 || zeile > MaxZeilen || spalte < 1 || spalte > MaxSpalten)
-        throw EMeldung(_("Der Sägeplan ist zu groß für eine Arbeitsmappe."));
+        throw EMeldung(N_("Der Sägeplan ist zu groß für eine Arbeitsmappe."));
 }
 
 TExcelBlatt::TZelle& TExcelBlatt::Zelle(int zeile, int spalte) {

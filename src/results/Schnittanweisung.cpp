@@ -17,8 +17,7 @@ constexpr int AnfangsZeilen = 5;
 QString vorschub(const QString& zahl, const TZahlenformat& zahlen) {
     const std::optional<int32_t> hundertstel = zahlen.Ganzzahl(zahl);
     if (!hundertstel)
-        throw EMeldung(
-            ersetzePlatzhalter(_("'%s' ist kein gültiger Integerwert"), "%s", zahl.toStdString()));
+        throw EMeldung(N_("'%s' ist kein gültiger Integerwert"), {zahl.toStdString()});
     // Shown to a tenth of the unit, halves to even.
     return zahlen.Kurz(RundeHalbGerade(*hundertstel / 10.0L) / 10) + QStringLiteral(" mm");
 }

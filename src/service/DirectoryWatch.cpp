@@ -27,7 +27,7 @@ uint32_t inotifyMaske(TDirectoryWatch::TNotifyFilters filter) {
 }
 
 [[noreturn]] void ungueltigerOrdner(const QString& ordner) {
-    throw EMeldung(_("Invalid Directory: ") + ordner.toStdString());
+    throw EMeldung(N_("Invalid Directory: "), {}, ordner.toStdString());
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void TServicemodus::LeseOrdner() {
     const TServiceEinstellungen e = LeseEinstellungen();
     if (e.InputDir.isEmpty() || e.OutputDir.isEmpty())
         throw EMeldung(
-            _("Parameter der Ini-Datei fehlen. Servicemode kann nicht gestartet werden."));
+            N_("Parameter der Ini-Datei fehlen. Servicemode kann nicht gestartet werden."));
     FInputDir = e.InputDir;
     FOutputDir = e.OutputDir;
 }

@@ -196,8 +196,7 @@ private:
 
     static void Suche(TDM& dm, int nr) {
         if (!dm.q_maschinen.Locate("NR", nr))
-            throw EMeldung(ersetzePlatzhalter(_("Es gibt keine Maschine mit der Nummer %d."), "%d",
-                                              std::to_string(nr)));
+            throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(nr)});
     }
 
     // The given values into the row in edit, then post it; a refused row is dropped.

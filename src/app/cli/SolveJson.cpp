@@ -18,8 +18,7 @@ namespace kavozr::cli {
 namespace {
 
 [[noreturn]] void ungueltig(const QString& schluessel) {
-    throw EMeldung(
-        ersetzePlatzhalter(_("Die Angabe \"%s\" ist ungültig."), "%s", schluessel.toStdString()));
+    throw EMeldung(N_("Die Angabe \"%s\" ist ungültig."), {schluessel.toStdString()});
 }
 
 // An optional number; absent or null gives the default.
@@ -60,17 +59,16 @@ long double zweiNachkommastellen(const QJsonObject& o, const QString& schluessel
                                  const char* meldung) {
     const long double v = zahl(o, schluessel, 0);
     if (!HatHoechstensZweiNachkommastellen(v))
-        throw EMeldung(_(meldung));
+        throw EMeldung(meldung);
     return v;
 }
 
 void leseLager(const QJsonArray& stock, TAuftrag& job) {
     if (stock.isEmpty())
-        throw EMeldung(_("Sie haben keine Lagerlängen angegeben!"));
+        throw EMeldung(N_("Sie haben keine Lagerlängen angegeben!"));
     if (stock.size() > MaxIt)
-        throw EMeldung(
-            ersetzePlatzhalter(_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"), "%d",
-                               std::to_string(MaxIt)));
+        throw EMeldung(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"),
+                       {std::to_string(MaxIt)});
     for (const QJsonValue& v : stock) {
         const QJsonObject e = v.toObject();
         TLagerLaenge l;
@@ -85,7 +83,7 @@ void leseLager(const QJsonArray& stock, TAuftrag& job) {
 
 void leseStuecke(const QJsonArray& pieces, TAuftrag& job) {
     if (pieces.isEmpty())
-        throw EMeldung(_("Sie haben keine Fixlängen angegeben!"));
+        throw EMeldung(N_("Sie haben keine Fixlängen angegeben!"));
     job.cntfixorigins = 1;
     for (const QJsonValue& v : pieces) {
         const QJsonObject e = v.toObject();
