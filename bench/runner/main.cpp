@@ -101,7 +101,7 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit) {
             e.zumBesten = std::chrono::duration<double>(Uhr::now() - start).count();
         }
     };
-    r.DisplayFehler = [&] { std::cerr << inst.name << ": " << job.FehlerText << "\n"; };
+    r.DisplayFehler = [&] { std::cerr << inst.name << ": " << job.Fehler->what() << "\n"; };
     TBerechnungslauf lauf(job, maxtiefe, r);
     lauf.Execute();
     e.gesamt = lauf.Dauer.count();

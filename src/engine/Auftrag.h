@@ -4,6 +4,7 @@
 // order assembly, the flat engine arrays by the job preparation, the run state by the run.
 // Engine arrays are indexed 1..400; index 0 is never used.
 
+#include "base/Fehler.h"
 #include "geometry/Kollisionspruefung.h"
 #include "geometry/Komplexschema.h"
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,8 @@ public:
     std::unique_ptr<TBearbeitung> bopt_prioverletzt;
     int32_t tot_optiter = 0;               // improved plans since the job was made, all runs
     std::atomic<bool> b_Terminated{false}; // stop request, polled by every search loop
-    bool b_istneustart = false; // run begins with a new combination search; else improves bakt
-    std::string FehlerText;     // error text of the last failed computation
+    bool b_istneustart = false;     // run begins with a new combination search; else improves bakt
+    std::optional<EMeldung> Fehler; // error of the last failed computation
 
     int32_t profil_nr = 0;            // profile number 1..9; decides how a piece may be turned
     std::array<long double, 5> abm{}; // profile dimensions abm[1..4], mm

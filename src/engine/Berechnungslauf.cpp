@@ -34,8 +34,8 @@ void TBerechnungslauf::Execute() {
     rufe(fSync.Started);
 
     const auto meldeFehler = [&](const std::exception& e) {
-        job.FehlerText = std::string(_("Es ist ein Fehler bei der Berechnung aufgetreten:")) +
-                         "\r\n\r\n" + e.what();
+        job.Fehler = EMeldung(N_("Es ist ein Fehler bei der Berechnung aufgetreten:"), {},
+                              std::string("\r\n\r\n") + e.what());
         rufe(fSync.DisplayFehler);
     };
 

@@ -15,7 +15,7 @@ namespace kavozr {
 struct TLaufRueckmeldungen {
     std::function<void()> Started;
     std::function<void()> DisplayBewertung; // a new best plan, and the best plan after each pass
-    std::function<void()> DisplayFehler;    // the job's FehlerText holds the error text
+    std::function<void()> DisplayFehler;    // the job's Fehler holds the error
     std::function<void()> Stopped;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Fehler.h"
 #include "base/Texte.h"
 #include "order/Profilliste.h"
+#include "base/qt/Meldungstext.h"
 #include "base/qt/Textdatei.h"
 #include "base/qt/Textzeilen.h"
 
@@ -138,22 +139,17 @@ void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen) {
         zeilen << gruppe.e_fixbez;
 }
 
-void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile,
-                      QString& fehler) {
-    if (zeilen.size() <= zeile) {
-        fehler = QString::fromUtf8(_("Die Auftragsdaten sind ungültig."));
-        return;
-    }
+std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen,
+                                         int& zeile) {
+    if (zeilen.size() <= zeile)
+        return EMeldung(N_("Die Auftragsdaten sind ungültig."));
     const int version = versionAus(zeilen[zeile]);
     if (version == 0)
-        throw EMeldung(_("Die Auftragsdaten sind ungültig."));
+        throw EMeldung(N_("Die Auftragsdaten sind ungültig."));
     ++zeile;
     TZeilenleser leser(zeilen, zeile, daten.Zahlen);
-    if (version >= 2 && leser.Naechste() != u"mm") {
-        fehler =
-            QString::fromUtf8(_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
-        return;
-    }
+    if (version >= 2 && leser.Naechste() != u"mm")
+        return EMeldung(N_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
 
     daten.NeuerAuftrag();
     daten.E_ABez = leser.Naechste();
@@ -180,13 +176,11 @@ void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zei
         for (TFixlGruppe& gruppe : daten.Fixl)
             gruppe.e_fixbez = leser.Naechste();
     zeigeGeladeneGruppen(daten);
-    fehler.clear();
+    return std::nullopt;
 }
 
 QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile) {
-    QString fehler;
-    StringsToAuftrag(daten, zeilen, zeile, fehler);
-    return fehler;
+    return Meldungstext(StringsToAuftrag(daten, zeilen, zeile));
 }
 
 void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei) {

@@ -3,10 +3,13 @@
 // Order files (.kza): the order panel's texts, one value per line, versions 1 to 5 read,
 // version 5 written.
 
+#include "base/Fehler.h"
 #include "order/Auftragsdaten.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kavozr {
 
@@ -14,12 +17,13 @@ namespace kavozr {
 void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen);
 
 // Reads an order from line `zeile` on and advances `zeile` past every line read. Returns
-// with `fehler` empty, or set to the message of a unit other than "mm" or of a list that
-// does not reach the start line (the order is then untouched). Throws EMeldung for a first
-// line that names no version (order untouched), std::runtime_error for a count that is no
-// whole number and for lines that end early (the order keeps what was read).
-void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile,
-                      QString& fehler);
+// nothing, or the refusal of a unit other than "mm" or of a list that does not reach the
+// start line (the order is then untouched): an unattended run answers those with the message
+// alone. Throws EMeldung for a first line that names no version (order untouched),
+// std::runtime_error for a count that is no whole number and for lines that end early (the
+// order keeps what was read).
+std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen,
+                                         int& zeile);
 
 // StringsToAuftrag; returns the error text to show, empty when there is none.
 QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile);

@@ -5,6 +5,7 @@
 #include "order/Initberechnung.h"
 #include "base/qt/Textdatei.h"
 #include "results/Berechnungsthread.h"
+#include "results/ExcelExport.h"
 #include "results/MaschinenCSV.h"
 
 namespace kavozr {
@@ -20,13 +21,12 @@ TAuftragsberechnung::~TAuftragsberechnung() {
     BeendeThread();
 }
 
-QString TAuftragsberechnung::LadeDatei(const QString& pfad) {
+void TAuftragsberechnung::LadeDatei(const QString& pfad) {
     const QStringList zeilen = LeseTextdatei(pfad);
     int zeile = 0;
-    const QString fehler = LadeAuftragsdaten(daten, zeilen, zeile);
-    if (fehler.isEmpty())
-        daten.BereinigeLagerlaengen(true);
-    return fehler;
+    if (std::optional<EMeldung> abgelehnt = StringsToAuftrag(daten, zeilen, zeile))
+        throw *abgelehnt;
+    daten.BereinigeLagerlaengen(true);
 }
 
 void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_t maxTime,
@@ -61,6 +61,7 @@ void TAuftragsberechnung::StarteBerechnung(int depthIndex,
         return;
     BereiteOptimierungVor(*job);
     job->b_istneustart = false;
+    job->Fehler.reset();
     QMetaObject::Connection melder;
     if (neuerBesterPlan)
         melder = connect(this, &TAuftragsberechnung::NeuerBesterPlan, this, neuerBesterPlan);
@@ -71,6 +72,8 @@ void TAuftragsberechnung::StarteBerechnung(int depthIndex,
     disconnect(melder);
     Sekunden = berechnung.Dauer.count();
     SekundenZumBesten = berechnung.DauerZumBesten.count();
+    if (job->Fehler)
+        throw *job->Fehler;
 }
 
 void TAuftragsberechnung::Optimiere() {
@@ -140,6 +143,7 @@ void TAuftragsberechnung::StoppeBerechnung() {
 
 void TAuftragsberechnung::StarteThread(TAuftrag& job, bool neustart) {
     job.b_istneustart = neustart;
+    job.Fehler.reset();
     auto* thread = new TBerechnungsthread(job, lauf.GetRechentiefe());
     const TLaufRueckmeldungen r = Rueckmeldungen(job);
     thread->Verbinde(&FEmpfaenger, r.Started, r.DisplayBewertung, r.DisplayFehler, r.Stopped);
@@ -163,7 +167,7 @@ TLaufRueckmeldungen TAuftragsberechnung::Rueckmeldungen(TAuftrag& job) {
                 anzeige.ShowPlan(*job.bopt);
                 emit NeuerBesterPlan();
             },
-            [this] { emit Fehler(); },
+            [this, &job] { emit Fehler(*job.Fehler); },
             [this] {
                 FLaeuft = false;
                 anzeige.CheckRestBtn();
@@ -209,11 +213,20 @@ QString TAuftragsberechnung::CheckCanSaveCSVMaschine() const {
 }
 
 void TAuftragsberechnung::SaveCSVMaschine(const QString& pfad) {
+    if (std::optional<EMeldung> abgelehnt = AblehnungCSVMaschine(anzeige, Laeuft()))
+        throw *abgelehnt;
     kavozr::SaveCSVMaschine(anzeige, pfad);
 }
 
+QString TAuftragsberechnung::ExcelExport(const QString& pfad, const QString& iniPfad) {
+    if (std::optional<EMeldung> abgelehnt = AblehnungExcelExport(anzeige, Laeuft()))
+        throw *abgelehnt;
+    return ExcelExportSelect(anzeige, pfad, iniPfad);
+}
+
 QString TAuftragsberechnung::GetFehlerText() const {
-    return lauf.GetFehlerText();
+    const TAuftrag* job = lauf.GetAuftrag();
+    return job && job->Fehler ? QString::fromUtf8(job->Fehler->what()) : QString();
 }
 
 } // namespace kavozr

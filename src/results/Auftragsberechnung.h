@@ -35,11 +35,11 @@ public:
     // Stops a running computation without its notifications and waits for its end.
     ~TAuftragsberechnung() override;
 
-    // Reads the order file into the model and drops stock rows without count. Returns the
-    // error text of a file whose unit is not "mm" (model untouched), empty otherwise. Throws
-    // EMeldung for a file that is no order and std::runtime_error for an unreadable file, one
-    // that ends early or holds a count that is no whole number.
-    QString LadeDatei(const QString& pfad);
+    // Reads the order file into the model and drops stock rows without count. Throws
+    // EMeldung for a file that is no order or whose unit is not "mm" (model untouched) and
+    // std::runtime_error for an unreadable file, one that ends early or holds a count that is
+    // no whole number.
+    void LadeDatei(const QString& pfad);
 
     // "Berechnung": Initberechnung, then UebernimmAuftrag.
     void Berechnung(const TMaschinendatensatz& maschine, int32_t maxTime, int32_t maxIter);
@@ -60,7 +60,7 @@ public:
     // "Optimieren" on the caller's thread, which it blocks until the run has ended: the plan
     // shown in the grid is improved in the quick and the full pass. depthIndex: item of the
     // depth box (0 "S", 1 "M", 2 "L"). neuerBesterPlan is called after each new best plan
-    // has been shown.
+    // has been shown. The run's error is thrown at its end, after the Fehler signal.
     void StarteBerechnung(int depthIndex, const std::function<void()>& neuerBesterPlan = {});
     // "Optimieren" on the computation thread; returns at once.
     void Optimiere();
@@ -78,9 +78,14 @@ public:
     void SetzeRechentiefe(int index);
     void SetzeExpertenmodus(bool an);
 
-    // Empty when the CSV may be written, else the refusal.
+    // Empty when the CSV may be written, else the refusal's text.
     QString CheckCanSaveCSVMaschine() const;
+    // Throws the refusal as EMeldung, std::runtime_error when the file cannot be written.
     void SaveCSVMaschine(const QString& pfad);
+    // The saw plan workbook in the layout the settings file iniPfad selects. Throws the
+    // refusal as EMeldung, std::runtime_error when the file cannot be written; returns the
+    // message to show when the trays do not suffice (the workbook ends with it).
+    QString ExcelExport(const QString& pfad, const QString& iniPfad);
     // Error text of the last computation, empty when it succeeded.
     QString GetFehlerText() const;
 
@@ -102,11 +107,11 @@ signals:
     // A start action has begun a computation; Laeuft from here on.
     void Startet();
     // The run's notifications, on this object's thread while the run waits for them: it has
-    // begun; a new best plan is shown; it failed (GetFehlerText holds why); it has stopped,
-    // and Laeuft no longer. A handler of Beendet must not wait for the thread.
+    // begun; a new best plan is shown; it failed, with why; it has stopped, and Laeuft no
+    // longer. A handler of Beendet must not wait for the thread.
     void Gestartet();
     void NeuerBesterPlan();
-    void Fehler();
+    void Fehler(const kavozr::EMeldung& fehler);
     void Beendet();
 
 private:

@@ -3,6 +3,7 @@
 #include "base/Fehler.h"
 #include "base/Texte.h"
 #include "base/qt/Einstellungsdatei.h"
+#include "base/qt/Meldungstext.h"
 #include "results/ExcelStandard.h"
 #include "results/ExcelStueckliste.h"
 
@@ -18,17 +19,22 @@ const char* const KeineLoesung = N_("Die Berechnung lieferte keine Lösung.");
 
 void pruefeAuftrag(const TErgebnisanzeige& anzeige) {
     if (!anzeige.GetAuftrag())
-        throw EMeldung(_(KeineLoesung));
+        throw EMeldung(KeineLoesung);
 }
 
 } // namespace
 
-QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
+std::optional<EMeldung> AblehnungExcelExport(const TErgebnisanzeige& anzeige,
+                                             bool berechnungLaeuft) {
     if (berechnungLaeuft)
-        return QString::fromUtf8(_("Die Berechnung läuft noch."));
+        return EMeldung(N_("Die Berechnung läuft noch."));
     if (!anzeige.GetAuftrag())
-        return QString::fromUtf8(_(KeineLoesung));
-    return {};
+        return EMeldung(KeineLoesung);
+    return std::nullopt;
+}
+
+QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
+    return Meldungstext(AblehnungExcelExport(anzeige, berechnungLaeuft));
 }
 
 QString DoExcelExportStandard(const TErgebnisanzeige& anzeige, const QString& pfad) {

@@ -5,13 +5,19 @@
 // selects. The view writes it into TExcelMappe::NeueTemporaereDatei() and opens it with the
 // desktop's program.
 
+#include "base/Fehler.h"
 #include "results/Ergebnisanzeige.h"
 
 #include <QString>
 
+#include <optional>
+
 namespace kavozr {
 
-// Empty when a workbook may be written, otherwise the message that refuses it.
+// Nothing when a workbook may be written, otherwise the refusal.
+std::optional<EMeldung> AblehnungExcelExport(const TErgebnisanzeige& anzeige,
+                                             bool berechnungLaeuft);
+// The refusal's text, empty when a workbook may be written.
 QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
 
 // Write the workbook to pfad in place of any file of that name. They throw EMeldung without a

@@ -61,10 +61,6 @@ int TLaufsteuerung::GetRechentiefe() const {
     }
 }
 
-QString TLaufsteuerung::GetFehlerText() const {
-    return a_normal ? QString::fromStdString(a_normal->FehlerText) : QString();
-}
-
 void TLaufsteuerung::CB_KBISChange(int itemIndex) {
     CB_KBIS.ItemIndex = itemIndex;
     if (a_normal)

@@ -28,8 +28,6 @@ public:
     // keeps the selections, otherwise the last items are selected.
     void FillKBisBox(bool olditemIndex);
     int GetRechentiefe() const;
-    // Error text of the job's last failed computation.
-    QString GetFehlerText() const;
 
     void CB_KBISChange(int itemIndex);
     void cb_ablageplaetzeChange(int itemIndex);

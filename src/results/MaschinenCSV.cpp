@@ -2,6 +2,7 @@
 
 #include "base/Texte.h"
 #include "base/Token.h"
+#include "base/qt/Meldungstext.h"
 #include "base/qt/Textdatei.h"
 
 #include <QStringList>
@@ -39,17 +40,22 @@ QString anordnungsziffer(int32_t code) {
 
 } // namespace
 
-QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
+std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
+                                             bool berechnungLaeuft) {
     const TAuftrag* job = anzeige.GetAuftrag();
     if (job && berechnungLaeuft)
-        return QString::fromUtf8(_("Die Berechnung läuft noch."));
+        return EMeldung(N_("Die Berechnung läuft noch."));
     if (!job || !job->bdisplay)
-        return QString::fromUtf8(_("Die Berechnung lieferte keine Lösung."));
+        return EMeldung(N_("Die Berechnung lieferte keine Lösung."));
     if (job->masch_fixwinkel && job->ber_usegehrung && !nurEinWinkel(*job->bdisplay))
-        return QString::fromUtf8(_("Die Maschine verfügt nicht über eine automatische "
-                                   "Winkelanpassung. Daher kann der Auftrag nicht exportiert "
-                                   "werden."));
-    return {};
+        return EMeldung(N_("Die Maschine verfügt nicht über eine automatische "
+                           "Winkelanpassung. Daher kann der Auftrag nicht exportiert "
+                           "werden."));
+    return std::nullopt;
+}
+
+QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
+    return Meldungstext(AblehnungCSVMaschine(anzeige, berechnungLaeuft));
 }
 
 void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {

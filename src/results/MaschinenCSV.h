@@ -3,13 +3,19 @@
 // The machine CSV file ("Maschinen-Steuerungsdatei"): the displayed result grid for the saw's
 // controller.
 
+#include "base/Fehler.h"
 #include "results/Ergebnisanzeige.h"
 
 #include <QString>
 
+#include <optional>
+
 namespace kavozr {
 
-// Empty when the export may proceed, otherwise the message that refuses it.
+// Nothing when the export may proceed, otherwise the refusal.
+std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
+                                             bool berechnungLaeuft);
+// The refusal's text, empty when the export may proceed.
 QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
 
 // Writes the file (Windows-1252, CR LF) in place of any file of that name; the old file stays

@@ -1,5 +1,6 @@
 #include "service/ServiceRechner.h"
 
+#include "order/Auftragsdatei.h"
 #include "results/Auftragsberechnung.h"
 
 #include <QDateTime>
@@ -21,7 +22,7 @@ QString TServiceRechner::LadeAuftrag(const QString& datei) {
     // order at once.
     connect(rechner.get(), &TAuftragsberechnung::Beendet, this, &TServiceRechner::laufBeendet,
             Qt::QueuedConnection);
-    return rechner->LadeDatei(datei);
+    return AuftragLaden(rechner->daten, datei);
 }
 
 void TServiceRechner::Berechnung(int32_t maxTime, int32_t maxIter) {

@@ -63,7 +63,7 @@ TEST_F(Compute, CsvRowsMatchThePlanAndFulfilTheOrder) {
 
     // What was ordered, in the engine's order of finished lengths.
     TAuftragsberechnung erwartet;
-    ASSERT_TRUE(erwartet.LadeDatei(Beispiel).isEmpty());
+    ASSERT_NO_THROW(erwartet.LadeDatei(Beispiel));
     TDM dm(tmp.path(), "k.sdb");
     dm.InitLagerDB();
     erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);

@@ -114,15 +114,17 @@ TEST_F(Lauf, ErrorsAreReportedBeforeStopped) {
     job.masch_colProcData = &kollision;
     starte();
     EXPECT_EQ(ablauf, (std::vector<std::string>{"started", "error", "stopped"}));
-    EXPECT_EQ(job.FehlerText, text);
+    ASSERT_TRUE(job.Fehler);
+    EXPECT_EQ(job.Fehler->what(), text);
 
     // With miter every tentative piece is laid out, so the initial search fails.
     ablauf.clear();
-    job.FehlerText.clear();
+    job.Fehler.reset();
     job.ber_usegehrung = true;
     starte();
     EXPECT_EQ(ablauf, (std::vector<std::string>{"started", "error", "stopped"}));
-    EXPECT_EQ(job.FehlerText, text);
+    ASSERT_TRUE(job.Fehler);
+    EXPECT_EQ(job.Fehler->what(), text);
     EXPECT_EQ(job.bopt, nullptr);
 }
 

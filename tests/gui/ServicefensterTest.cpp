@@ -60,7 +60,7 @@ protected:
     // The CSV that the same order gets when computed on its own with the current machine.
     QStringList ErwarteteCSV(const QString& beispiel) const {
         TAuftragsberechnung r;
-        EXPECT_TRUE(r.LadeDatei(Daten + beispiel).isEmpty());
+        EXPECT_NO_THROW(r.LadeDatei(Daten + beispiel));
         r.Berechnung(f->DM->AktuelleMaschine(), 0, 0);
         r.StarteBerechnung(1);
         const QString pfad = tmp.filePath("erwartet.csv");

@@ -93,9 +93,7 @@ struct Alt : ::testing::Test {
     void SetUp() override { d.E_ASL = "7"; }
     void lade(const QStringList& zeilen) {
         int zeile = 0;
-        QString fehler = "x";
-        StringsToAuftrag(d, zeilen, zeile, fehler);
-        EXPECT_EQ(fehler, "");
+        EXPECT_EQ(StringsToAuftrag(d, zeilen, zeile), std::nullopt);
         EXPECT_EQ(zeile, zeilen.size());
     }
 };

@@ -161,20 +161,17 @@ struct TFallErgebnis {
 
 // The first refusal on the way: the order file, its validation, the computation, the CSV.
 QString Berechne(TAuftragsberechnung& r, const QDir& fall) {
-    const QString ladefehler = r.LadeDatei(fall.filePath("auftrag.kza"));
-    if (!ladefehler.isEmpty())
-        return ladefehler;
-    const TLauf lauf = LiesLauf(fall);
     try {
+        r.LadeDatei(fall.filePath("auftrag.kza"));
+        const TLauf lauf = LiesLauf(fall);
         r.Berechnung(LiesMaschine(fall), lauf.maxZeit, lauf.maxIter);
+        if (lauf.ablagen)
+            r.lauf.cb_ablageplaetze.ItemIndex = *lauf.ablagen - 1;
+        r.StarteBerechnung(lauf.tiefe);
     } catch (const EMeldung& e) {
         return QString::fromUtf8(e.what());
     }
-    if (lauf.ablagen)
-        r.lauf.cb_ablageplaetze.ItemIndex = *lauf.ablagen - 1;
-    r.StarteBerechnung(lauf.tiefe);
-    const QString fehler = r.GetFehlerText();
-    return fehler.isEmpty() ? r.CheckCanSaveCSVMaschine() : fehler;
+    return r.CheckCanSaveCSVMaschine();
 }
 
 TFallErgebnis RechneFall(const QDir& fall) {

@@ -6,13 +6,19 @@
 #include "Saege.h"
 
 #include "engine/Bearbeitung.h"
+#include "base/Fehler.h"
+#include "geometry/Kollisionspruefung.h"
 #include "base/qt/Textdatei.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace kavozr;
 
@@ -24,7 +30,7 @@ using test::Saege;
 
 struct Auftragsberechnung : testing::Test {
     void SetUp() override {
-        ASSERT_TRUE(r.LadeDatei(Regal).isEmpty());
+        ASSERT_NO_THROW(r.LadeDatei(Regal));
         r.Berechnung(Saege(), 0, 0);
         r.SetzeRechentiefe(1);
         const auto merke = [this](const char* name) {
@@ -77,7 +83,7 @@ TEST_F(Auftragsberechnung, RunOnTheComputationThreadIsTheRunOnTheCallersThread) 
         EXPECT_EQ(mitte, "best+");
 
     TAuftragsberechnung synchron;
-    ASSERT_TRUE(synchron.LadeDatei(Regal).isEmpty());
+    ASSERT_NO_THROW(synchron.LadeDatei(Regal));
     synchron.Berechnung(Saege(), 0, 0);
     synchron.StarteBerechnung(1);
     EXPECT_EQ(CSV(r), CSV(synchron));
@@ -97,6 +103,49 @@ TEST_F(Auftragsberechnung, ExpertSearchShowsCandidatesWithoutARun) {
         EXPECT_TRUE(plan->Staebe.empty());
         EXPECT_FALSE(plan->hl_opt.empty());
     }
+}
+
+// A saw whose collision test fails: every run ends in the computation error.
+struct TDefekteSaege : TKollisionspruefung {
+    bool CalcCollision(long double, long double, long double) override {
+        throw std::runtime_error("CF5 fehlt");
+    }
+};
+
+// The error raised on the computation thread reaches the owner as the message with its id
+// and the inner text; on the caller's thread the same error is thrown at the run's end.
+TEST_F(Auftragsberechnung, ComputationErrorReachesTheOwnerAsMessage) {
+    TDefekteSaege saege;
+    r.Auftrag()->masch_colProcData = &saege;
+    std::optional<EMeldung> fehler;
+    QObject::connect(&r, &TAuftragsberechnung::Fehler, [&](const EMeldung& e) { fehler = e; });
+    QEventLoop schleife;
+    QObject::connect(&r, &TAuftragsberechnung::Beendet, &schleife, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    r.Neustart();
+    QTimer::singleShot(60000, &schleife, [&] { schleife.exit(1); }); // only against a hang
+    ASSERT_EQ(schleife.exec(), 0);
+    EXPECT_EQ(ablauf, (QStringList{"startet+", "gestartet+", "fehler+", "beendet-"}));
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Id(), "Es ist ein Fehler bei der Berechnung aufgetreten:");
+    EXPECT_EQ(fehler->Anhang(), "\r\n\r\nCF5 fehlt");
+    EXPECT_STREQ(fehler->what(),
+                 "Es ist ein Fehler bei der Berechnung aufgetreten:\r\n\r\nCF5 fehlt");
+
+    r.Auftrag()->bdisplay.reset();
+    try {
+        r.StarteBerechnung(1);
+        ADD_FAILURE() << "no error";
+    } catch (const EMeldung& e) {
+        EXPECT_STREQ(e.what(), fehler->what());
+    }
+    try {
+        r.SaveCSVMaschine(tmp.filePath("plan.csv"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const EMeldung& e) {
+        EXPECT_EQ(e.Id(), "Die Berechnung lieferte keine Lösung.");
+    }
+    EXPECT_FALSE(QFile::exists(tmp.filePath("plan.csv")));
 }
 
 } // namespace

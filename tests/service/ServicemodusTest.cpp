@@ -141,7 +141,7 @@ protected:
     // The CSV that the same order gets when computed on its own.
     QStringList ErwarteteCSV(const QString& beispiel) {
         TAuftragsberechnung r;
-        EXPECT_TRUE(r.LadeDatei(Daten + beispiel).isEmpty());
+        EXPECT_NO_THROW(r.LadeDatei(Daten + beispiel));
         r.Berechnung(Saege(), 0, 0);
         r.StarteBerechnung(1);
         const QString pfad = tmp.path() + "/erwartet.csv";

@@ -12,7 +12,6 @@
 #include "base/Texte.h"
 #include "masterdata/DM.h"
 #include "results/Auftragsberechnung.h"
-#include "results/ExcelExport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,8 +96,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
 
 TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
     if (nr && !dm.q_maschinen.Locate("NR", *nr))
-        throw EMeldung(ersetzePlatzhalter(_("Es gibt keine Maschine mit der Nummer %d."), "%d",
-                                          std::to_string(*nr)));
+        throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(*nr)});
     return dm.AktuelleMaschine();
 }
 
@@ -114,8 +112,7 @@ void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
         !datei.commit())
-        throw EMeldung(ersetzePlatzhalter(_("Die Datei %s kann nicht geschrieben werden."), "%s",
-                                          pfad.toStdString()));
+        throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
 }
 
 class TComputeBefehl : public TBefehl {
@@ -135,7 +132,7 @@ public:
         try {
             return berechne(eingabe, err);
         } catch (const std::exception& e) {
-            // EMeldung: a refusal with its German message; others: the file's or system's text.
+            // EMeldung: a refusal or the run's error; others: the file's or system's text.
             err << e.what() << "\n";
             return 1;
         }
@@ -150,30 +147,20 @@ private:
         const TMaschinendatensatz maschine = waehleMaschine(dm, e.maschine);
 
         TAuftragsberechnung rechner;
-        const QString ladefehler = rechner.LadeDatei(e.auftrag);
-        if (!ladefehler.isEmpty())
-            throw EMeldung(ladefehler.toStdString());
+        rechner.LadeDatei(e.auftrag);
         rechner.Berechnung(maschine, e.maxTime, e.maxIter);
         {
             TFortschrittsanzeige fortschritt(err, *rechner.Auftrag());
             rechner.StarteBerechnung(e.tiefe, [&] { fortschritt.NeuerBesterPlan(); });
         }
-        const QString fehler = rechner.GetFehlerText();
-        if (!fehler.isEmpty())
-            throw EMeldung(fehler.toStdString());
-        // Every refusal comes before the first file is written.
-        for (const QString& refusal :
-             {rechner.CheckCanSaveCSVMaschine(),
-              e.xlsx.isEmpty() ? QString() : CheckCanExcelExport(rechner.anzeige, false)})
-            if (!refusal.isEmpty())
-                throw EMeldung(refusal.toStdString());
+        // No file before the CSV's refusal; a plan the CSV accepts, the workbook accepts too.
         rechner.SaveCSVMaschine(e.csv);
         if (!e.json.isEmpty())
             schreibeJson(e.json, rechner);
         if (e.xlsx.isEmpty())
             return 0;
         // The trays do not suffice: the workbook ends with the message, as in the window.
-        const QString ungueltig = ExcelExportSelect(rechner.anzeige, e.xlsx, einstellungen(e));
+        const QString ungueltig = rechner.ExcelExport(e.xlsx, einstellungen(e));
         if (ungueltig.isEmpty())
             return 0;
         err << ungueltig.toStdString() << "\n";

@@ -61,13 +61,12 @@ private:
     static QJsonObject leseDatei(const QString& pfad) {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly))
-            throw EMeldung(ersetzePlatzhalter(_("Die Datei %s kann nicht gelesen werden."), "%s",
-                                              pfad.toStdString()));
+            throw EMeldung(N_("Die Datei %s kann nicht gelesen werden."), {pfad.toStdString()});
         QJsonParseError fehler;
         const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &fehler);
         if (!dokument.isObject())
-            throw EMeldung(ersetzePlatzhalter(_("Die Datei %s enthält keinen gültigen Auftrag."),
-                                              "%s", pfad.toStdString()));
+            throw EMeldung(N_("Die Datei %s enthält keinen gültigen Auftrag."),
+                           {pfad.toStdString()});
         return dokument.object();
     }
 
@@ -75,8 +74,7 @@ private:
         QSaveFile datei(pfad);
         if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
             !datei.commit())
-            throw EMeldung(ersetzePlatzhalter(_("Die Datei %s kann nicht geschrieben werden."),
-                                              "%s", pfad.toStdString()));
+            throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
     }
 
     static QByteArray loese(const QJsonObject& auftrag) {
@@ -87,8 +85,8 @@ private:
 
         TBerechnungslauf lauf(job, einstellungen.maxtiefe, {});
         lauf.Execute();
-        if (!job.FehlerText.empty())
-            throw EMeldung(job.FehlerText);
+        if (job.Fehler)
+            throw *job.Fehler;
 
         TBearbeitung keinPlan(&job);
         keinPlan.FillSummen();

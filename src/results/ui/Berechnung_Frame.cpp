@@ -305,11 +305,11 @@ void TBerechnung_Frame::Sync_StartedA() {
     Ergebnis->ZeigeWerte();
 }
 
-void TBerechnung_Frame::Sync_DisplayFehler() {
+void TBerechnung_Frame::Sync_DisplayFehler(const EMeldung& fehler) {
     if (isSignalConnected(QMetaMethod::fromSignal(&TBerechnung_Frame::NotifyError)))
         emit NotifyError(this);
     else
-        Meldung(this, ablauf.GetFehlerText());
+        Meldung(this, QString::fromUtf8(fehler.what()));
 }
 
 void TBerechnung_Frame::Sync_StoppedA() {

@@ -20,6 +20,7 @@ class QUrl;
 
 namespace kavozr {
 
+class EMeldung;
 class TAuftragsberechnung;
 class TErgebnisanzeige;
 class TErgebnisansicht;
@@ -67,7 +68,7 @@ private:
     void SpeichereMappe(const QString& datei);
     void cb_experteClick();
     void Sync_StartedA();
-    void Sync_DisplayFehler();
+    void Sync_DisplayFehler(const EMeldung& fehler);
     void Sync_StoppedA();
     void t_prgTimer();
     void ZeigeLaufzeit();
