@@ -1,6 +1,7 @@
 // The layout runs for every tentative piece of the search and for every pattern of every plan
 // total, so these figures bound the speed of the whole optimisation.
 
+#include "base/Hundertstel.h"
 #include "engine/Bearbeitung.h"
 #include "engine/Stab.h"
 
@@ -42,17 +43,16 @@ std::unique_ptr<TAuftrag> Auftrag(bool gehrung) {
             eintrag.winkel2 = winkel[i % 4][1];
         }
         const auto versatz = [](long double w) {
-            return static_cast<int32_t>(std::nearbyintl(
-                std::tan(w * std::numbers::pi_v<long double> / 180) * Breite * 100));
+            return HundertstelGerundet(std::tan(w * std::numbers::pi_v<long double> / 180) *
+                                       Breite);
         };
         const auto kerfExtra = [](long double w) {
-            return static_cast<int32_t>(std::nearbyintl(
-                (Kerf / std::cos(std::fabs(w) * std::numbers::pi_v<long double> / 180) - Kerf) *
-                100));
+            return HundertstelGerundet(
+                Kerf / std::cos(std::fabs(w) * std::numbers::pi_v<long double> / 180) - Kerf);
         };
-        a->fixOrglaengen[i] = static_cast<int32_t>(eintrag.laenge * 100);
+        a->fixOrglaengen[i] = HundertstelGerundet(eintrag.laenge);
         a->fixLaengenAusFlaeche[i] = a->fixOrglaengen[i];
-        a->fixlaengen[i] = a->fixOrglaengen[i] + static_cast<int32_t>(Kerf * 100);
+        a->fixlaengen[i] = a->fixOrglaengen[i] + HundertstelAbgeschnitten(Kerf);
         a->fixaddwinkel1[i] = versatz(eintrag.winkel1);
         a->fixaddwinkel2[i] = versatz(eintrag.winkel2);
         a->fixaddskbwinkel1[i] = kerfExtra(eintrag.winkel1);

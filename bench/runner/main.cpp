@@ -10,6 +10,7 @@
 
 #include "Instanz.h"
 
+#include "base/Hundertstel.h"
 #include "engine/Bearbeitung.h"
 #include "engine/Berechnungslauf.h"
 
@@ -75,7 +76,8 @@ long double verbrauch(const TInstanz& inst, const TAuftrag& job, const TBearbeit
         return plan.tot_hl;
     long double summe = 0;
     for (const auto& s : plan.Staebe)
-        summe += static_cast<long double>(s->hl_maxanz) * job.prodOrglaenge[s->hl_idx] / 100;
+        summe +=
+            InMillimeter(static_cast<long double>(s->hl_maxanz) * job.prodOrglaenge[s->hl_idx]);
     return summe;
 }
 

@@ -5,6 +5,7 @@
 // Engine arrays are indexed 1..400; index 0 is never used.
 
 #include "base/Fehler.h"
+#include "base/Hundertstel.h"
 #include "geometry/Kollisionspruefung.h"
 #include "geometry/Komplexschema.h"
 
@@ -22,6 +23,7 @@ namespace kavozr {
 inline constexpr int MaxIt = 400;
 
 using aInt_MaxIt = std::array<int32_t, MaxIt + 1>;
+using aHundertstel_MaxIt = std::array<Hundertstel, MaxIt + 1>;
 using aBool_MaxIt = std::array<bool, MaxIt + 1>;
 
 class TBearbeitung;
@@ -84,27 +86,28 @@ public:
     std::array<long double, 5> abm{}; // profile dimensions abm[1..4], mm
     Uhr::time_point StartedAt{};      // epoch: no computation running
     long double e_schrottquote = 0;   // scrap rate, percent
-    int32_t cutkurz = 0;              // shortest finished length enumerated, 1/100 mm
+    Hundertstel cutkurz = 0;          // shortest finished length enumerated, 1/100 mm
     int32_t anzprodl = 0;             // engine stock lengths, count (indices 1..anzprodl)
     int32_t anzfixl = 0;              // engine finished lengths, count (indices 1..anzfixl)
 
     // Engine arrays, lengths in 1/100 mm: "prod" per stock length, "fix" per finished length.
-    aInt_MaxIt prodlaenge{};        // usable length: less trim cut, clamping remnant, tolerance
-    aInt_MaxIt prodOrglaenge{};     // physical bar length
-    aInt_MaxIt prodORGanzahlen{};   // bars on hand as ordered; set only on a new preparation
-    aInt_MaxIt prodanzahlen{};      // bars on hand, recounted at every preparation
-    aBool_MaxIt prodprioritaeten{}; // priority stock: used up before the others
-    aInt_MaxIt fixlaengen{};        // length a square piece takes: nominal length plus one kerf
-    aInt_MaxIt fixaddwinkel1{}, fixaddwinkel2{};       // offset of end 1/2 across the width, signed
-    aInt_MaxIt fixaddskbwinkel1{}, fixaddskbwinkel2{}; // extra kerf of an angled cut at end 1/2
-    aInt_MaxIt fixOrglaengen{};                        // nominal length
-    aInt_MaxIt fixLaengenAusFlaeche{};                 // length along the middle of the width
-    std::array<std::string, MaxIt + 1> fixOrgIDS{};    // id of the order entry
-    aInt_MaxIt fixORGanzahlen{}; // pieces ordered; set only on a new preparation
-    aInt_MaxIt fixOrgDBRefs{};   // dbref of the order entry
-    aInt_MaxIt fixanzahlen{};    // pieces, recounted at every preparation
-    aInt_MaxIt fixorigin{};      // group 1..3 of the order entry
-    aInt_MaxIt fixorigin_idx{};  // position of the order entry in its group, from 0
+    aHundertstel_MaxIt prodlaenge{};    // usable length: less trim cut, clamping remnant, tolerance
+    aHundertstel_MaxIt prodOrglaenge{}; // physical bar length
+    aInt_MaxIt prodORGanzahlen{};       // bars on hand as ordered; set only on a new preparation
+    aInt_MaxIt prodanzahlen{};          // bars on hand, recounted at every preparation
+    aBool_MaxIt prodprioritaeten{};     // priority stock: used up before the others
+    aHundertstel_MaxIt fixlaengen{};    // length a square piece takes: nominal length plus one kerf
+    // Offset of end 1/2 across the width, signed; extra kerf of an angled cut at end 1/2.
+    aHundertstel_MaxIt fixaddwinkel1{}, fixaddwinkel2{};
+    aHundertstel_MaxIt fixaddskbwinkel1{}, fixaddskbwinkel2{};
+    aHundertstel_MaxIt fixOrglaengen{};             // nominal length
+    aHundertstel_MaxIt fixLaengenAusFlaeche{};      // length along the middle of the width
+    std::array<std::string, MaxIt + 1> fixOrgIDS{}; // id of the order entry
+    aInt_MaxIt fixORGanzahlen{};                    // pieces ordered; set only on a new preparation
+    aInt_MaxIt fixOrgDBRefs{};                      // dbref of the order entry
+    aInt_MaxIt fixanzahlen{};                       // pieces, recounted at every preparation
+    aInt_MaxIt fixorigin{};                         // group 1..3 of the order entry
+    aInt_MaxIt fixorigin_idx{}; // position of the order entry in its group, from 0
 
     // Settings of the computation ("ber_"), lengths in mm.
     long double calcerg_schnittzeit = 0;   // seconds per cut when ber_simpleschnittzeit is 0

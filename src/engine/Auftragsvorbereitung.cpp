@@ -1,6 +1,7 @@
 #include "engine/Auftragsvorbereitung.h"
 
 #include "base/Fehler.h"
+#include "base/Hundertstel.h"
 #include "base/KurzeZahl.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
@@ -8,24 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace kavozr {
 
 namespace {
 
 constexpr long double Bogenmass = std::numbers::pi_v<long double> / 180.0L;
-
-// Round(mm * 100); false when the value has no 32-bit hundredths.
-bool InHundertstel(long double mm, int32_t& ergebnis) {
-    const long double h = std::nearbyintl(mm * 100.0L);
-    if (!std::isfinite(h) || h < std::numeric_limits<int32_t>::min() ||
-        h > std::numeric_limits<int32_t>::max())
-        return false;
-    ergebnis = static_cast<int32_t>(h);
-    return true;
-}
 
 [[noreturn]] void melde(const char* format, const std::string& wert) {
     throw EMeldung(format, {wert});
@@ -51,14 +42,15 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
     // A trim cut costs one kerf. The deductions are validated to two decimals, so their sum is
     // cut to whole hundredths without losing one to binary rounding.
     const long double extra = std::fabs(job.ber_asl) >= 0.00001L ? job.ber_skb : 0.0L;
-    const int32_t abzug =
+    const Hundertstel abzug =
         HundertstelAbgeschnitten(job.ber_asl + job.ber_rsl + extra + job.ber_toleranz);
     int nummer = 0;
     for (TLagerLaenge& e : job.source_hsl) {
         ++nummer;
-        int32_t c = 0;
-        if (!InHundertstel(e.laenge, c))
+        const std::optional<Hundertstel> gerundet = HundertstelGerundetImBereich(e.laenge);
+        if (!gerundet)
             melde(N_("Fehler bei der Angabe der %d. Lagerlänge"), std::to_string(nummer));
+        const Hundertstel c = *gerundet;
         int k = 1;
         while (k <= job.anzprodl &&
                (job.prodOrglaenge[k] != c || job.prodprioritaeten[k] != e.prio))
@@ -83,12 +75,12 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
 }
 
 void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) {
-    job.fixaddwinkel1[i] = RundeInt(std::tan(e.winkel1 * Bogenmass) * W * 100.0L);
-    job.fixaddwinkel2[i] = RundeInt(std::tan(e.winkel2 * Bogenmass) * W * 100.0L);
+    job.fixaddwinkel1[i] = HundertstelGerundet(std::tan(e.winkel1 * Bogenmass) * W);
+    job.fixaddwinkel2[i] = HundertstelGerundet(std::tan(e.winkel2 * Bogenmass) * W);
     if (job.ber_skb != 0) {
         const auto schnittzuschlag = [&](long double w) {
-            return RundeInt((job.ber_skb / std::cos(std::fabs(w) * Bogenmass) - job.ber_skb) *
-                            100.0L);
+            return HundertstelGerundet(job.ber_skb / std::cos(std::fabs(w) * Bogenmass) -
+                                       job.ber_skb);
         };
         job.fixaddskbwinkel1[i] = schnittzuschlag(e.winkel1);
         job.fixaddskbwinkel2[i] = schnittzuschlag(e.winkel2);
@@ -97,7 +89,7 @@ void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) 
         RundeInt(job.fixaddwinkel2[i] / 2.0L - job.fixaddwinkel1[i] / 2.0L);
     if (job.fixOrglaengen[i] - job.fixaddwinkel1[i] + job.fixaddwinkel2[i] < 0.0001L)
         melde(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."),
-              KurzeZahl(job.fixOrglaengen[i] / 100.0L));
+              KurzeZahl(InMillimeter(job.fixOrglaengen[i])));
 }
 
 void fixlaengen(TAuftrag& job, bool NeuStart) {
@@ -105,16 +97,17 @@ void fixlaengen(TAuftrag& job, bool NeuStart) {
     TMischCursor cursor{};
     const long double W =
         GetSingleCutMatBreite(job.profil_nr, job.ber_defaultanordnung, job.abm[1], job.abm[2]);
-    const int32_t schnittkanal = HundertstelAbgeschnitten(job.ber_skb);
+    const Hundertstel schnittkanal = HundertstelAbgeschnitten(job.ber_skb);
     for (TFixlaengenEintrag f = NextFixlaenge(job, cursor); f.anzahl != 0;
          f = NextFixlaenge(job, cursor)) {
         if (job.anzfixl == MaxFixlaengen)
             melde(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"),
                   std::to_string(MaxFixlaengen));
         const int i = job.anzfixl + 1;
-        int32_t laenge = 0;
-        if (!InHundertstel(f.laenge, laenge))
+        const std::optional<Hundertstel> gerundet = HundertstelGerundetImBereich(f.laenge);
+        if (!gerundet)
             melde(N_("Fehler bei der Angabe der %d. Fixlänge"), std::to_string(i));
+        const Hundertstel laenge = *gerundet;
         job.anzfixl = i;
         if (NeuStart)
             job.fixORGanzahlen[i] = f.anzahl;

@@ -1,5 +1,7 @@
 #include "engine/Stab.h"
 
+#include "base/Hundertstel.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -34,7 +36,7 @@ int AnzFixlaengen(const TAuftrag* a) {
 // A finished length present in the pattern with what the layout reads of it.
 struct Teil {
     int32_t k;
-    int32_t F, A1, A2, K1, K2;
+    Hundertstel F, A1, A2, K1, K2;
     int32_t rem;
     // Per allowed orientation l: bit 2l set when its start angle lies in the saw's range,
     // bit 2l + 1 when its end angle does.
@@ -42,10 +44,10 @@ struct Teil {
     long double w1, w2;
 };
 
-int32_t Anfangsversatz(const Teil& t, const Lage& l) {
+Hundertstel Anfangsversatz(const Teil& t, const Lage& l) {
     return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.A2 : t.A1);
 }
-int32_t Endversatz(const Teil& t, const Lage& l) {
+Hundertstel Endversatz(const Teil& t, const Lage& l) {
     return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.A1 : t.A2);
 }
 long double Anfangswinkel(const Teil& t, const Lage& l) {
@@ -78,7 +80,7 @@ void HaengeZahlAn(std::string& ziel, long long zahl) {
 
 } // namespace
 
-TStab::TStab(TAuftrag* Auftrag, int32_t hlidx, int32_t hllen)
+TStab::TStab(TAuftrag* Auftrag, int32_t hlidx, Hundertstel hllen)
     : a(Auftrag), hl_rest(hllen), hl_laenge(hllen), hl_idx(hlidx) {}
 
 std::unique_ptr<TStab> TStab::CreateCopy(const TStab& hl) {
@@ -113,13 +115,13 @@ long double TStab::GetFixWinkel(int k, int which) const {
     return which == 1 ? eintrag.winkel1 : eintrag.winkel2;
 }
 
-bool TStab::CheckWinkel(int32_t s, int32_t L, long double Ws, long double We, int32_t cur,
-                        int64_t used) const {
+bool TStab::CheckWinkel(Hundertstel s, Hundertstel L, long double Ws, long double We,
+                        Hundertstel cur, int64_t used) const {
     const auto imBereich = [this](long double winkel) { return ImWinkelbereich(*a, winkel); };
     const auto kollidiert = [this](int64_t rest, long double winkel) {
         return a->masch_colProcData != nullptr &&
-               a->masch_colProcData->CalcCollision(static_cast<long double>(rest) / 100.0L,
-                                                   a->ber_singlecutmatbreite, winkel);
+               a->masch_colProcData->CalcCollision(InMillimeter(rest), a->ber_singlecutmatbreite,
+                                                   winkel);
     };
     if (s != cur && (!imBereich(Ws) || kollidiert(hl_laenge - used, Ws)))
         return false;
@@ -175,7 +177,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
     // Without a collision test the placement test depends on the angles alone.
     const bool mitKollisionspruefung = a->masch_colProcData != nullptr;
     int64_t used = 0;
-    int32_t cur = 0;
+    Hundertstel cur = 0;
 
     while (n > 0) {
         Teil* best = nullptr;
@@ -187,7 +189,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
                 continue;
             for (int l = 0; l < anzLagen; ++l) {
                 const Lage& lage = lagen[l];
-                const int32_t s = Anfangsversatz(teil, lage);
+                const Hundertstel s = Anfangsversatz(teil, lage);
                 const int64_t d = std::llabs(static_cast<int64_t>(s) - cur);
                 const bool waehlbar = best == nullptr || d < bestd ||
                                       (d == bestd && teil.A1 == teil.A2 &&
@@ -196,7 +198,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
                     continue;
                 bool passt;
                 if (mitKollisionspruefung) {
-                    int32_t L = lage.zeichen == '+' ? teil.F + teil.A1 : teil.F;
+                    Hundertstel L = lage.zeichen == '+' ? teil.F + teil.A1 : teil.F;
                     if (s < cur)
                         L += cur - s;
                     passt = CheckWinkel(s, L, Anfangswinkel(teil, lage), Endwinkel(teil, lage), cur,
@@ -217,8 +219,8 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
             return;
         }
         const Teil& teil = *best;
-        const int32_t s = Anfangsversatz(teil, orient);
-        const int32_t Ks = orient.gewendet ? teil.K2 : teil.K1;
+        const Hundertstel s = Anfangsversatz(teil, orient);
+        const Hundertstel Ks = orient.gewendet ? teil.K2 : teil.K1;
 
         if (s < cur) {
             used += cur - s;
@@ -240,7 +242,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
 
         // Turned over or turned end for end alone, the piece lies with its ends' offsets swapped
         // along the reference edge.
-        const int32_t len =
+        const Hundertstel len =
             orient.gespiegelt != orient.gewendet ? teil.F - teil.A1 + teil.A2 : teil.F;
         used += len + Ks;
         anweisung('V', len + Ks);
@@ -265,7 +267,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
 bool TStab::AddFixLToStab(int fixidx) {
     if (a->ber_usegehrung)
         return AddFixLToStabMulti(fixidx, 1, false);
-    const int32_t r = hl_rest - a->fixlaengen[fixidx];
+    const Hundertstel r = hl_rest - a->fixlaengen[fixidx];
     if (r < 0)
         return false;
     ++fl_anz[fixidx];
@@ -305,7 +307,7 @@ TStabListe& StabPool() {
     return pool;
 }
 
-std::unique_ptr<TStab> GetStab(TAuftrag* job, int32_t hlidx, int32_t hllen) {
+std::unique_ptr<TStab> GetStab(TAuftrag* job, int32_t hlidx, Hundertstel hllen) {
     TStabListe& pool = StabPool();
     if (pool.empty())
         return std::make_unique<TStab>(job, hlidx, hllen);

@@ -14,7 +14,7 @@ namespace kavozr {
 
 class TStab {
 public:
-    TStab(TAuftrag* Auftrag, int32_t hlidx, int32_t hllen);
+    TStab(TAuftrag* Auftrag, int32_t hlidx, Hundertstel hllen);
     // Copies job, stock, remnant, bar count, piece counts and score; strings start empty.
     static std::unique_ptr<TStab> CreateCopy(const TStab& hl);
 
@@ -33,13 +33,13 @@ public:
 
     long double GetFixWinkel(int k, int which) const;
     // Placement test of the layout at its current face offset cur and consumed length used.
-    bool CheckWinkel(int32_t s, int32_t L, long double Ws, long double We, int32_t cur,
+    bool CheckWinkel(Hundertstel s, Hundertstel L, long double Ws, long double We, Hundertstel cur,
                      int64_t used) const;
     void AddSawAnw(char letter, long double x);
 
     TAuftrag* a = nullptr;     // the job, not owned
-    int32_t hl_rest = 0;       // remnant per bar, 1/100 mm; -1: the pieces cannot be laid out
-    int32_t hl_laenge = 0;     // usable bar length, 1/100 mm
+    Hundertstel hl_rest = 0;   // remnant per bar, 1/100 mm; -1: the pieces cannot be laid out
+    Hundertstel hl_laenge = 0; // usable bar length, 1/100 mm
     int32_t hl_idx = 0;        // engine stock index, 1..anzprodl
     int32_t hl_maxanz = 0;     // bars cut with this pattern, count
     aInt_MaxIt fl_anz{};       // pieces of each finished length from one bar
@@ -54,7 +54,7 @@ public:
 using TStabListe = std::vector<std::unique_ptr<TStab>>;
 TStabListe& StabPool();
 
-std::unique_ptr<TStab> GetStab(TAuftrag* job, int32_t hlidx, int32_t hllen);
+std::unique_ptr<TStab> GetStab(TAuftrag* job, int32_t hlidx, Hundertstel hllen);
 std::unique_ptr<TStab> GetStabCopy(const TStab& stab);
 void ReleaseStab(std::unique_ptr<TStab> stab);
 void ClearStabPool();

@@ -1,7 +1,7 @@
 #include "masterdata/DM.h"
 
 #include "base/Fehler.h"
-#include "base/Rundung.h"
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/CollisionFuncs.h"
 #include "masterdata/Feldtext.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
-#include "base/Rundung.h"
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 #include "order/LeseFixlaengen.h"

@@ -1,5 +1,6 @@
 #include "results/Ergebnisanzeige.h"
 
+#include "base/Hundertstel.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
 
@@ -117,7 +118,7 @@ void TErgebnisanzeige::SchreibeStabzeile(const TStab& stab, bool kandidat) {
         G_V.SetzeZelle(i, zeile, X);
     G_V.SetzeZelle(stab.hl_idx, zeile, kandidat ? QString() : QString::number(stab.hl_maxanz));
     G_V.SetzeZelle(SpalteMaxLL(), zeile, QString::number(stab.hl_maxanz));
-    G_V.SetzeZelle(SpalteRest(), zeile, zahlen.Kurz(stab.hl_rest / 100.0L));
+    G_V.SetzeZelle(SpalteRest(), zeile, zahlen.Kurz(InMillimeter(stab.hl_rest)));
     for (int j = 1; j <= AnzFixl(); ++j)
         G_V.SetzeZelle(SpalteFixl(j), zeile, leerBeiNull(stab.fl_anz[j]));
 }
@@ -128,7 +129,8 @@ void TErgebnisanzeige::init_grid_texts() {
     Init_Grid_Width();
     G_V.SetzeZelle(0, 0, tr_("Nr."));
     for (int i = 1; i <= AnzProdl(); ++i)
-        G_V.SetzeZelle(i, 0, tr_("LL ") + zahlen.Kurz(GetAuftrag()->prodOrglaenge[i] / 100.0L));
+        G_V.SetzeZelle(i, 0,
+                       tr_("LL ") + zahlen.Kurz(InMillimeter(GetAuftrag()->prodOrglaenge[i])));
     G_V.SetzeZelle(SpalteMaxLL(), 0, tr_("Max LL"));
     G_V.SetzeZelle(SpalteRest(), 0, tr_("Rest/LL"));
     G_S.SetzeZelle(0, 0, tr_("Verplant"));
@@ -157,7 +159,7 @@ void TErgebnisanzeige::Init_Grid_Width() {
     }
     G_S.SetzeZeilen(2);
     for (int j = 1; j <= AnzFixl(); ++j) {
-        QString kopf = zahlen.Kurz(job->fixOrglaengen[j] / 100.0L);
+        QString kopf = zahlen.Kurz(InMillimeter(job->fixOrglaengen[j]));
         if (job->cntfixorigins > 1) {
             const std::string* bez[] = {&job->fixbez1, &job->fixbez2, &job->fixbez3};
             const int gruppe = job->fixorigin[j];
@@ -193,10 +195,10 @@ void TErgebnisanzeige::Summieren() {
         return;
     }
 
-    const long double RSL = job->ber_rsl * 100;
-    const long double ASL = job->ber_asl * 100;
-    const long double KT = (job->ber_skb + job->ber_toleranz) * 100;
-    const long double W = job->ber_waisttostock * 100;
+    const long double RSL = InHundertstel(job->ber_rsl);
+    const long double ASL = InHundertstel(job->ber_asl);
+    const long double KT = InHundertstel(job->ber_skb + job->ber_toleranz);
+    const long double W = InHundertstel(job->ber_waisttostock);
     const long double T =
         job->ber_simpleschnittzeit != 0 ? job->ber_simpleschnittzeit : job->calcerg_schnittzeit;
     int64_t FL = 0;
@@ -222,7 +224,7 @@ void TErgebnisanzeige::Summieren() {
         }
         if (c == 0)
             continue;
-        const long double r = RundeHalbGerade(Zahl(G_V, SpalteRest(), zeile) * 100);
+        const long double r = RundeHalbGerade(InHundertstel(Zahl(G_V, SpalteRest(), zeile)));
         REST += c * r;
         if (r + RSL >= W) {
             LR += c * (r + RSL);
@@ -235,10 +237,10 @@ void TErgebnisanzeige::Summieren() {
     }
     for (int j = 1; j <= m; ++j)
         MR += teile[j] * KT;
-    REST /= 100;
-    MR /= 100;
-    LR /= 100;
-    const long double EF = std::max(0.0L, RundeHalbGerade((HL - FL) / 100.0L - MR - LR));
+    REST = InMillimeter(REST);
+    MR = InMillimeter(MR);
+    LR = InMillimeter(LR);
+    const long double EF = std::max(0.0L, RundeHalbGerade(InMillimeter(HL - FL) - MR - LR));
 
     for (int i = 1; i <= n; ++i) {
         G_S.SetzeZelle(i, 0, ganzzahl(staebe[i]));
@@ -250,8 +252,8 @@ void TErgebnisanzeige::Summieren() {
     }
     G_S.SetzeZelle(SpalteRest(), 0, zahlen.Kurz(REST));
 
-    job->g_sumhl = HL / 100.0L;
-    job->g_sumfl = FL / 100.0L;
+    job->g_sumhl = InMillimeter(HL);
+    job->g_sumfl = InMillimeter(FL);
     job->g_brest = EF;
     job->g_maschrest = MR;
     job->g_restlager = LR;
@@ -262,8 +264,8 @@ void TErgebnisanzeige::Summieren() {
     const auto laenge = [&](long double wert) {
         return zahlen.MitTausendern(wert / teiler) + einheit;
     };
-    L_HLSumme = laenge(HL / 100.0L);
-    L_FIXLSumme = laenge(FL / 100.0L);
+    L_HLSumme = laenge(InMillimeter(HL));
+    L_FIXLSumme = laenge(InMillimeter(FL));
     L_Rest = laenge(EF);
     L_Maschrest = laenge(MR);
     L_LagerRest = laenge(LR);
@@ -325,7 +327,7 @@ void TErgebnisanzeige::RecalcRowRest(int r) {
     for (int j = 1; j <= AnzFixl(); ++j)
         if (const int32_t teile = Anzahl(G_V, SpalteFixl(j), r); teile > 0)
             stab.AddFixLToStabMulti(j, teile, true);
-    G_V.SetzeZelle(SpalteRest(), r, zahlen.Kurz(stab.hl_rest / 100.0L));
+    G_V.SetzeZelle(SpalteRest(), r, zahlen.Kurz(InMillimeter(stab.hl_rest)));
 }
 
 void TErgebnisanzeige::SortRowsByRest() {
@@ -350,7 +352,7 @@ void TErgebnisanzeige::SortiereNachEingabe() {
             stabzeile = stabzeile || (!text.isEmpty() && text != QLatin1String("0") && text != X);
         }
         const long double rest = Zahl(G_V, SpalteRest(), z + 1);
-        schluessel[z] = {stabzeile, static_cast<int64_t>(RundeHalbGerade(rest * 100))};
+        schluessel[z] = {stabzeile, static_cast<int64_t>(RundeHalbGerade(InHundertstel(rest)))};
     }
     std::vector<int> reihenfolge(daten);
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);

@@ -1,5 +1,6 @@
 #include "results/ExcelStandard.h"
 
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "base/Token.h"
 
@@ -16,14 +17,14 @@ QString text(const char* deutsch) {
     return QString::fromUtf8(_(deutsch));
 }
 
-QString laenge(const TErgebnisanzeige& anzeige, int32_t hundertstel) {
-    return anzeige.Zahlen().Kurz(hundertstel / 100.0L);
+QString laenge(const TErgebnisanzeige& anzeige, Hundertstel laenge) {
+    return anzeige.Zahlen().Kurz(InMillimeter(laenge));
 }
 
 // "V150050" is a feed of 1500,5 units, any other token an angle: "S45" gives "45 °".
 QString anweisung(const TErgebnisanzeige& anzeige, const std::string& token) {
     if (!token.empty() && token[0] == 'V')
-        return anzeige.Zahlen().Kurz(std::stoll(token.substr(1)) / 100.0L) + QLatin1Char(' ') +
+        return anzeige.Zahlen().Kurz(InMillimeter(std::stoll(token.substr(1)))) + QLatin1Char(' ') +
                QString::fromStdString(anzeige.GetAuftrag()->ber_Einheit);
     return QString::fromStdString(token).mid(1) + QStringLiteral(" °");
 }

@@ -1,5 +1,6 @@
 #include "results/ExcelStueckliste.h"
 
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "results/ExcelStandard.h"
 
@@ -25,8 +26,8 @@ int64_t stueckeProStab(const TErgebnisanzeige& anzeige, int zeile, std::vector<i
 TExcelMappe ExcelMappeStueckliste(const TErgebnisanzeige& anzeige) {
     const TAuftrag& a = *anzeige.GetAuftrag();
     const int zeilen = anzeige.G_V.Zeilen();
-    const auto laenge = [&](int32_t hundertstel) {
-        return anzeige.Zahlen().Kurz(hundertstel / 100.0L);
+    const auto laenge = [&](Hundertstel laenge) {
+        return anzeige.Zahlen().Kurz(InMillimeter(laenge));
     };
     std::vector<int32_t> k(a.anzfixl + 1);
 

@@ -1,5 +1,6 @@
 #include "results/MaschinenCSV.h"
 
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "base/Token.h"
 #include "base/qt/Meldungstext.h"
@@ -83,7 +84,7 @@ void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
 
     QString kopf = QStringLiteral("Nr.;");
     for (int i = 1; i <= n; ++i)
-        kopf += zahl(job.prodOrglaenge[i] / 100.0L) + QLatin1Char(';');
+        kopf += zahl(InMillimeter(job.prodOrglaenge[i])) + QLatin1Char(';');
     kopf += QStringLiteral(";Anzahl;Lagenbreite;Bundhöhe;;");
     for (int j = 1; j <= m; ++j) {
         const Tfixlaenge* eintrag = Auftragseintrag(job, j);

@@ -1,6 +1,7 @@
 #include "results/Schnittanweisung.h"
 
 #include "base/Fehler.h"
+#include "base/Hundertstel.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
 #include "base/Token.h"
@@ -18,8 +19,9 @@ QString vorschub(const QString& zahl, const TZahlenformat& zahlen) {
     const std::optional<int32_t> hundertstel = zahlen.Ganzzahl(zahl);
     if (!hundertstel)
         throw EMeldung(N_("'%s' ist kein gültiger Integerwert"), {zahl.toStdString()});
-    // Shown to a tenth of the unit, halves to even.
-    return zahlen.Kurz(RundeHalbGerade(*hundertstel / 10.0L) / 10) + QStringLiteral(" mm");
+    // Shown to a tenth of the unit: the hundredths rounded to tens, halves to even.
+    return zahlen.Kurz(InMillimeter(RundeHalbGerade(*hundertstel / 10.0L) * 10)) +
+           QStringLiteral(" mm");
 }
 
 } // namespace

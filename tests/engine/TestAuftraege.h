@@ -68,7 +68,7 @@ inline int FuegeHinzu(TAuftrag& a, const Fixlaenge& f) {
     a.fixorigin_idx[i] = static_cast<int32_t>(a.source_fixl[1].size());
 
     Tfixlaenge eintrag;
-    eintrag.laenge = orglaenge / 100.0L;
+    eintrag.laenge = InMillimeter(orglaenge);
     eintrag.anzahl = f.anzahl;
     eintrag.winkel1 = f.w1;
     eintrag.winkel2 = f.w2;

@@ -3,7 +3,7 @@
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
-#include "base/Rundung.h"
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 
