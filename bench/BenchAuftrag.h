@@ -15,8 +15,8 @@ using TLaengen = std::vector<std::pair<long double, int>>; // length in mm, coun
 // kerf, trim (including the kerf of the trim cut) and clamp in mm.
 inline void BereiteAuftrag(TAuftrag& job, const TLaengen& lager, const TLaengen& stuecke,
                            long double kerf, long double trim, long double clamp) {
-    job.profil_nr = 1;
-    job.ber_defaultanordnung = 121;
+    job.profil_nr = Profilart::Rundstahl;
+    job.ber_defaultanordnung = Anordnungscode::Liegend;
     job.masch_minwinkel = -90;
     job.masch_maxwinkel = 90;
     job.ber_skb = kerf;

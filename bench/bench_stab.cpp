@@ -23,8 +23,8 @@ constexpr long double Breite = 100; // material width, mm
 // cycle through 45/0, 45/45, 30/-30 and 0/0.
 std::unique_ptr<TAuftrag> Auftrag(bool gehrung) {
     auto a = std::make_unique<TAuftrag>();
-    a->profil_nr = 1;
-    a->ber_defaultanordnung = 111;
+    a->profil_nr = Profilart::Rundstahl;
+    a->ber_defaultanordnung = Anordnungscode::Stehend;
     a->masch_minwinkel = -60;
     a->masch_maxwinkel = 60;
     a->ber_usegehrung = gehrung;

@@ -8,6 +8,7 @@
 #include "base/Hundertstel.h"
 #include "geometry/Kollisionspruefung.h"
 #include "geometry/Komplexschema.h"
+#include "geometry/Profilcodes.h"
 
 #include <array>
 #include <atomic>
@@ -82,7 +83,7 @@ public:
     bool b_istneustart = false;     // run begins with a new combination search; else improves bakt
     std::optional<EMeldung> Fehler; // error of the last failed computation
 
-    int32_t profil_nr = 0;            // profile number 1..9; decides how a piece may be turned
+    Profilart profil_nr{};            // profile number 1..9; decides how a piece may be turned
     std::array<long double, 5> abm{}; // profile dimensions abm[1..4], mm
     Uhr::time_point StartedAt{};      // epoch: no computation running
     long double e_schrottquote = 0;   // scrap rate, percent
@@ -124,7 +125,7 @@ public:
     int32_t ber_maxoptiter = 0;            // improved plans per run, count; 0: no limit
     int32_t ber_kbisitemindex = 0;    // "Kürzen bis": k < anzfixl - 1 allows k + 1 lengths per bar
     int32_t ber_ablageplaetze = 0;    // output trays less one
-    int32_t ber_defaultanordnung = 0; // arrangement code of the material, 121 or 111
+    Anordnungscode ber_defaultanordnung{}; // arrangement code of the material, 121 or 111
     long double ber_singlecutmatbreite = 0; // material width at a single cut
 
     std::string masch_bez;                            // machine name

@@ -57,10 +57,27 @@ long double Endwinkel(const Teil& t, const Lage& l) {
     return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.w1 : t.w2);
 }
 
+// Profiles whose cross-section looks the same turned over across the material width.
+bool Umdrehbar(Profilart profil) {
+    switch (profil) {
+    case Profilart::Rundstahl:
+    case Profilart::Vierkantstahl:
+    case Profilart::Rundrohr:
+    case Profilart::Vierkantrohr:
+    case Profilart::Sechskant:
+    case Profilart::Sechskantrohr:
+    case Profilart::DoppelTTraeger:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The orientations the profile allows, in the order the layout tries them.
 int ErlaubteLagen(const TAuftrag& a, std::array<Lage, 4>& lagen) {
-    const bool umdrehbar = (a.profil_nr >= 1 && a.profil_nr <= 6) || a.profil_nr == 8;
-    const bool wendbar = umdrehbar || (a.ber_defaultanordnung == 121 && a.profil_nr == 7);
+    const bool umdrehbar = Umdrehbar(a.profil_nr);
+    const bool wendbar = umdrehbar || (a.ber_defaultanordnung == Anordnungscode::Liegend &&
+                                       a.profil_nr == Profilart::UProfil);
     int anz = 0;
     for (const Lage& lage : AlleLagen)
         if (lage.zeichen == ' ' || (lage.zeichen == '+' ? wendbar : umdrehbar))

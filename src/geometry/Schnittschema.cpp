@@ -3,7 +3,6 @@
 #include "base/Texte.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace kavozr {
 
@@ -12,30 +11,35 @@ namespace {
 struct Eintrag {
     const char* code;
     int anzAbm;
-    int profil;
+    Profilart profil;
     bool stehend;
     int variante;
 };
 
+// Short names of the profiles in the table below.
+constexpr Profilart R = Profilart::Rundrohr, Q = Profilart::Vierkantstahl,
+                    V = Profilart::Vierkantrohr, U = Profilart::UProfil,
+                    I = Profilart::DoppelTTraeger, W = Profilart::Winkel;
+
 // clang-format off
 constexpr Eintrag Katalog[AnzahlSchnittschemata] = {
-    {"11", 2, 8, false, 1},  {"12", 3, 4, false, 2},  {"13", 3, 4, false, 3},
-    {"21", 2, 8, true, 1},   {"22", 3, 4, true, 2},   {"23", 3, 4, true, 3},
-    {"51", 2, 7, true, 1},   {"52", 2, 7, true, 4},   {"53", 3, 7, false, 5},
-    {"54", 3, 7, false, 3},  {"55", 3, 7, false, 2},  {"61", 2, 7, true, 1},
-    {"62", 2, 7, true, 4},   {"63", 3, 7, true, 3},   {"64", 3, 7, true, 2},
-    {"65", 3, 7, true, 6},   {"71", 2, 4, false, 1},  {"71R", 2, 3, false, 1},
-    {"72", 3, 4, false, 3},  {"72R", 3, 3, false, 3}, {"73", 3, 4, false, 2},
-    {"73R", 3, 3, false, 2}, {"74", 3, 4, false, 7},  {"74R", 3, 3, false, 7},
-    {"75", 5, 4, false, 8},  {"76", 4, 4, false, 9},  {"76R", 4, 3, false, 9},
-    {"81", 2, 4, false, 1},  {"82", 3, 4, false, 3},  {"83", 3, 4, false, 2},
-    {"84", 3, 4, false, 7},  {"85", 5, 4, false, 8},  {"87", 4, 4, false, 10},
-    {"91", 2, 4, true, 1},   {"92", 3, 4, true, 3},   {"93", 3, 4, true, 2},
-    {"94", 3, 4, true, 7},   {"95", 5, 4, true, 8},   {"97", 4, 4, true, 9},
-    {"101", 2, 9, true, 12}, {"102", 2, 9, true, 11}, {"103", 2, 9, true, 4},
-    {"104", 2, 9, true, 1},  {"105", 3, 9, true, 6},  {"106", 3, 9, true, 2},
-    {"107", 3, 9, true, 3},  {"108", 3, 9, true, 5},  {"115", 3, 9, true, 6},
-    {"136", 2, 2, false, 12}, {"137", 3, 2, false, 3}, {"138", 3, 2, false, 6},
+    {"11", 2, I, false, 1},  {"12", 3, V, false, 2},  {"13", 3, V, false, 3},
+    {"21", 2, I, true, 1},   {"22", 3, V, true, 2},   {"23", 3, V, true, 3},
+    {"51", 2, U, true, 1},   {"52", 2, U, true, 4},   {"53", 3, U, false, 5},
+    {"54", 3, U, false, 3},  {"55", 3, U, false, 2},  {"61", 2, U, true, 1},
+    {"62", 2, U, true, 4},   {"63", 3, U, true, 3},   {"64", 3, U, true, 2},
+    {"65", 3, U, true, 6},   {"71", 2, V, false, 1},  {"71R", 2, R, false, 1},
+    {"72", 3, V, false, 3},  {"72R", 3, R, false, 3}, {"73", 3, V, false, 2},
+    {"73R", 3, R, false, 2}, {"74", 3, V, false, 7},  {"74R", 3, R, false, 7},
+    {"75", 5, V, false, 8},  {"76", 4, V, false, 9},  {"76R", 4, R, false, 9},
+    {"81", 2, V, false, 1},  {"82", 3, V, false, 3},  {"83", 3, V, false, 2},
+    {"84", 3, V, false, 7},  {"85", 5, V, false, 8},  {"87", 4, V, false, 10},
+    {"91", 2, V, true, 1},   {"92", 3, V, true, 3},   {"93", 3, V, true, 2},
+    {"94", 3, V, true, 7},   {"95", 5, V, true, 8},   {"97", 4, V, true, 9},
+    {"101", 2, W, true, 12}, {"102", 2, W, true, 11}, {"103", 2, W, true, 4},
+    {"104", 2, W, true, 1},  {"105", 3, W, true, 6},  {"106", 3, W, true, 2},
+    {"107", 3, W, true, 3},  {"108", 3, W, true, 5},  {"115", 3, W, true, 6},
+    {"136", 2, Q, false, 12}, {"137", 3, Q, false, 3}, {"138", 3, Q, false, 6},
 };
 // clang-format on
 
@@ -75,30 +79,40 @@ const TSchnittschema* FindSchnittschema(const std::string& code) {
     return nullptr;
 }
 
-bool SchemaPasstZuProfil(int auftragsprofil, int schemaprofil) {
-    const auto inPaar = [](int p, int x, int y) { return p == x || p == y; };
-    return auftragsprofil == schemaprofil ||
-           (inPaar(auftragsprofil, 2, 4) && inPaar(schemaprofil, 2, 4)) ||
-           (inPaar(auftragsprofil, 1, 3) && inPaar(schemaprofil, 1, 3));
+namespace {
+
+// A tube shares the schemas of the solid bar of its outline.
+Profilart Vollprofil(Profilart profil) {
+    switch (profil) {
+    case Profilart::Rundrohr:
+        return Profilart::Rundstahl;
+    case Profilart::Vierkantrohr:
+        return Profilart::Vierkantstahl;
+    default:
+        return profil;
+    }
 }
 
-long double GetSingleCutMatBreite(int profil, int anordnung, long double abm1, long double abm2) {
-    // Lying when the second digit of the code (at least three digits) is 2, as in 121.
-    char ziffern[16];
-    std::snprintf(ziffern, sizeof ziffern, "%03d", anordnung);
-    const bool liegend = ziffern[1] == '2';
+} // namespace
+
+bool SchemaPasstZuProfil(Profilart auftragsprofil, Profilart schemaprofil) {
+    return Vollprofil(auftragsprofil) == Vollprofil(schemaprofil);
+}
+
+long double GetSingleCutMatBreite(Profilart profil, Anordnungscode anordnung, long double abm1,
+                                  long double abm2) {
     switch (profil) {
-    case 1:
-    case 3:
+    case Profilart::Rundstahl:
+    case Profilart::Rundrohr:
         return abm1;
-    case 5:
-    case 6:
+    case Profilart::Sechskant:
+    case Profilart::Sechskantrohr:
         return 2.0L * abm1 / std::sqrt(3.0L);
-    case 2:
-    case 4:
-    case 7:
-    case 8:
-        return liegend ? abm1 : abm2;
+    case Profilart::Vierkantstahl:
+    case Profilart::Vierkantrohr:
+    case Profilart::UProfil:
+    case Profilart::DoppelTTraeger:
+        return Anordnungsziffer(anordnung) == '2' ? abm1 : abm2;
     default:
         return abm2;
     }

@@ -3,6 +3,8 @@
 // The fixed catalogue of cut schemas, their fit to a profile, the single-cut material width
 // and decimal rounding.
 
+#include "geometry/Profilcodes.h"
+
 #include <array>
 #include <string>
 
@@ -11,9 +13,9 @@ namespace kavozr {
 struct TSchnittschema {
     std::string SchemaNr;
     int AnzAbm = 0;
-    std::array<std::string, 6> label_abm;  // [1..5]
-    std::array<bool, 6> IsLength_abm{};    // [1..5]
-    int profil = 0;
+    std::array<std::string, 6> label_abm; // [1..5]
+    std::array<bool, 6> IsLength_abm{};   // [1..5]
+    Profilart profil{};
     bool ausrichtung_stehend = false;
     int CalcVariant = 0;
 };
@@ -26,10 +28,11 @@ const std::array<TSchnittschema, AnzahlSchnittschemata + 1>& Schnittschemata();
 // The entry whose code equals the text exactly, or nullptr.
 const TSchnittschema* FindSchnittschema(const std::string& code);
 
-bool SchemaPasstZuProfil(int auftragsprofil, int schemaprofil);
+bool SchemaPasstZuProfil(Profilart auftragsprofil, Profilart schemaprofil);
 
 // Width of the material where the blade passes through it, in mm.
-long double GetSingleCutMatBreite(int profil, int anordnung, long double abm1, long double abm2);
+long double GetSingleCutMatBreite(Profilart profil, Anordnungscode anordnung, long double abm1,
+                                  long double abm2);
 
 // x rounded to n decimals, halves away from zero with a small bias.
 long double RoundDecimals(int n, long double x);

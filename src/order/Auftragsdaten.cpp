@@ -23,8 +23,7 @@ QStringList LagerKopfzeile() {
 
 TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
     : Zahlen(std::move(zahlen)), Programmordner(std::move(programmordner)) {
-    static const char* const beschriftung[4] = {N_("Abm 1"), N_("Abm 2"), N_("Abm 3"),
-                                                N_("Abm 4")};
+    static const char* const beschriftung[4] = {N_("Abm 1"), N_("Abm 2"), N_("Abm 3"), N_("Abm 4")};
     for (int i = 0; i < 4; ++i)
         Abm[i].LAbm = QString::fromUtf8(_(beschriftung[i]));
     TFixlGruppe& erste = Fixl[0];
@@ -98,15 +97,16 @@ void TAuftragsdaten::cb_profilChange() {
 
 void TAuftragsdaten::ZeigeProfil(int p, int o) {
     QString basis = Programmordner + QStringLiteral("/images/Profil") + QString::number(p);
-    if (o == 0 && QFileInfo::exists(basis + QStringLiteral("c.jpg")))
+    if (AusNummer<Anordnung>(o) == Anordnung::Liegend &&
+        QFileInfo::exists(basis + QStringLiteral("c.jpg")))
         basis += u'c';
     const QString bild = basis + QStringLiteral(".jpg");
     I_Profil = QFileInfo::exists(bild) ? bild : QString();
-    if (p < 1 || p > AnzahlProfile)
+    const TProfil* profil = ProfilEintrag(AusNummer<Profilart>(p));
+    if (!profil)
         return;
-    const TProfil& profil = ProfilListe()[p - 1];
     for (int i = 0; i < 4; ++i) {
-        const char* name = profil.Abmessungen[i];
+        const char* name = profil->Abmessungen[i];
         Abm[i].Sichtbar = name != nullptr;
         if (name)
             Abm[i].LAbm = QString::fromUtf8(_(name));

@@ -59,7 +59,7 @@ void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
     if (daten.cb_profil < 0) {
         if (a.ber_usegehrung)
             melde(N_("Die Angabe zum Profil fehlt!"));
-        a.profil_nr = 1;
+        a.profil_nr = Profilart::Rundstahl;
         return;
     }
     a.profil_nr = ProfilListe()[daten.cb_profil].Nr;
@@ -148,7 +148,8 @@ void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine, 
     job.ber_usegehrung = daten.G_Fixl().ColCount() > FixlSpaltenOhneGehrung;
     schreibeProfil(daten, job);
 
-    job.ber_defaultanordnung = daten.cb_anordnung == 0 ? 121 : 111;
+    // The box's index is the arrangement's number.
+    job.ber_defaultanordnung = AnordnungscodeFuer(AusNummer<Anordnung>(daten.cb_anordnung));
     job.ber_singlecutmatbreite =
         GetSingleCutMatBreite(job.profil_nr, job.ber_defaultanordnung, job.abm[1], job.abm[2]);
     schreibeLagerlaengen(daten, job);

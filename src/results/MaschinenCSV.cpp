@@ -35,10 +35,6 @@ bool nurEinWinkel(const TBearbeitung& plan) {
     return true;
 }
 
-QString anordnungsziffer(int32_t code) {
-    return QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')).mid(1, 1);
-}
-
 } // namespace
 
 std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
@@ -73,8 +69,8 @@ void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
     zeilen << QString::fromStdString(job.ber_abez).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                   QLatin1Char(';') + QString::fromStdString(job.masch_snr);
     zeilen << QStringLiteral("Profil;Anordnung;Abm1;Abm2;Abm3;Abm4;Anschnittlaenge");
-    zeilen << QStringList{QString::number(job.profil_nr),
-                          anordnungsziffer(job.ber_defaultanordnung),
+    zeilen << QStringList{QString::number(Nummer(job.profil_nr)),
+                          QString(QLatin1Char(Anordnungsziffer(job.ber_defaultanordnung))),
                           zahl(job.abm[1]),
                           zahl(job.abm[2]),
                           zahl(job.abm[3]),

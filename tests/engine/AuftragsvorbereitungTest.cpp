@@ -43,8 +43,8 @@ struct Vorbereitung : ::testing::Test {
     // Round bar of 100 mm diameter: single-cut width 100.
     void mitGehrung() {
         job.ber_usegehrung = true;
-        job.profil_nr = 1;
-        job.ber_defaultanordnung = 121;
+        job.profil_nr = Profilart::Rundstahl;
+        job.ber_defaultanordnung = Anordnungscode::Liegend;
         job.abm[1] = 100;
     }
     std::string meldung() {

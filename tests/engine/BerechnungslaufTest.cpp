@@ -30,8 +30,8 @@ struct Lauf : ::testing::Test {
         job.ber_asl = 5;
         job.ber_rsl = 30;
         job.ber_skb = 3;
-        job.profil_nr = 1;
-        job.ber_defaultanordnung = 121;
+        job.profil_nr = Profilart::Rundstahl;
+        job.ber_defaultanordnung = Anordnungscode::Liegend;
         job.abm[1] = 40;
         job.masch_minwinkel = -90;
         job.masch_maxwinkel = 90;

@@ -43,8 +43,8 @@ class LayoutTest : public testing::TestWithParam<LayoutFall> {};
 
 TEST_P(LayoutTest, LegtDieStueckeAufDenStab) {
     const LayoutFall& fall = GetParam();
-    auto a = NeuerAuftrag(fall.profil_nr);
-    a->ber_defaultanordnung = fall.anordnung;
+    auto a = NeuerAuftrag(AusNummer<Profilart>(fall.profil_nr));
+    a->ber_defaultanordnung = AusNummer<Anordnungscode>(fall.anordnung);
     a->ber_asl = fall.asl;
     a->ber_rsl = fall.rsl;
     TStab stab(a.get(), 1, fall.hl_laenge);
@@ -276,7 +276,7 @@ TEST(Stab, AddFixLToStabMulti) {
         {"nichtLegbarErzwungen", nichtLegbar, 1, true, true, 1, -1},
     };
     for (const Fall& fall : faelle) {
-        auto a = NeuerAuftrag(9);
+        auto a = NeuerAuftrag(Profilart::Winkel);
         const int i = FuegeHinzu(*a, fall.fixl);
         TStab stab(a.get(), 1, 500000);
         EXPECT_EQ(stab.AddFixLToStabMulti(i, fall.anz, fall.force), fall.ergebnis) << fall.name;

@@ -29,10 +29,10 @@ struct Fixlaenge {
 };
 
 // An empty job for a saw cutting -60 to 60 degrees, without collision test.
-inline std::unique_ptr<TAuftrag> NeuerAuftrag(int32_t profil_nr = 1) {
+inline std::unique_ptr<TAuftrag> NeuerAuftrag(Profilart profil_nr = Profilart::Rundstahl) {
     auto a = std::make_unique<TAuftrag>();
     a->profil_nr = profil_nr;
-    a->ber_defaultanordnung = 111;
+    a->ber_defaultanordnung = Anordnungscode::Stehend;
     a->masch_minwinkel = -60;
     a->masch_maxwinkel = 60;
     a->ber_Einheit = "mm";

@@ -14,7 +14,7 @@ TEST(Schnittschema, LookupIsExactAndCaseSensitive) {
     const TSchnittschema* s = FindSchnittschema("71R");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s, &Schnittschemata()[18]);
-    EXPECT_EQ(s->profil, 3);
+    EXPECT_EQ(Nummer(s->profil), 3);
     EXPECT_EQ(s->CalcVariant, 1);
     EXPECT_EQ(FindSchnittschema("138"), &Schnittschemata()[51]);
     EXPECT_EQ(FindSchnittschema("11"), &Schnittschemata()[1]);
@@ -54,7 +54,9 @@ TEST(Schnittschema, ProfileFit) {
     for (const Fall& f :
          {Fall{2, 4, true}, Fall{4, 2, true}, Fall{3, 1, true}, Fall{1, 3, true}, Fall{7, 7, true},
           Fall{4, 3, false}, Fall{9, 7, false}, Fall{2, 3, false}, Fall{1, 4, false}})
-        EXPECT_EQ(SchemaPasstZuProfil(f.auftrag, f.schema), f.passt)
+        EXPECT_EQ(
+            SchemaPasstZuProfil(AusNummer<Profilart>(f.auftrag), AusNummer<Profilart>(f.schema)),
+            f.passt)
             << f.auftrag << "/" << f.schema;
 }
 
@@ -68,9 +70,10 @@ TEST(Schnittschema, SingleCutMaterialWidth) {
                           Fall{1, 111, 60, 7, 60}, Fall{3, 121, 60, 7, 60}, Fall{8, 21, 80, 40, 80},
                           Fall{7, 11, 80, 40, 40}, Fall{0, 121, 80, 40, 40},
                           Fall{6, 111, 30, 3, 34.64101615137754587L}})
-        EXPECT_NEAR(
-            static_cast<double>(GetSingleCutMatBreite(f.profil, f.anordnung, f.abm1, f.abm2)),
-            static_cast<double>(f.breite), 1e-12)
+        EXPECT_NEAR(static_cast<double>(GetSingleCutMatBreite(
+                        AusNummer<Profilart>(f.profil), AusNummer<Anordnungscode>(f.anordnung),
+                        f.abm1, f.abm2)),
+                    static_cast<double>(f.breite), 1e-12)
             << f.profil << " " << f.anordnung;
 }
 

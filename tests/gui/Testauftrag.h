@@ -19,9 +19,9 @@ VorbereiteterAuftrag(std::initializer_list<std::pair<long double, int>> lager,
                      std::initializer_list<std::pair<long double, int>> fertig) {
     auto a = std::make_unique<TAuftrag>();
     a->ber_Einheit = "mm";
-    a->profil_nr = 1;
+    a->profil_nr = Profilart::Rundstahl;
     a->abm[1] = 40;
-    a->ber_defaultanordnung = 121;
+    a->ber_defaultanordnung = Anordnungscode::Liegend;
     a->ber_asl = 5;
     a->ber_skb = 3;
     a->ber_rsl = 20;

@@ -278,7 +278,7 @@ TEST(Profilliste, NamesGiveNumbersAndRequiredDimensions) {
     EXPECT_EQ(AnordnungNrAusText("Rundstahl"), -1);
     const int pflicht[] = {4, 1, 2, 2, 3, 1, 2, 4, 4, 2, 4};
     for (int p = 0; p <= 10; ++p)
-        EXPECT_EQ(PflichtAbmessungen(p), pflicht[p]) << p;
+        EXPECT_EQ(PflichtAbmessungen(AusNummer<Profilart>(p)), pflicht[p]) << p;
 }
 
 } // namespace

@@ -89,12 +89,12 @@ TEST_F(Aufbau, WritesTheJob) {
     EXPECT_TRUE(j.masch_fixwinkel);
     EXPECT_EQ(j.ber_abez, "Gestell");
     EXPECT_TRUE(j.ber_usegehrung);
-    EXPECT_EQ(j.profil_nr, 4);
+    EXPECT_EQ(Nummer(j.profil_nr), 4);
     EXPECT_EQ(j.abm[1], 80);
     EXPECT_EQ(j.abm[2], 40);
     EXPECT_EQ(j.abm[3], 4);
     EXPECT_EQ(j.abm[4], 0);
-    EXPECT_EQ(j.ber_defaultanordnung, 121);
+    EXPECT_EQ(Nummer(j.ber_defaultanordnung), 121);
     EXPECT_EQ(j.ber_singlecutmatbreite, 80);
     ASSERT_EQ(j.source_hsl.size(), 2u); // the row without count went first
     EXPECT_EQ(j.source_hsl[0].anzahl, 10);
@@ -287,8 +287,8 @@ TEST_F(Aufbau, ProfileAndArrangementDecideWidthAndNumber) {
         d.cb_anordnung = f.anordnung;
         d.cb_profilChange();
         ASSERT_EQ(pruefe(), "") << f.profil;
-        EXPECT_EQ(a->profil_nr, f.profilNr);
-        EXPECT_EQ(a->ber_defaultanordnung, f.code);
+        EXPECT_EQ(Nummer(a->profil_nr), f.profilNr);
+        EXPECT_EQ(Nummer(a->ber_defaultanordnung), f.code);
         EXPECT_EQ(a->ber_singlecutmatbreite, f.breite);
         EXPECT_EQ(a->ber_usegehrung, f.gehrung);
     }

@@ -24,7 +24,7 @@ struct Leser : ::testing::Test {
     void SetUp() override {
         job.masch_minwinkel = -45;
         job.masch_maxwinkel = 45;
-        job.profil_nr = 4;
+        job.profil_nr = Profilart::Vierkantrohr;
         job.ber_singlecutmatbreite = 80;
         WendeGehrungslayoutAn(grid, true);
     }
@@ -84,7 +84,7 @@ TEST_F(Leser, SchemaRowsTakeTheirCutLengthAndKeepTheirDimensions) {
     EXPECT_NEAR(e.kdata.l[2], 873.81198L, Genau);
 
     Fuelle(grid, {{"1", "1000", "101 30", "S"}}); // Winkel, variant 12
-    job.profil_nr = 9;
+    job.profil_nr = Profilart::Winkel;
     lies();
     EXPECT_NEAR(gruppe.at(0).laenge, 953.81198L, Genau);
     EXPECT_NEAR(gruppe[0].winkel1, -30, Genau);
@@ -177,12 +177,12 @@ TEST_F(Leser, EveryOtherFaultGivesTheOneMessage) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.anzahl) + "/" + f.laenge + "/" + f.details);
-        job.profil_nr = f.profil;
+        job.profil_nr = AusNummer<Profilart>(f.profil);
         Fuelle(grid, {{"1", "500", "", "davor"}, {f.anzahl, f.laenge, f.details, ""}});
         EXPECT_EQ(meldung(), EinzigeMeldung);
         EXPECT_EQ(gruppe.at(0).id, "davor");
     }
-    job.profil_nr = 2; // a square-tube schema fits solid square
+    job.profil_nr = Profilart::Vierkantstahl; // a square-tube schema fits solid square
     Fuelle(grid, {{"1", "1000", "73 45 30", ""}});
     EXPECT_EQ(meldung(), "");
 }

@@ -42,8 +42,8 @@ inline std::unique_ptr<TAuftrag> Auftrag(std::initializer_list<Lager> lager,
     auto a = std::make_unique<TAuftrag>();
     a->ber_Einheit = "mm";
     a->ber_abez = "Auftrag 1";
-    a->profil_nr = 1;
-    a->ber_defaultanordnung = 121;
+    a->profil_nr = Profilart::Rundstahl;
+    a->ber_defaultanordnung = Anordnungscode::Liegend;
     a->abm[1] = 40;
     a->ber_asl = 5;
     a->ber_skb = 3;

@@ -66,7 +66,7 @@ TEST(MaschinenCSV, OrderLineAndProfileLine) {
         Ergebnisrahmen r(Beispiel());
         r.a->ber_abez = f.abez;
         r.a->masch_snr = f.snr;
-        r.a->ber_defaultanordnung = f.anordnung;
+        r.a->ber_defaultanordnung = AusNummer<Anordnungscode>(f.anordnung);
         r.a->abm[2] = f.abm2;
         r.a->ber_asl = f.asl;
         r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 1}})));

@@ -151,38 +151,46 @@ TZeichnung winkel() {
     return z;
 }
 
-TZeichnung querschnitt(int profil) {
+TZeichnung querschnitt(Profilart profil) {
     switch (profil) {
-    case 1:
+    case Profilart::Rundstahl:
         return rundstahl();
-    case 2:
+    case Profilart::Vierkantstahl:
         return vierkantstahl();
-    case 3:
+    case Profilart::Rundrohr:
         return rundrohr();
-    case 4:
+    case Profilart::Vierkantrohr:
         return vierkantrohr();
-    case 5:
+    case Profilart::Sechskant:
         return sechskant(false);
-    case 6:
+    case Profilart::Sechskantrohr:
         return sechskant(true);
-    case 7:
+    case Profilart::UProfil:
         return uProfil();
-    case 8:
+    case Profilart::DoppelTTraeger:
         return doppelT();
-    case 9:
+    case Profilart::Winkel:
         return winkel();
     default:
-        throw std::invalid_argument("unknown profile " + std::to_string(profil));
+        throw std::invalid_argument("unknown profile " + std::to_string(Nummer(profil)));
     }
 }
 
 } // namespace
 
-bool HatLiegendesBild(int profil) {
-    return profil == 2 || profil == 4 || profil == 7 || profil == 8;
+bool HatLiegendesBild(Profilart profil) {
+    switch (profil) {
+    case Profilart::Vierkantstahl:
+    case Profilart::Vierkantrohr:
+    case Profilart::UProfil:
+    case Profilart::DoppelTTraeger:
+        return true;
+    default:
+        return false;
+    }
 }
 
-QImage ZeichneProfil(int profil, bool liegend) {
+QImage ZeichneProfil(Profilart profil, bool liegend) {
     TZeichnung z = querschnitt(profil);
     if (liegend && HatLiegendesBild(profil))
         z.transformiere(QTransform().rotate(-90)); // the left side comes to lie at the bottom

@@ -21,7 +21,7 @@ constexpr double Wand = 5;
 constexpr double Massabstand = 24;
 
 // Lines along the piece that show its profile from above, as offsets from the bottom edge.
-void profilkanten(TZeichnung& z, const TSchemaumriss& u, int profil, bool stehend) {
+void profilkanten(TZeichnung& z, const TSchemaumriss& u, Profilart profil, bool stehend) {
     const double W = u.breite;
     const double x0 = u.massVon.x() - W;
     const double x1 = u.massBis.x() + W;
@@ -30,14 +30,15 @@ void profilkanten(TZeichnung& z, const TSchemaumriss& u, int profil, bool stehen
     };
     using Art = TLinie::Art;
     switch (profil) {
-    case 3: // tubes: the inner walls are hidden; a round one has its axis marked
+    case Profilart::Rundrohr: // tubes: the inner walls are hidden; a round one has its axis marked
         linie(W / 2, Art::Mittellinie);
         [[fallthrough]];
-    case 4:
+    case Profilart::Vierkantrohr:
         linie(Wand, Art::Verdeckt);
         linie(W - Wand, Art::Verdeckt);
         break;
-    case 7: // U lying: the flanges stand up; standing: the web lies under the top flange
+    case Profilart::UProfil: // U lying: the flanges stand up; standing: the web lies under the top
+                             // flange
         if (stehend) {
             linie(Wand, Art::Verdeckt);
         } else {
@@ -45,7 +46,8 @@ void profilkanten(TZeichnung& z, const TSchemaumriss& u, int profil, bool stehen
             linie(W - Wand, Art::Kante);
         }
         break;
-    case 8: // I-beam lying: flanges at both edges; standing: the web under the top flange
+    case Profilart::DoppelTTraeger: // I-beam lying: flanges at both edges; standing: the web under
+                                    // the top flange
         if (stehend) {
             linie(W / 2 - Wand / 2, Art::Verdeckt);
             linie(W / 2 + Wand / 2, Art::Verdeckt);
@@ -54,7 +56,7 @@ void profilkanten(TZeichnung& z, const TSchemaumriss& u, int profil, bool stehen
             linie(W - Wand, Art::Kante);
         }
         break;
-    case 9: // angle: the edge of the upright leg
+    case Profilart::Winkel: // angle: the edge of the upright leg
         linie(W - Wand, Art::Kante);
         break;
     default:

@@ -40,10 +40,13 @@ int main(int argc, char** argv) {
     }
     using namespace kavozr::bilder;
     bool ok = true;
-    for (int p = 1; p <= AnzahlProfile; ++p) {
-        ok &= speichere(ZeichneProfil(p, false), ordner, QStringLiteral("Profil%1.jpg").arg(p));
-        if (HatLiegendesBild(p))
-            ok &= speichere(ZeichneProfil(p, true), ordner, QStringLiteral("Profil%1c.jpg").arg(p));
+    for (int p = 1; p <= kavozr::AnzahlProfile; ++p) {
+        const kavozr::Profilart profil = kavozr::AusNummer<kavozr::Profilart>(p);
+        ok &=
+            speichere(ZeichneProfil(profil, false), ordner, QStringLiteral("Profil%1.jpg").arg(p));
+        if (HatLiegendesBild(profil))
+            ok &= speichere(ZeichneProfil(profil, true), ordner,
+                            QStringLiteral("Profil%1c.jpg").arg(p));
     }
     ok &= speichere(ZeichneProgrammsymbol(), ordner, QStringLiteral("kavozr.png"));
     const auto& katalog = kavozr::Schnittschemata();

@@ -136,8 +136,9 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
     job.ber_toleranz = zweiNachkommastellen(
         datei, "tolerance", N_("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
     job.ber_usegehrung = schalter(datei, "miter", false);
-    job.profil_nr = ganzzahl(datei, "profile", 1);
-    job.ber_defaultanordnung = ganzzahl(datei, "arrangement", 121);
+    job.profil_nr = AusNummer<Profilart>(ganzzahl(datei, "profile", Nummer(Profilart::Rundstahl)));
+    job.ber_defaultanordnung =
+        AusNummer<Anordnungscode>(ganzzahl(datei, "arrangement", Nummer(Anordnungscode::Liegend)));
     const QJsonValue dims = datei.value("dims");
     if (!dims.isUndefined() && !dims.isNull()) {
         if (!dims.isArray() || dims.toArray().size() > 4)

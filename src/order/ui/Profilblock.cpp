@@ -20,8 +20,7 @@ constexpr int BildHoehe = 100;
 
 } // namespace
 
-TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent)
-    : QWidget(parent), daten(daten) {
+TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent) : QWidget(parent), daten(daten) {
     auto* raster = new QGridLayout(this);
     raster->setContentsMargins(0, 0, 0, 0);
     raster->setHorizontalSpacing(6);
@@ -32,11 +31,12 @@ TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent)
     cb_profil = new QComboBox(this);
     cb_profil->setObjectName(QStringLiteral("cb_profil"));
     for (const TProfil& p : ProfilListe())
-        cb_profil->addItem(Uebersetzt(p.Name), p.Nr);
+        cb_profil->addItem(Uebersetzt(p.Name), Nummer(p.Nr));
     cb_anordnung = new QComboBox(this);
     cb_anordnung->setObjectName(QStringLiteral("cb_anordnung"));
     for (int i = 0; i < AnzahlAnordnungenImFeld; ++i)
-        cb_anordnung->addItem(Uebersetzt(AnordnungsListe()[i].Name), AnordnungsListe()[i].Nr);
+        cb_anordnung->addItem(Uebersetzt(AnordnungsListe()[i].Name),
+                              Nummer(AnordnungsListe()[i].Nr));
 
     raster->addWidget(cb_gehrung, 0, 1);
     raster->addWidget(new QLabel(Uebersetzt("Profil"), this), 1, 0, Qt::AlignRight);
