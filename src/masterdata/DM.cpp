@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <atomic>
 #include <filesystem>
@@ -22,19 +23,30 @@ namespace kavozr {
 
 namespace {
 
-const char* const MaschinenTabelle = "CREATE TABLE IF NOT EXISTS MASCHINEN ("
-                                     "NR INTEGER PRIMARY KEY, "
-                                     "BEZ VARCHAR(50), "
-                                     "SCHNITTKBREITE REAL, "
-                                     "RESTSPANNL REAL, "
-                                     "GEHRUNG INTEGER, "
-                                     "ANSCHNITTLVORG REAL, "
-                                     "GEHVONWINKEL INTEGER, "
-                                     "GEHBISWINKEL INTEGER, "
-                                     "QUVETSNR VARCHAR(50), "
-                                     "FIXWINKEL INTEGER, "
-                                     "KOLLISIONSPROC INTEGER, "
-                                     "MAXCLAMPPOSITION INTEGER)";
+namespace spalte = maschinenspalte;
+
+struct TSpaltendefinition {
+    const char* name;
+    const char* typ;
+};
+
+// The columns in the table's order.
+constexpr TSpaltendefinition Maschinenspalten[] = {
+    {spalte::NR, "INTEGER PRIMARY KEY"}, {spalte::BEZ, "VARCHAR(50)"},
+    {spalte::SCHNITTKBREITE, "REAL"},    {spalte::RESTSPANNL, "REAL"},
+    {spalte::GEHRUNG, "INTEGER"},        {spalte::ANSCHNITTLVORG, "REAL"},
+    {spalte::GEHVONWINKEL, "INTEGER"},   {spalte::GEHBISWINKEL, "INTEGER"},
+    {spalte::QUVETSNR, "VARCHAR(50)"},   {spalte::FIXWINKEL, "INTEGER"},
+    {spalte::KOLLISIONSPROC, "INTEGER"}, {spalte::MAXCLAMPPOSITION, "INTEGER"},
+};
+
+QString MaschinentabelleAnlegen() {
+    QStringList spalten;
+    for (const auto& [name, typ] : Maschinenspalten)
+        spalten << QLatin1String(name) + QLatin1Char(' ') + QLatin1String(typ);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+        .arg(QLatin1String(Maschinentabelle), spalten.join(QStringLiteral(", ")));
+}
 
 QString NeueVerbindung() {
     static std::atomic<int> zaehler{0};
@@ -55,12 +67,12 @@ QString StandardDatenbankOrdner() {
 TDM::TDM(QString DataBaseDir, QString dateiname)
     : DataBaseDir(std::move(DataBaseDir)), FDateiname(std::move(dateiname)),
       FVerbindung(NeueVerbindung()),
-      q_maschinen(FVerbindung, QStringLiteral("maschinen"), QStringLiteral("NR")) {
+      q_maschinen(FVerbindung, QLatin1String(Maschinentabelle), QLatin1String(spalte::NR)) {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FVerbindung);
     q_maschinen.BeforePost = [this] { q_maschinenBeforePost(); };
     q_maschinen.OnNewRecord = [this] { q_maschinenNewRecord(); };
     q_maschinen.SetzeTextereignisse(
-        QStringLiteral("KOLLISIONSPROC"),
+        spalte::KOLLISIONSPROC,
         [this](const QVariant& wert) { return q_maschinenKOLLISIONSPROCGetText(wert); },
         [this](const QString& text) { q_maschinenKOLLISIONSPROCSetText(text); });
 }
@@ -87,7 +99,7 @@ void TDM::InitLagerDB() {
             Datenbankfehler(FDB.lastError());
         FDB.transaction();
         QSqlQuery q(FDB);
-        if (!q.exec(QString::fromLatin1(MaschinenTabelle))) {
+        if (!q.exec(MaschinentabelleAnlegen())) {
             const QSqlError fehler = q.lastError();
             FDB.rollback();
             Datenbankfehler(fehler);
@@ -102,21 +114,21 @@ void TDM::q_maschinenBeforePost() {
     const auto zahl = [this](const char* feld) {
         return static_cast<long double>(q_maschinen.Feld(QString::fromLatin1(feld)).toDouble());
     };
-    if (q_maschinen.Feld(QStringLiteral("BEZ")).toString().isEmpty())
+    if (q_maschinen.Feld(spalte::BEZ).toString().isEmpty())
         throw EMeldung(N_("Sie müssen eine Bezeichnung für die Maschine angeben."));
-    if (!HatHoechstensZweiNachkommastellen(zahl("RESTSPANNL")))
+    if (!HatHoechstensZweiNachkommastellen(zahl(spalte::RESTSPANNL)))
         throw EMeldung(N_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
-    if (!HatHoechstensZweiNachkommastellen(zahl("SCHNITTKBREITE")))
+    if (!HatHoechstensZweiNachkommastellen(zahl(spalte::SCHNITTKBREITE)))
         throw EMeldung(N_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
-    if (zahl("GEHVONWINKEL") > zahl("GEHBISWINKEL"))
+    if (zahl(spalte::GEHVONWINKEL) > zahl(spalte::GEHBISWINKEL))
         throw EMeldung(N_("Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
                           "\"Gehrungsschnitt bis\"."));
 }
 
 void TDM::q_maschinenNewRecord() {
-    q_maschinen.SetzeFeld(QStringLiteral("GEHVONWINKEL"), 0);
-    q_maschinen.SetzeFeld(QStringLiteral("GEHBISWINKEL"), 0);
-    q_maschinen.SetzeFeld(QStringLiteral("FIXWINKEL"), 0);
+    q_maschinen.SetzeFeld(spalte::GEHVONWINKEL, 0);
+    q_maschinen.SetzeFeld(spalte::GEHBISWINKEL, 0);
+    q_maschinen.SetzeFeld(spalte::FIXWINKEL, 0);
 }
 
 QString TDM::q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const {
@@ -129,7 +141,6 @@ QString TDM::q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const {
 }
 
 void TDM::q_maschinenKOLLISIONSPROCSetText(const QString& text) {
-    const QString feld = QStringLiteral("KOLLISIONSPROC");
     QVariant wert;
     if (text.startsWith(QLatin1Char('#')))
         wert = GanzzahlAusFeldtext(text.mid(1));
@@ -137,7 +148,7 @@ void TDM::q_maschinenKOLLISIONSPROCSetText(const QString& text) {
                  text.isEmpty() ? nullptr
                                 : GetCollisionFuncs().GetMaschineFromName(text.toStdString()))
         wert = maschine->CFuncNumber;
-    q_maschinen.SetzeFeld(feld, wert);
+    q_maschinen.SetzeFeld(spalte::KOLLISIONSPROC, wert);
 }
 
 TMaschinendatensatz TDM::AktuelleMaschine() const {
@@ -156,18 +167,18 @@ TMaschinendatensatz TDM::AktuelleMaschine() const {
         const QVariant v = wert(feld);
         return v.isNull() ? std::nullopt : std::optional<int32_t>(v.toInt());
     };
-    m.NR = wert("NR").toInt();
-    m.BEZ = wert("BEZ").toString().toStdString();
-    m.SCHNITTKBREITE = zahl("SCHNITTKBREITE");
-    m.RESTSPANNL = zahl("RESTSPANNL");
-    m.GEHRUNG = ganzzahl("GEHRUNG");
-    m.ANSCHNITTLVORG = zahl("ANSCHNITTLVORG");
-    m.GEHVONWINKEL = ganzzahl("GEHVONWINKEL");
-    m.GEHBISWINKEL = ganzzahl("GEHBISWINKEL");
-    m.QUVETSNR = wert("QUVETSNR").toString().toStdString();
-    m.FIXWINKEL = ganzzahl("FIXWINKEL");
-    m.KOLLISIONSPROC = ganzzahl("KOLLISIONSPROC");
-    m.MAXCLAMPPOSITION = ganzzahl("MAXCLAMPPOSITION");
+    m.NR = wert(spalte::NR).toInt();
+    m.BEZ = wert(spalte::BEZ).toString().toStdString();
+    m.SCHNITTKBREITE = zahl(spalte::SCHNITTKBREITE);
+    m.RESTSPANNL = zahl(spalte::RESTSPANNL);
+    m.GEHRUNG = ganzzahl(spalte::GEHRUNG);
+    m.ANSCHNITTLVORG = zahl(spalte::ANSCHNITTLVORG);
+    m.GEHVONWINKEL = ganzzahl(spalte::GEHVONWINKEL);
+    m.GEHBISWINKEL = ganzzahl(spalte::GEHBISWINKEL);
+    m.QUVETSNR = wert(spalte::QUVETSNR).toString().toStdString();
+    m.FIXWINKEL = ganzzahl(spalte::FIXWINKEL);
+    m.KOLLISIONSPROC = ganzzahl(spalte::KOLLISIONSPROC);
+    m.MAXCLAMPPOSITION = ganzzahl(spalte::MAXCLAMPPOSITION);
     return m;
 }
 

@@ -11,6 +11,7 @@
 #include "base/Fehler.h"
 #include "base/Texte.h"
 #include "masterdata/DM.h"
+#include "masterdata/Maschinendatensatz.h"
 #include "results/Auftragsberechnung.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
 }
 
 TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
-    if (nr && !dm.q_maschinen.Locate("NR", *nr))
+    if (nr && !dm.q_maschinen.Locate(maschinenspalte::NR, *nr))
         throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(*nr)});
     return dm.AktuelleMaschine();
 }

@@ -9,6 +9,7 @@
 #include "geometry/CollisionFuncs.h"
 #include "masterdata/DM.h"
 #include "masterdata/Feldtext.h"
+#include "masterdata/Maschinendatensatz.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -44,7 +45,7 @@ struct TEingabe {
     std::optional<QString> kollision;
 };
 
-const TSpalte Fixwinkel = {"FIXWINKEL", QMetaType::Int};
+const TSpalte Fixwinkel = {maschinenspalte::FIXWINKEL, QMetaType::Int};
 
 // The options that fill one column of the row, with their value.
 struct TWertoption {
@@ -55,11 +56,23 @@ struct TWertoption {
 };
 
 const TWertoption Wertoptionen[] = {
-    {"name", {"BEZ", QMetaType::QString}, "TEXT", "name of the machine"},
-    {"kerf", {"SCHNITTKBREITE", QMetaType::Double}, "MM", "kerf width (Schnittkanalbreite)"},
-    {"clamp", {"RESTSPANNL", QMetaType::Double}, "MM", "clamping remnant (Restspannlänge)"},
-    {"angle-from", {"GEHVONWINKEL", QMetaType::Int}, "DEG", "smallest miter angle the saw cuts"},
-    {"angle-to", {"GEHBISWINKEL", QMetaType::Int}, "DEG", "largest miter angle the saw cuts"}};
+    {"name", {maschinenspalte::BEZ, QMetaType::QString}, "TEXT", "name of the machine"},
+    {"kerf",
+     {maschinenspalte::SCHNITTKBREITE, QMetaType::Double},
+     "MM",
+     "kerf width (Schnittkanalbreite)"},
+    {"clamp",
+     {maschinenspalte::RESTSPANNL, QMetaType::Double},
+     "MM",
+     "clamping remnant (Restspannlänge)"},
+    {"angle-from",
+     {maschinenspalte::GEHVONWINKEL, QMetaType::Int},
+     "DEG",
+     "smallest miter angle the saw cuts"},
+    {"angle-to",
+     {maschinenspalte::GEHBISWINKEL, QMetaType::Int},
+     "DEG",
+     "largest miter angle the saw cuts"}};
 
 const char* const Kollision = "collision";
 const char* const Datenbank = "db";
@@ -165,14 +178,13 @@ private:
         auto& q = dm.q_maschinen;
         for (int zeile = 0; zeile < q.RecordCount(); ++zeile) {
             q.SetRecNo(zeile);
-            const QStringList felder = {FeldtextAusWert(q.Feld("NR"), format),
-                                        FeldtextAusWert(q.Feld("BEZ"), format),
-                                        FeldtextAusWert(q.Feld("SCHNITTKBREITE"), format),
-                                        FeldtextAusWert(q.Feld("RESTSPANNL"), format),
-                                        FeldtextAusWert(q.Feld("GEHVONWINKEL"), format),
-                                        FeldtextAusWert(q.Feld("GEHBISWINKEL"), format),
-                                        FeldtextAusWert(q.Feld("FIXWINKEL"), format),
-                                        q.FeldText("KOLLISIONSPROC")};
+            QStringList felder;
+            for (const char* spalte :
+                 {maschinenspalte::NR, maschinenspalte::BEZ, maschinenspalte::SCHNITTKBREITE,
+                  maschinenspalte::RESTSPANNL, maschinenspalte::GEHVONWINKEL,
+                  maschinenspalte::GEHBISWINKEL, maschinenspalte::FIXWINKEL})
+                felder << FeldtextAusWert(q.Feld(spalte), format);
+            felder << q.FeldText(maschinenspalte::KOLLISIONSPROC);
             out << felder.join('\t').toStdString() << "\n";
         }
     }
@@ -180,7 +192,7 @@ private:
     static void Neu(TDM& dm, const TEingabe& e, std::ostream& out) {
         dm.q_maschinen.Append();
         Uebernimm(dm, e);
-        out << dm.q_maschinen.Feld("NR").toLongLong() << "\n";
+        out << dm.q_maschinen.Feld(maschinenspalte::NR).toLongLong() << "\n";
     }
 
     static void Aendere(TDM& dm, const TEingabe& e) {
@@ -195,7 +207,7 @@ private:
     }
 
     static void Suche(TDM& dm, int nr) {
-        if (!dm.q_maschinen.Locate("NR", nr))
+        if (!dm.q_maschinen.Locate(maschinenspalte::NR, nr))
             throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(nr)});
     }
 
@@ -207,7 +219,7 @@ private:
             for (const auto& [spalte, text] : e.werte)
                 q.SetzeFeld(spalte.name, WertAusFeldtext(text, QMetaType(spalte.typ), format));
             if (e.kollision)
-                q.SetzeFeldText("KOLLISIONSPROC", *e.kollision);
+                q.SetzeFeldText(maschinenspalte::KOLLISIONSPROC, *e.kollision);
             q.Post();
         } catch (...) {
             q.Cancel();

@@ -2,6 +2,7 @@
 
 #include "base/Texte.h"
 #include "masterdata/Feldtext.h"
+#include "masterdata/Maschinendatensatz.h"
 
 #include <array>
 
@@ -17,11 +18,11 @@ struct TSpalte {
 
 const std::array<TSpalte, 5>& Spalten() {
     static const std::array<TSpalte, 5> spalten = {{
-        {"BEZ", N_("Bezeichnung"), 265},
-        {"SCHNITTKBREITE", N_("Schnittkanalbreite"), 101},
-        {"RESTSPANNL", N_("Restspannlänge"), 93},
-        {"GEHVONWINKEL", N_("Gehrung von °"), 83},
-        {"GEHBISWINKEL", N_("Gehrung bis °"), 78},
+        {maschinenspalte::BEZ, N_("Bezeichnung"), 265},
+        {maschinenspalte::SCHNITTKBREITE, N_("Schnittkanalbreite"), 101},
+        {maschinenspalte::RESTSPANNL, N_("Restspannlänge"), 93},
+        {maschinenspalte::GEHVONWINKEL, N_("Gehrung von °"), 83},
+        {maschinenspalte::GEHBISWINKEL, N_("Gehrung bis °"), 78},
     }};
     return spalten;
 }

@@ -1,6 +1,7 @@
 #include "app/gui/Maschinenpanel.h"
 
 #include "app/gui/Maschinenliste.h"
+#include "masterdata/Maschinendatensatz.h"
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
 
@@ -111,7 +112,7 @@ void TMaschinenpanel::Btn_MLoescheClick() {
     }
     const std::string frage =
         ersetzePlatzhalter(_("Möchten Sie die Maschine \"%s\" wirklich löschen?"), "%s",
-                           q.FeldText(QStringLiteral("BEZ")).toStdString());
+                           q.FeldText(maschinenspalte::BEZ).toStdString());
     if (Meldung(this, QString::fromStdString(frage), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Question) == QMessageBox::Yes)
         FuehreAktionAus(this, [&] { q.Delete(); });

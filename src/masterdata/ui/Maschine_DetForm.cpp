@@ -2,6 +2,7 @@
 
 #include "widgets/Uebersetzt.h"
 #include "masterdata/DM.h"
+#include "masterdata/Maschinendatensatz.h"
 #include "masterdata/ui/DBCheckBox.h"
 #include "masterdata/ui/DBEdit.h"
 
@@ -40,13 +41,13 @@ TMaschine_DetForm::TMaschine_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(
         ++zeile;
         return edit;
     };
-    E_MBez = feld("Bezeichnung", "BEZ", "E_MBez", "", 0);
+    E_MBez = feld("Bezeichnung", maschinenspalte::BEZ, "E_MBez", "", 0);
     E_MBez->setMaxLength(MaschinennameLaenge);
-    E_RSL = feld("Restspannlänge", "RESTSPANNL", "E_RSL", "mm", 70);
-    E_SKB = feld("Schnittkanalbreite", "SCHNITTKBREITE", "E_SKB", "mm", 70);
-    Edit1 = feld("Gehrungsschnitt von", "GEHVONWINKEL", "Edit1", "°", 70);
-    Edit2 = feld("Gehrungsschnitt bis", "GEHBISWINKEL", "Edit2", "°", 70);
-    DBCheckBox1 = new TDBCheckBox(*DataSource1, QStringLiteral("FIXWINKEL"),
+    E_RSL = feld("Restspannlänge", maschinenspalte::RESTSPANNL, "E_RSL", "mm", 70);
+    E_SKB = feld("Schnittkanalbreite", maschinenspalte::SCHNITTKBREITE, "E_SKB", "mm", 70);
+    Edit1 = feld("Gehrungsschnitt von", maschinenspalte::GEHVONWINKEL, "Edit1", "°", 70);
+    Edit2 = feld("Gehrungsschnitt bis", maschinenspalte::GEHBISWINKEL, "Edit2", "°", 70);
+    DBCheckBox1 = new TDBCheckBox(*DataSource1, QLatin1String(maschinenspalte::FIXWINKEL),
                                   Uebersetzt("Manuelle Winkeleinstellung"), felder);
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     layout->addWidget(DBCheckBox1, zeile, 1, 1, 2);
