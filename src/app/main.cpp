@@ -40,8 +40,7 @@ int ServiceOhneFenster(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Benenne();
     const kavozr::TProgrammordner ordner = kavozr::TProgrammordner::Standard();
-    return kavozr::FuehreServiceAus(ordner.ini_filename,
-                                    ordner.DataBaseDir + QStringLiteral("/kavozr.sdb"), std::cerr);
+    return kavozr::FuehreServiceAus(ordner.ini_filename, ordner.Datenbankdatei(), std::cerr);
 }
 
 } // namespace

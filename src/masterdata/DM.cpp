@@ -9,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <atomic>
@@ -58,11 +57,6 @@ QString NeueVerbindung() {
 }
 
 } // namespace
-
-QString StandardDatenbankOrdner() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/KavoZR/DB");
-}
 
 TDM::TDM(QString DataBaseDir, QString dateiname)
     : DataBaseDir(std::move(DataBaseDir)), FDateiname(std::move(dateiname)),

@@ -1,11 +1,12 @@
 #pragma once
 
-// The machine database: the connection to kavozr.sdb, the table MASCHINEN and the machine
+// The machine database: the connection to its file, the table MASCHINEN and the machine
 // dataset q_maschinen with its checks before a row is stored, the defaults of a new row and
 // the text of the collision function number.
 
 #include "masterdata/Datenmenge.h"
 #include "masterdata/Maschinendatensatz.h"
+#include "masterdata/Programmordner.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,9 +16,6 @@ namespace kavozr {
 // Characters a machine's name holds (column BEZ).
 inline constexpr int MaschinennameLaenge = 50;
 
-// The user's database folder: "KavoZR/DB" in the generic data location.
-QString StandardDatenbankOrdner();
-
 class TDM {
     QString DataBaseDir;
     QString FDateiname;
@@ -25,7 +23,7 @@ class TDM {
 
 public:
     // Each instance has a connection of its own, so several databases can be open at once.
-    explicit TDM(QString DataBaseDir, QString dateiname = QStringLiteral("kavozr.sdb"));
+    explicit TDM(QString DataBaseDir, QString dateiname = Datenbankdateiname);
     ~TDM();
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;

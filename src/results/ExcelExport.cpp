@@ -4,12 +4,9 @@
 #include "base/Texte.h"
 #include "base/qt/Einstellungsdatei.h"
 #include "base/qt/Meldungstext.h"
+#include "masterdata/Programmordner.h"
 #include "results/ExcelStandard.h"
 #include "results/ExcelStueckliste.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace kavozr {
 
@@ -50,8 +47,7 @@ void ExcelExportPieceList(const TErgebnisanzeige& anzeige, const QString& pfad) 
 }
 
 QString ProgrammIniPfad() {
-    const QFileInfo programm(QCoreApplication::applicationFilePath());
-    return programm.dir().filePath(programm.completeBaseName() + QStringLiteral(".ini"));
+    return TProgrammordner::Standard().ProgrammIni;
 }
 
 bool KundenlayoutGewaehlt(const QString& iniPfad) {

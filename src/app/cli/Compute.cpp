@@ -12,9 +12,9 @@
 #include "base/Texte.h"
 #include "masterdata/DM.h"
 #include "masterdata/Maschinendatensatz.h"
+#include "masterdata/Programmordner.h"
 #include "results/Auftragsberechnung.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -34,19 +34,19 @@ const QString Nutzung = QStringLiteral(
     "                          [--xlsx OUT] [--ini FILE]");
 
 QList<QCommandLineOption> Optionen() {
-    return {
-        {"db", "machine database (default: " + StandardDatenbankOrdner() + "/kavozr.sdb)", "FILE"},
-        {"machine", "number of the machine (default: the first of the table)", "NR"},
-        {"csv", "machine CSV (default: the order's name with .csv, beside it)", "OUT"},
-        {"depth", "search depth S, M or L (default: M)", "S|M|L"},
-        {"max-time", "seconds a run may last, 0: no limit (default)", "S"},
-        {"max-iter", "improved plans a run may find, 0: no limit (default)", "N"},
-        {"json", "also the plan as JSON", "OUT"},
-        {"xlsx", "also the saw plan workbook", "OUT"},
-        {"ini",
-         "settings, section [Optionen] with ExcelFormat (default: the window's "
-         "kavozr.ini beside this program)",
-         "FILE"}};
+    const TProgrammordner fenster = TProgrammordner::DesFensters();
+    return {{"db", "machine database (default: " + fenster.Datenbankdatei() + ")", "FILE"},
+            {"machine", "number of the machine (default: the first of the table)", "NR"},
+            {"csv", "machine CSV (default: the order's name with .csv, beside it)", "OUT"},
+            {"depth", "search depth S, M or L (default: M)", "S|M|L"},
+            {"max-time", "seconds a run may last, 0: no limit (default)", "S"},
+            {"max-iter", "improved plans a run may find, 0: no limit (default)", "N"},
+            {"json", "also the plan as JSON", "OUT"},
+            {"xlsx", "also the saw plan workbook", "OUT"},
+            {"ini",
+             "settings, section [Optionen] with ExcelFormat (default: the window's, " +
+                 fenster.ProgrammIni + ")",
+             "FILE"}};
 }
 
 struct TComputeEingabe {
@@ -141,7 +141,7 @@ public:
 
 private:
     static int berechne(const TComputeEingabe& e, std::ostream& err) {
-        const QString db = e.db.isEmpty() ? StandardDatenbankOrdner() + "/kavozr.sdb" : e.db;
+        const QString db = e.db.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei() : e.db;
         const QFileInfo dbInfo(db);
         TDM dm(dbInfo.absolutePath(), dbInfo.fileName());
         dm.InitLagerDB();
@@ -172,7 +172,7 @@ private:
     static QString einstellungen(const TComputeEingabe& e) {
         if (!e.ini.isEmpty())
             return e.ini;
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kavozr.ini"));
+        return TProgrammordner::DesFensters().ProgrammIni;
     }
 };
 

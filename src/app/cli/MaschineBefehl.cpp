@@ -10,6 +10,7 @@
 #include "masterdata/DM.h"
 #include "masterdata/Feldtext.h"
 #include "masterdata/Maschinendatensatz.h"
+#include "masterdata/Programmordner.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -85,7 +86,8 @@ QList<QCommandLineOption> Optionen() {
         {{"manual-angles", "the angles are set by hand at the saw"},
          {"no-manual-angles", "the saw sets the angles itself"},
          {Kollision, "a machine of the collision module or #N", "TEXT"},
-         {Datenbank, "machine database (default: " + StandardDatenbankOrdner() + "/kavozr.sdb)",
+         {Datenbank,
+          "machine database (default: " + TProgrammordner::DesFensters().Datenbankdatei() + ")",
           "FILE"}});
     return optionen;
 }
@@ -153,8 +155,8 @@ public:
             const auto deute = [&](const QCommandLineParser& p) { return Deute(p, e); };
             if (const auto ende = befehlszeile.Lies(args, out, err, deute))
                 return *ende;
-            const QFileInfo datei(
-                e.db.isEmpty() ? StandardDatenbankOrdner() + QStringLiteral("/kavozr.sdb") : e.db);
+            const QFileInfo datei(e.db.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei()
+                                                 : e.db);
             TDM dm(datei.absolutePath(), datei.fileName());
             dm.InitLagerDB();
             if (e.aktion == "list")

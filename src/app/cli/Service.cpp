@@ -5,10 +5,8 @@
 #include "app/cli/Befehl.h"
 #include "app/cli/Befehlszeile.h"
 
-#include "masterdata/DM.h"
+#include "masterdata/Programmordner.h"
 #include "service/Servicebetrieb.h"
-
-#include <QStandardPaths>
 
 #include <ostream>
 
@@ -17,10 +15,9 @@ namespace kavozr::cli {
 namespace {
 
 struct TServiceEingabe {
-    // The window's settings file (program "kavozr"), so both run from the same settings.
-    QString ini = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                  QStringLiteral("/KavoZR/kavozr.ini");
-    QString db = StandardDatenbankOrdner() + QStringLiteral("/kavozr.sdb");
+    // The window's settings file and database, so both run from the same settings.
+    QString ini = TProgrammordner::DesFensters().ini_filename;
+    QString db = TProgrammordner::DesFensters().Datenbankdatei();
 };
 
 class TServiceBefehl : public TBefehl {

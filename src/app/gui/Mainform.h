@@ -4,9 +4,9 @@
 // page (the result frame), one of them shown at a time. It owns the order's computation and
 // the machine database and wires the pages' actions; the pages bring their own logic.
 
-#include "app/gui/Programmordner.h"
 #include "geometry/ui/Auftrag_fixlaenge_detForm.h"
 #include "masterdata/DM.h"
+#include "masterdata/Programmordner.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 #include "service/ServiceHost.h"
 #include "order/ui/Fixlgruppenansicht.h"
