@@ -2,9 +2,9 @@
 
 #include "base/Fehler.h"
 #include "base/Texte.h"
-#include "base/qt/Einstellungsdatei.h"
 #include "base/qt/Meldungstext.h"
 #include "masterdata/Programmordner.h"
+#include "results/Einstellungen.h"
 #include "results/ExcelStandard.h"
 #include "results/ExcelStueckliste.h"
 
@@ -51,8 +51,7 @@ QString ProgrammIniPfad() {
 }
 
 bool KundenlayoutGewaehlt(const QString& iniPfad) {
-    return TEinstellungsabschnitt(iniPfad, QStringLiteral("Optionen"))
-               .Wert(QStringLiteral("ExcelFormat")) == QLatin1String("Quendal");
+    return einstellung::ExcelFormat.Lies(TEinstellungsdatei(iniPfad)) == QLatin1String("Quendal");
 }
 
 QString ExcelExportSelect(const TErgebnisanzeige& anzeige, const QString& pfad,

@@ -11,6 +11,10 @@
 
 namespace kavozr {
 
+// The items of the depth box, from the fewest combinations tried to the most.
+inline const QStringList Rechentiefen{QStringLiteral("S"), QStringLiteral("M"),
+                                      QStringLiteral("L")};
+
 // A combo box: its items and the selected index (-1: none).
 struct TAuswahlliste {
     QStringList Items;
@@ -37,8 +41,7 @@ public:
 
     TAuswahlliste CB_KBIS;
     TAuswahlliste cb_ablageplaetze;
-    TAuswahlliste cb_rechentiefe{{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")},
-                                 -1};
+    TAuswahlliste cb_rechentiefe{Rechentiefen, -1};
     bool cb_experte = false;
 
     bool Btn_CSVMaschineVisible = true;

@@ -1,17 +1,17 @@
 #include "service/ServiceEinstellungen.h"
 
-#include "base/qt/Einstellungsdatei.h"
+#include "results/Einstellungen.h"
 
 namespace kavozr {
 
 TServiceEinstellungen TServiceEinstellungen::Lese(const QString& ini_filename) {
-    const TEinstellungsabschnitt service(ini_filename, QStringLiteral("Service"));
+    const TEinstellungsdatei ini(ini_filename);
     TServiceEinstellungen e;
-    e.InputDir = service.Wert(QStringLiteral("InputDir"));
-    e.OutputDir = service.Wert(QStringLiteral("OutputDir"));
-    e.MaxTime = service.Wert(QStringLiteral("MaxTime")).toInt();
-    e.MaxIterations = service.Wert(QStringLiteral("MaxIterations")).toInt();
-    e.Machine = service.Wert(QStringLiteral("Machine"));
+    e.InputDir = einstellung::InputDir.Lies(ini);
+    e.OutputDir = einstellung::OutputDir.Lies(ini);
+    e.MaxTime = einstellung::MaxTime.Lies(ini);
+    e.MaxIterations = einstellung::MaxIterations.Lies(ini);
+    e.Machine = einstellung::Machine.Lies(ini);
     return e;
 }
 

@@ -2,15 +2,14 @@
 
 #include "base/Fehler.h"
 #include "masterdata/DM.h"
+#include "results/Einstellungen.h"
 #include "service/ServiceRechner.h"
 #include "service/Servicemodus.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSocketNotifier>
 
-#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <ostream>
@@ -22,12 +21,6 @@
 namespace kavozr {
 
 namespace {
-
-// The depth the window keeps in the user's registry, as its depth box reads it at start.
-int gespeicherteRechentiefe() {
-    QSettings registry(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"));
-    return std::clamp(registry.value(QStringLiteral("Options/Rechentiefe"), 1).toInt(), 0, 2);
-}
 
 // SIGINT and SIGTERM turned into an event of the event loop (the handler only writes a byte
 // into a socket pair); the former handlers come back when it ends.
@@ -94,7 +87,8 @@ int FuehreServiceAus(const QString& ini, const QString& db, std::ostream& meldun
     }
 
     TServiceRechner host(*maschine, meldungen);
-    host.Rechentiefe = gespeicherteRechentiefe();
+    // The depth the window keeps in the user's preferences.
+    host.Rechentiefe = einstellung::Rechentiefe.Lies(TBenutzereinstellungen());
     TServicemodus service(host, ini);
     QObject::connect(&host, &TServiceRechner::NotifyError, &service, &TServicemodus::ServiceError);
     QObject::connect(&host, &TServiceRechner::NotifyFinished, &service,

@@ -9,6 +9,7 @@
 #include "order/Auftragsdatei.h"
 #include "service/ServiceRechner.h"
 #include "order/ui/Auftragspanel.h"
+#include "results/Einstellungen.h"
 #include "results/ExcelExport.h"
 #include "results/ui/Berechnung_Frame.h"
 
@@ -18,13 +19,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -34,12 +33,6 @@ namespace {
 
 const QColor Himmelblau(166, 202, 240);
 const TKnopffarben Knopffarben{Himmelblau, QColor(150, 186, 224), Qt::black};
-
-// The user's preferences: "Software\Tarnwerk\Kavo ZR\Options".
-struct TOptionen {
-    QSettings einstellungen{QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR")};
-    TOptionen() { einstellungen.beginGroup(QStringLiteral("Options")); }
-};
 
 void Hintergrund(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
@@ -94,13 +87,9 @@ TMainform::TMainform(TStartumgebung umgebung)
         return ExcelExportSelect(anzeige, pfad);
     };
 
-    TOptionen optionen;
-    const int letzte =
-        static_cast<int>(Auftragsberechnung.lauf.cb_rechentiefe.Items.size()) - 1;
-    Fr_Ber->SetzeRechentiefe(
-        std::min(optionen.einstellungen.value(QStringLiteral("Rechentiefe"), 1).toInt(), letzte));
-    Fr_Ber->SetzeExpertenmodus(
-        optionen.einstellungen.value(QStringLiteral("Expertenmodus"), false).toBool());
+    const TBenutzereinstellungen benutzer;
+    Fr_Ber->SetzeRechentiefe(einstellung::Rechentiefe.Lies(benutzer));
+    Fr_Ber->SetzeExpertenmodus(einstellung::Expertenmodus.Lies(benutzer));
 
     Hintergrund(this, Himmelblau);
     Hintergrund(Fr_Ber, Himmelblau);
@@ -121,8 +110,8 @@ TMainform::TMainform(TStartumgebung umgebung)
 TMainform::~TMainform() {
     // The tray icon goes, and nothing of the service acts on the window any more.
     Service.reset();
-    TOptionen().einstellungen.setValue(QStringLiteral("Expertenmodus"),
-                                       Auftragsberechnung.lauf.cb_experte);
+    TBenutzereinstellungen benutzer;
+    einstellung::Expertenmodus.Schreibe(benutzer, Auftragsberechnung.lauf.cb_experte);
     // The pages go first, while the order they show still exists; a computation still
     // running ends with the order.
     delete takeCentralWidget();

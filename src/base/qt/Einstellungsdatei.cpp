@@ -53,6 +53,10 @@ TEinstellungsabschnitt::TEinstellungsabschnitt(const QString& datei, const QStri
     }
 }
 
+bool TEinstellungsabschnitt::Enthaelt(const QString& schluessel) const {
+    return FWerte.contains(Schluessel(schluessel));
+}
+
 QString TEinstellungsabschnitt::Wert(const QString& schluessel) const {
     return FWerte.value(Schluessel(schluessel));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Values of the program's settings file (kavozr.ini), read the way the Windows profile
+// Values of the programs' settings files (*.ini), read the way the Windows profile
 // functions read such a file, so a file written there means the same here.
 
 #include <QHash>
@@ -18,6 +18,7 @@ class TEinstellungsabschnitt {
 public:
     TEinstellungsabschnitt(const QString& datei, const QString& abschnitt);
 
+    bool Enthaelt(const QString& schluessel) const;
     // Empty when the key is missing.
     QString Wert(const QString& schluessel) const;
 

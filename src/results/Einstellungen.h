@@ -1,0 +1,35 @@
+#pragma once
+
+// Every setting the programs read or write, each declared once with its store, section, name,
+// type, default and clamp. The stores:
+// - TBenutzereinstellungen: the user's preferences, group "Options";
+// - the user's settings file (TProgrammordner::ini_filename), section "Service";
+// - the settings file beside the program (TProgrammordner::ProgrammIni), section "Optionen".
+
+#include "base/qt/Einstellung.h"
+#include "results/Laufsteuerung.h"
+
+#include <QString>
+
+namespace kavozr::einstellung {
+
+// The depth box's item at start (window and service); never written.
+inline const TEinstellung<int, TBenutzereinstellungen> Rechentiefe{
+    "Options", "Rechentiefe", 1, TBereich<int>{0, static_cast<int>(Rechentiefen.size()) - 1}};
+// The result frame's expert mode: restored at start, written back when the window goes.
+inline const TEinstellung<bool, TBenutzereinstellungen> Expertenmodus{"Options", "Expertenmodus",
+                                                                      false};
+
+// The service's folders (read at its start), its limits per computation in seconds and
+// improvement rounds (0: none) and the machine name, which selects nothing; the last three
+// are read again before every order.
+inline const TEinstellung<QString, TEinstellungsdatei> InputDir{"Service", "InputDir", {}};
+inline const TEinstellung<QString, TEinstellungsdatei> OutputDir{"Service", "OutputDir", {}};
+inline const TEinstellung<int, TEinstellungsdatei> MaxTime{"Service", "MaxTime", 0};
+inline const TEinstellung<int, TEinstellungsdatei> MaxIterations{"Service", "MaxIterations", 0};
+inline const TEinstellung<QString, TEinstellungsdatei> Machine{"Service", "Machine", {}};
+
+// "Quendal", exactly, selects the customer layout of the saw plan; read on every export.
+inline const TEinstellung<QString, TEinstellungsdatei> ExcelFormat{"Optionen", "ExcelFormat", {}};
+
+} // namespace kavozr::einstellung
