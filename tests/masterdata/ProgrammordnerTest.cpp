@@ -9,8 +9,8 @@ namespace kavozr {
 namespace {
 
 TEST(Programmordner, FoldersBelowTheUsersFoldersAndFilesNamedAfterTheProgram) {
-    const TProgrammordner o =
-        TProgrammordner::Unter("/opt/kavozr", "/home/u/.local/share", "/home/u/Dokumente", "kavozr");
+    const TProgrammordner o = TProgrammordner::Unter("/opt/kavozr", "/home/u/.local/share",
+                                                     "/home/u/Dokumente", "kavozr");
     EXPECT_EQ(o.Programm, "/opt/kavozr");
     EXPECT_EQ(o.StoreDir, "/home/u/.local/share/KavoZR");
     EXPECT_EQ(o.DataBaseDir, "/home/u/.local/share/KavoZR/DB");

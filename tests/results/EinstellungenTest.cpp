@@ -27,8 +27,8 @@ TEST_F(Einstellungen, MissingKeysGiveTheirDefaults) {
     const TBenutzereinstellungen benutzer(Benutzer());
     EXPECT_EQ(einstellung::Rechentiefe.Lies(benutzer), 1);
     EXPECT_FALSE(einstellung::Expertenmodus.Lies(benutzer));
-    for (const QString& pfad : {tmp.filePath("fehlt.ini"),
-                                Datei("andere.ini", "[Service]\nInputDir=/ein\n")}) {
+    for (const QString& pfad :
+         {tmp.filePath("fehlt.ini"), Datei("andere.ini", "[Service]\nInputDir=/ein\n")}) {
         const TEinstellungsdatei ini(pfad);
         EXPECT_EQ(einstellung::OutputDir.Lies(ini), QString()) << pfad.toStdString();
         EXPECT_EQ(einstellung::MaxTime.Lies(ini), 0);
@@ -42,9 +42,9 @@ TEST_F(Einstellungen, MissingKeysGiveTheirDefaults) {
 TEST_F(Einstellungen, StoredDepthIsConvertedAndClampedToTheDepthItems) {
     const int letzte = static_cast<int>(Rechentiefen.size()) - 1;
     ASSERT_EQ(letzte, 2);
-    const std::pair<QVariant, int> faelle[] = {{0, 0},       {2, 2},      {3, letzte},
-                                               {7, letzte},  {-1, 0},     {"2", 2},
-                                               {"abc", 0},   {"1.5", 0},  {QString(), 0}};
+    const std::pair<QVariant, int> faelle[] = {{0, 0},      {2, 2},     {3, letzte},
+                                               {7, letzte}, {-1, 0},    {"2", 2},
+                                               {"abc", 0},  {"1.5", 0}, {QString(), 0}};
     for (const auto& [gespeichert, tiefe] : faelle) {
         QSettings(Benutzer(), QSettings::IniFormat).setValue("Options/Rechentiefe", gespeichert);
         EXPECT_EQ(einstellung::Rechentiefe.Lies(TBenutzereinstellungen(Benutzer())), tiefe)
@@ -91,8 +91,9 @@ TEST_F(Einstellungen, AWrittenUserSettingReadsBack) {
         }
         EXPECT_EQ(einstellung::Expertenmodus.Lies(TBenutzereinstellungen(Benutzer())), an);
         // Where the window has always kept it.
-        EXPECT_EQ(QSettings(Benutzer(), QSettings::IniFormat).value("Options/Expertenmodus").toBool(),
-                  an);
+        EXPECT_EQ(
+            QSettings(Benutzer(), QSettings::IniFormat).value("Options/Expertenmodus").toBool(),
+            an);
     }
 }
 

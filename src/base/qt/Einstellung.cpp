@@ -15,7 +15,8 @@ QString Schluessel(const char* abschnitt, const char* name) {
 } // namespace
 
 TBenutzereinstellungen::TBenutzereinstellungen()
-    : FSettings(std::make_unique<QSettings>(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"))) {}
+    : FSettings(
+          std::make_unique<QSettings>(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"))) {}
 
 TBenutzereinstellungen::TBenutzereinstellungen(const QString& datei)
     : FSettings(std::make_unique<QSettings>(datei, QSettings::IniFormat)) {}
