@@ -20,7 +20,7 @@ protected:
         Fenster::SetUp();
         Starte();
     }
-    TAuftragspanel& p() const { return *f->Auftrag; }
+    TAuftragspanel& p() const { return *Fenster::Auftragspanel(); }
     TEingaberaster* g_hsl() const { return p().Lager->g_hsl; }
     TEingaberaster* G_Fixl(int nr) const { return p().Gruppen[nr - 1]->G_Fixl; }
     static QList<QStringList> Zeilen(const QAbstractItemView* view) {

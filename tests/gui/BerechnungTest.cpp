@@ -33,7 +33,7 @@ protected:
     void RegalBerechnen() {
         LadeBeispiel("Regal-Rundstahl.kza");
         Berechnung();
-        ASSERT_TRUE(f->AP_Bearbeitung->isVisible());
+        ASSERT_TRUE(Seite("AP_Bearbeitung")->isVisible());
         ASSERT_EQ(Job()->anzprodl, 3);
         ASSERT_EQ(Job()->anzfixl, 5);
     }
@@ -81,9 +81,9 @@ protected:
 TEST_F(Rechenlauf, ComputesAPlanAndShowsItWithMatchingSums) {
     RegalBerechnen();
     ImRahmen("Btn_Komb")->click();
-    EXPECT_TRUE(f->BerechnungLaeuft());
+    EXPECT_TRUE(f->Auftragsberechnung.Laeuft());
     ASSERT_TRUE(WarteAufEnde());
-    EXPECT_FALSE(f->BerechnungLaeuft());
+    EXPECT_FALSE(f->Auftragsberechnung.Laeuft());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
 
     const TBearbeitung* plan = Job()->bdisplay.get();
@@ -105,18 +105,18 @@ TEST_F(Rechenlauf, ComputesAPlanAndShowsItWithMatchingSums) {
 TEST_F(Rechenlauf, StopsOnRequestAndIgnoresStartsWhileRunning) {
     RegalBerechnen();
     ImRahmen("Btn_Komb")->click();
-    ASSERT_TRUE(f->BerechnungLaeuft());
+    ASSERT_TRUE(f->Auftragsberechnung.Laeuft());
     const TBerechnungsthread* thread = f->Auftragsberechnung.LaufenderThread();
     ASSERT_NE(thread, nullptr);
     ImRahmen("Btn_Komb")->click();
-    f->StarteBerechnung();
+    f->Auftragsberechnung.Optimiere();
     EXPECT_EQ(f->Auftragsberechnung.LaufenderThread(), thread);
 
     ImRahmen("Btn_Stop")->click();
     EXPECT_TRUE(Job()->b_Terminated);
     ASSERT_TRUE(WarteAufEnde());
     EXPECT_EQ(beendet, 1);
-    EXPECT_FALSE(f->BerechnungLaeuft());
+    EXPECT_FALSE(f->Auftragsberechnung.Laeuft());
     EXPECT_EQ(f->Auftragsberechnung.LaufenderThread(), nullptr);
     EXPECT_TRUE(ImRahmen<QComboBox>("CB_KBIS")->isEnabled());
     EXPECT_TRUE(ImRahmen<QFrame>("s_PG")->isHidden());
@@ -126,13 +126,13 @@ TEST_F(Rechenlauf, StopsOnRequestAndIgnoresStartsWhileRunning) {
 // Cancel keeps window and run.
 TEST_F(Rechenlauf, ClosingDuringARunAsksAndClosesAfterTheStop) {
     bool offenBeimStopp = false;
-    QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyFinished, f.get(),
+    QObject::connect(Rahmen(), &TBerechnung_Frame::NotifyFinished, f.get(),
                      [&] { offenBeimStopp = f->isVisible(); });
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja ? "yes" : "cancel");
         RegalBerechnen();
         ImRahmen("Btn_Komb")->click();
-        ASSERT_TRUE(f->BerechnungLaeuft());
+        ASSERT_TRUE(f->Auftragsberechnung.Laeuft());
         offenBeimStopp = false;
         meldungen.clear();
         antworten = {ja ? QMessageBox::Yes : QMessageBox::Cancel};
@@ -159,7 +159,7 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     EXPECT_FALSE(ImRahmen("OptBtn")->isHidden());
     EXPECT_EQ(ImRahmen("Btn_Komb")->text(), "Neustart");
     ImRahmen("Btn_Komb")->click();
-    EXPECT_FALSE(f->BerechnungLaeuft());
+    EXPECT_FALSE(f->Auftragsberechnung.Laeuft());
     ASSERT_GE(G_V()->model()->rowCount(), 1);
     int k = 0;
     for (int i = 1; i <= n(); ++i)
@@ -192,7 +192,7 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
 
     // "Rest neu rechnen" keeps the typed bar and offers candidates for the open rest.
     ImRahmen("Btn_Rest")->click();
-    EXPECT_FALSE(f->BerechnungLaeuft());
+    EXPECT_FALSE(f->Auftragsberechnung.Laeuft());
     ASSERT_GE(G_V()->model()->rowCount(), 2);
     EXPECT_EQ(Zahl(G_S(), 0, k), 2);
     EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);
@@ -235,7 +235,7 @@ TEST_F(Rechenlauf, NewJobWithAsManyColumnsShowsItsOwnHeaders) {
         return texte;
     };
     ASSERT_TRUE(koepfe().contains("1250 Regal"));
-    f->a_auftragsdaten->trigger();
+    Aktion("a_auftragsdaten")->trigger();
     TTextTabelle& gruppe = Auftragsdaten().Gruppe(1).Grid;
     for (int r = 1; r < gruppe.RowCount(); ++r)
         if (gruppe.Cell(1, r) == "1250")
@@ -256,14 +256,15 @@ TEST_F(Rechenlauf, ReportsComputationErrors) {
     } saege;
     RegalBerechnen();
     QStringList ereignisse;
-    QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyFinished, f.get(),
+    QObject::connect(Rahmen(), &TBerechnung_Frame::NotifyFinished, f.get(),
                      [&] { ereignisse << "finished"; });
     const QString fehler = "Es ist ein Fehler bei der Berechnung aufgetreten:\r\n\r\nCF5 fehlt";
     for (const bool mitHost : {false, true}) {
         SCOPED_TRACE(mitHost ? "host" : "message box");
         if (mitHost)
-            QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyError, f.get(),
-                             [&] { ereignisse << "error: " + f->GetFehlerText(); });
+            QObject::connect(Rahmen(), &TBerechnung_Frame::NotifyError, f.get(), [&] {
+                ereignisse << "error: " + f->Auftragsberechnung.GetFehlerText();
+            });
         ereignisse.clear();
         meldungen.clear();
         Job()->masch_colProcData = &saege;
@@ -273,7 +274,7 @@ TEST_F(Rechenlauf, ReportsComputationErrors) {
         const QStringList erwartet =
             mitHost ? QStringList{"error: " + fehler, "finished"} : QStringList{"finished"};
         EXPECT_EQ(ereignisse, erwartet);
-        EXPECT_FALSE(f->BerechnungLaeuft());
+        EXPECT_FALSE(f->Auftragsberechnung.Laeuft());
     }
 }
 
@@ -352,7 +353,7 @@ TEST_F(Rechenlauf, MiterOrderHasTwoLineHeaders) {
 // temporary workbook of the displayed plan with both sheets of the standard layout.
 TEST_F(Rechenlauf, ExcelOpensTheSawPlanWorkbook) {
     QStringList geoeffnet;
-    f->Fr_Ber->Oeffner = [&](const QUrl& url) {
+    Rahmen()->Oeffner = [&](const QUrl& url) {
         geoeffnet << url.toLocalFile();
         return true;
     };
@@ -363,7 +364,7 @@ TEST_F(Rechenlauf, ExcelOpensTheSawPlanWorkbook) {
 
     RegalBerechnen();
     ImRahmen("Btn_Komb")->click();
-    ASSERT_TRUE(f->BerechnungLaeuft());
+    ASSERT_TRUE(f->Auftragsberechnung.Laeuft());
     meldungen.clear();
     ImRahmen("Btn_Druck")->click();
     EXPECT_EQ(meldungen, QStringList{"Die Berechnung läuft noch."});
@@ -396,7 +397,7 @@ TEST_F(Rechenlauf, ExcelShowsTheInvalidSawPlan) {
     ImRahmen<QComboBox>("cb_ablageplaetze")->setCurrentIndex(0);
     emit ImRahmen<QComboBox>("cb_ablageplaetze")->activated(0);
     QString geoeffnet;
-    f->Fr_Ber->Oeffner = [&](const QUrl& url) {
+    Rahmen()->Oeffner = [&](const QUrl& url) {
         geoeffnet = url.toLocalFile();
         return true;
     };
@@ -418,7 +419,7 @@ TEST_F(Rechenlauf, ExcelOffersToSaveWhenNoProgramOpensIt) {
     ImRahmen("Btn_Komb")->click();
     ASSERT_TRUE(WarteAufEnde());
     QString temporaer;
-    f->Fr_Ber->Oeffner = [&](const QUrl& url) {
+    Rahmen()->Oeffner = [&](const QUrl& url) {
         temporaer = url.toLocalFile();
         return false;
     };

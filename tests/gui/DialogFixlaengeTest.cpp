@@ -162,8 +162,8 @@ class DialogFixlaengeFenster : public Fenster {};
 // write a saved row back; a cancelled dialog changes nothing.
 TEST_F(DialogFixlaengeFenster, GridRowsAreEditedInTheDialog) {
     Starte();
-    f->Auftrag->Profil->cb_gehrung->click();
-    TFixlgruppenansicht* gruppe = f->Auftrag->Gruppen[0];
+    Auftragspanel()->Profil->cb_gehrung->click();
+    TFixlgruppenansicht* gruppe = Auftragspanel()->Gruppen[0];
     EXPECT_TRUE(ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->btn_flneu->click(); },
                                                      [](TAuftrag_fixlaenge_detForm& dialog) {
                                                          EXPECT_EQ(dialog.PC->currentIndex(), 1);

@@ -31,7 +31,7 @@ protected:
     TDatenmenge& q() { return f->DM->q_maschinen; }
 
     bool Aendere(const std::function<void(TMaschine_DetForm&)>& bediene) {
-        return ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MChg->click(); }, bediene);
+        return ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MChg->click(); }, bediene);
     }
 
     static void Tippe(QLineEdit* edit, const QString& text) {
@@ -44,7 +44,7 @@ protected:
 
 // "Verwerfen" on a new machine adds no row.
 TEST_F(DialogStammdaten, NewMachineDiscardedAddsNoRow) {
-    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MNeu->click(); },
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MNeu->click(); },
                                             [this](TMaschine_DetForm& d) {
                                                 EXPECT_EQ(d.windowTitle(), "Maschine - Details");
                                                 EXPECT_EQ(q().State(),
@@ -65,7 +65,7 @@ TEST_F(DialogStammdaten, NewMachineDiscardedAddsNoRow) {
 // with a name it is stored, the check box as 1.
 TEST_F(DialogStammdaten, NewMachineNeedsAName) {
     EXPECT_TRUE(ImDialog<TMaschine_DetForm>(
-        [this] { f->Maschinen->Btn_MNeu->click(); },
+        [this] { Maschinen()->Btn_MNeu->click(); },
         [this](TMaschine_DetForm& d) {
             Tippe(d.E_SKB, "2.5");
             d.DBCheckBox1->click();
@@ -90,7 +90,7 @@ TEST_F(DialogStammdaten, NewMachineNeedsAName) {
 // number, at most 50 characters of a name. So an empty name is what posting refuses first.
 TEST_F(DialogStammdaten, EditsTakeOnlyWhatTheirFieldsHold) {
     const QString komma = QLocale::system().decimalPoint();
-    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MNeu->click(); },
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MNeu->click(); },
                                             [&](TMaschine_DetForm& d) {
                                                 Tippe(d.E_SKB, "2x" + komma + "5");
                                                 EXPECT_EQ(d.E_SKB->text(), "2" + komma + "5");

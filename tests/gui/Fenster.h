@@ -6,6 +6,7 @@
 #include "widgets/Dateiauswahl.h"
 #include "app/gui/Mainform.h"
 #include "widgets/Meldung.h"
+#include "app/gui/Maschinenpanel.h"
 #include "masterdata/DM.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/ui/Berechnung_Frame.h"
@@ -114,7 +115,7 @@ protected:
         umgebung.Ordner = Ordner();
         f = std::make_unique<TMainform>(std::move(umgebung));
         f->show();
-        QObject::connect(f->Fr_Ber, &TBerechnung_Frame::NotifyFinished, f.get(),
+        QObject::connect(Rahmen(), &TBerechnung_Frame::NotifyFinished, f.get(),
                          [this] { ++beendet; });
     }
 
@@ -129,10 +130,21 @@ protected:
         SetzeDateiantwort([name](const TDateiauswahl&, bool) {
             return QStringLiteral(KAVOZR_SOURCE_DIR "/data/") + QLatin1String(name);
         });
-        f->Auftrag->Btn_ALoad->click();
+        Auftragspanel()->Btn_ALoad->click();
     }
 
-    void Berechnung() { f->a_berechnung->trigger(); }
+    void Berechnung() { Aktion("a_berechnung")->trigger(); }
+
+    // The window's parts by their object names.
+    QAction* Aktion(const char* name) const { return Kind<QAction>(f.get(), name); }
+    QWidget* Seite(const char* name) const { return Kind<QWidget>(f.get(), name); }
+    TMaschinenpanel* Maschinen() const {
+        return Kind<TMaschinenpanel>(f.get(), "p_auftragdaten_maschine");
+    }
+    TAuftragspanel* Auftragspanel() const {
+        return Kind<TAuftragspanel>(f.get(), "p_auftragdaten_auftrag");
+    }
+    TBerechnung_Frame* Rahmen() const { return Kind<TBerechnung_Frame>(f.get(), "Fr_Ber"); }
 
     bool WarteAufEnde() {
         const int vorher = beendet;
@@ -141,7 +153,7 @@ protected:
 
     // A widget of the result frame by its object name.
     template <class T = QToolButton> T* ImRahmen(const char* name) const {
-        return Kind<T>(f->Fr_Ber, name);
+        return Kind<T>(Rahmen(), name);
     }
     TAuftragsdaten& Auftragsdaten() const { return f->Auftragsberechnung.daten; }
     TAuftrag* Job() const { return f->Auftragsberechnung.Auftrag(); }

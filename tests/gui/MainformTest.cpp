@@ -42,14 +42,14 @@ TEST_F(Hauptfenster, InvalidOrderShowsOneMessageAndStaysOnTheOrderPage) {
             LadeBeispiel(fall.beispiel);
         if (fall.ohneLager) {
             Auftragsdaten().g_hsl.SetRowCount(0);
-            f->Auftrag->ZeigeDaten();
+            Auftragspanel()->ZeigeDaten();
         }
         meldungen.clear();
         Berechnung();
         EXPECT_EQ(meldungen, QStringList{fall.meldung});
-        EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
-        EXPECT_FALSE(f->AP_Bearbeitung->isVisible());
-        EXPECT_TRUE(f->a_auftragsdaten->isChecked());
+        EXPECT_TRUE(Seite("AP_Auftragsdaten")->isVisible());
+        EXPECT_FALSE(Seite("AP_Bearbeitung")->isVisible());
+        EXPECT_TRUE(Aktion("a_auftragsdaten")->isChecked());
         EXPECT_TRUE(Auftragsdaten().ACHanged);
     }
 }
@@ -60,27 +60,27 @@ TEST_F(Hauptfenster, SecondBerechnungWithoutEditKeepsTheJob) {
     Starte();
     LadeBeispiel("Regal-Rundstahl.kza");
     Berechnung();
-    ASSERT_TRUE(f->AP_Bearbeitung->isVisible());
+    ASSERT_TRUE(Seite("AP_Bearbeitung")->isVisible());
     EXPECT_FALSE(Auftragsdaten().ACHanged);
     Job()->ber_abez = "unverändert";
-    f->a_auftragsdaten->trigger();
-    EXPECT_TRUE(f->AP_Auftragsdaten->isVisible());
+    Aktion("a_auftragsdaten")->trigger();
+    EXPECT_TRUE(Seite("AP_Auftragsdaten")->isVisible());
     Berechnung();
     EXPECT_EQ(Job()->ber_abez, "unverändert");
 
     // Saving under the order's own name is no edit either.
-    f->a_auftragsdaten->trigger();
+    Aktion("a_auftragsdaten")->trigger();
     SetzeDateiantwort(
         [&](const TDateiauswahl&, bool) { return tmp.filePath("dokumente/Regal-Rundstahl.kza"); });
-    f->Auftrag->Btn_ASave->click();
+    Auftragspanel()->Btn_ASave->click();
     EXPECT_FALSE(Auftragsdaten().ACHanged);
     Berechnung();
     EXPECT_EQ(Job()->ber_abez, "unverändert");
 
     // A count still in its cell editor is an edit.
-    f->a_auftragsdaten->trigger();
+    Aktion("a_auftragsdaten")->trigger();
     Aktiviere();
-    TEingaberaster* lager = f->Auftrag->Lager->g_hsl;
+    TEingaberaster* lager = Auftragspanel()->Lager->g_hsl;
     lager->setFocus();
     lager->GeheZu(0, NxC_Anzahl);
     lager->edit(lager->currentIndex());
@@ -89,8 +89,8 @@ TEST_F(Hauptfenster, SecondBerechnungWithoutEditKeepsTheJob) {
     EXPECT_EQ(Job()->ber_abez, "Regal-Rundstahl");
     EXPECT_EQ(Auftragsdaten().g_hsl.Cell(NxC_Anzahl, 0), "7");
 
-    f->a_auftragsdaten->trigger();
-    f->Maschinen->DBGrid1->selectRow(0);
+    Aktion("a_auftragsdaten")->trigger();
+    Maschinen()->DBGrid1->selectRow(0);
     Auftragsdaten().E_ABez = "neu";
     Auftragsdaten().ACHanged = true;
     Berechnung();
@@ -152,7 +152,7 @@ TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
     b.BEZ = "Kreissäge";
     LegeMaschinenAn({Maschine{}, b});
     Starte();
-    QTableView* grid = f->Maschinen->DBGrid1;
+    QTableView* grid = Maschinen()->DBGrid1;
     ASSERT_EQ(grid->model()->rowCount(), 2);
     QStringList titel;
     for (int s = 0; s < grid->model()->columnCount(); ++s)
@@ -169,17 +169,17 @@ TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
     EXPECT_TRUE(Auftragsdaten().ACHanged);
 
     antworten = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
-    f->Maschinen->Btn_MLoesche->click();
+    Maschinen()->Btn_MLoesche->click();
     EXPECT_EQ(grid->model()->rowCount(), 2);
     // The first row goes and the next machine takes its row number: still a change.
     grid->selectRow(0);
     Auftragsdaten().ACHanged = false;
-    f->Maschinen->Btn_MLoesche->click();
+    Maschinen()->Btn_MLoesche->click();
     EXPECT_TRUE(Auftragsdaten().ACHanged);
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kreissäge");
-    f->Maschinen->Btn_MLoesche->click();
+    Maschinen()->Btn_MLoesche->click();
     EXPECT_EQ(grid->model()->rowCount(), 0);
-    f->Maschinen->Btn_MLoesche->click();
+    Maschinen()->Btn_MLoesche->click();
     EXPECT_EQ(meldungen, (QStringList{"Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
                                       "Möchten Sie die Maschine \"Bandsäge\" wirklich löschen?",
                                       "Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
@@ -213,7 +213,7 @@ TEST(Hilfe, FindsTheManualForTheLanguageThenEnglish) {
 
 TEST_F(Hauptfenster, MissingHelpFileShowsItsMessage) {
     Starte();
-    f->a_Hilfe->trigger();
+    Aktion("a_Hilfe")->trigger();
     EXPECT_EQ(meldungen, QStringList{"Die Hilfedatei ist nicht installiert!"});
 }
 

@@ -22,8 +22,10 @@ struct Fall {
 TEST(FuehreAktionAus, ShowsOneMessagePerRefusal) {
     const Fall faelle[] = {
         {"ok", [] {}, {}, true},
-        {"refused", [] { throw EMeldung("Sie haben keine Lagerlängen angegeben!"); },
-         {QStringLiteral("Sie haben keine Lagerlängen angegeben!")}, false},
+        {"refused",
+         [] { throw EMeldung("Sie haben keine Lagerlängen angegeben!"); },
+         {QStringLiteral("Sie haben keine Lagerlängen angegeben!")},
+         false},
         {"silent", [] { throw EAbort(); }, {}, false},
         {"runtime", [] { throw std::runtime_error("Datei fehlt"); }, {"Datei fehlt"}, false},
     };

@@ -35,7 +35,7 @@ protected:
     // otherwise on the angle page with the two angles.
     void Stueck(const QString& anzahl, const QString& laenge, const QString& schema,
                 const QStringList& werte) {
-        TFixlgruppenansicht* gruppe = f->Auftrag->Gruppen[0];
+        TFixlgruppenansicht* gruppe = Auftragspanel()->Gruppen[0];
         EXPECT_TRUE(
             ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->btn_flneu->click(); },
                                                  [&](TAuftrag_fixlaenge_detForm& d) {
@@ -63,11 +63,11 @@ protected:
 // plan handed over as the machine CSV and the saw plan workbook.
 TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
     Starte();
-    f->Maschinen->Btn_MLoesche->click();
+    Maschinen()->Btn_MLoesche->click();
     EXPECT_EQ(meldungen, QStringList{"Es ist keine Maschine vorhanden!"});
     meldungen.clear();
 
-    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { f->Maschinen->Btn_MNeu->click(); },
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MNeu->click(); },
                                             [](TMaschine_DetForm& d) {
                                                 Tippe(d.E_MBez, "Gehrungssaege");
                                                 Tippe(d.E_RSL, "40");
@@ -80,12 +80,12 @@ TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
 
     // Entering the empty stock grid gives it its first row.
     Aktiviere();
-    f->Auftrag->Lager->g_hsl->setFocus();
+    Auftragspanel()->Lager->g_hsl->setFocus();
     for (const char* eingabe : {"6", "6000"}) {
         QTest::keyClicks(QApplication::focusWidget(), eingabe);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    TProfilblock* profil = f->Auftrag->Profil;
+    TProfilblock* profil = Auftragspanel()->Profil;
     profil->cb_profil->setCurrentIndex(3);
     emit profil->cb_profil->activated(3);
     ASSERT_EQ(profil->LAbm[2]->text(), "Wandstärke");
@@ -95,13 +95,13 @@ TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
     Stueck("4", "800", "73", {"45", "30"});
     Stueck("6", "1200", {}, {"30", "15"});
     Stueck("3", "950", {}, {"45", "0"});
-    EXPECT_EQ(Zelle(f->Auftrag->Gruppen[0]->G_Fixl, 1, 2), "WSW 30 15");
+    EXPECT_EQ(Zelle(Auftragspanel()->Gruppen[0]->G_Fixl, 1, 2), "WSW 30 15");
 
     // The trim cut has no default: the order is refused until one is typed.
     Berechnung();
     EXPECT_EQ(meldungen, QStringList{"Die Anschnittlänge ist ungültig!"});
     meldungen.clear();
-    Tippe(f->Auftrag->E_ASL, "10");
+    Tippe(Auftragspanel()->E_ASL, "10");
 
     Berechnung();
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
@@ -123,7 +123,7 @@ TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readLine().endsWith(";UNBOUND\r\n"));
 
-    f->Fr_Ber->Oeffner = [](const QUrl&) { return false; };
+    Rahmen()->Oeffner = [](const QUrl&) { return false; };
     antworten.push_back(QMessageBox::Yes);
     ImRahmen("Btn_Druck")->click();
     EXPECT_TRUE(meldungen.last().startsWith("Der Sägeplan kann nicht geöffnet werden"));

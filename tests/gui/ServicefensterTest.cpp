@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace kavozr::test {
 namespace {
@@ -35,13 +36,12 @@ protected:
         SchreibeTextdatei(Ordner().ini_filename, QStringList{"[Service]"} + service);
     }
 
-    template <class TFenster = TMainform>
     void StarteService(const QString& schalter = "-SERVICE", bool infobereich = true) {
         TStartumgebung umgebung;
         umgebung.Ordner = Ordner();
         umgebung.Argumente = {schalter};
         umgebung.Infobereich = infobereich;
-        f = std::make_unique<TFenster>(std::move(umgebung));
+        f = std::make_unique<TMainform>(std::move(umgebung));
         f->ZeigeBeimStart();
     }
 
@@ -52,7 +52,7 @@ protected:
     }
 
     bool Ruhig() const {
-        return !f->BerechnungLaeuft() && !f->Service->Servicemodus.FBerechnungRunning;
+        return !f->Auftragsberechnung.Laeuft() && !f->Service->Servicemodus.FBerechnungRunning;
     }
 
     bool Geschlossen() const { return f->DM == nullptr; }
@@ -84,7 +84,7 @@ TEST_F(Dienst, SwitchInAnyCaseArmsTheServiceBehindTheTrayWithExpertModeOff) {
         QSettings(QStringLiteral("Tarnwerk"), QStringLiteral("Kavo ZR"))
             .setValue(QStringLiteral("Options/Expertenmodus"), true);
         StarteService(schalter);
-        ASSERT_TRUE(f->TaskBarMode) << schalter.toStdString();
+        ASSERT_TRUE((f->Service && f->Service->Servicemodus.TaskBarMode)) << schalter.toStdString();
         ASSERT_TRUE(f->Service->Servicemodus.TaskBarMode);
         ASSERT_NE(f->Service->Symbol, nullptr);
         EXPECT_EQ(f->Service->Symbol->toolTip(), "Kavo ZR Service");
@@ -94,11 +94,11 @@ TEST_F(Dienst, SwitchInAnyCaseArmsTheServiceBehindTheTrayWithExpertModeOff) {
             menue << punkt->text();
         EXPECT_EQ(menue, (QStringList{"&Öffnen", "&Beenden"}));
         EXPECT_FALSE(f->isVisible());
-        EXPECT_TRUE(f->Auftrag->isHidden());
-        EXPECT_FALSE(f->p_Auftragdaten_warte->isHidden());
-        EXPECT_FALSE(f->a_auftragsdaten->isVisible());
-        EXPECT_FALSE(f->a_berechnung->isVisible());
-        EXPECT_FALSE(f->a_beenden->isVisible());
+        EXPECT_TRUE(Auftragspanel()->isHidden());
+        EXPECT_FALSE(Seite("p_Auftragdaten_warte")->isHidden());
+        EXPECT_FALSE(Aktion("a_auftragsdaten")->isVisible());
+        EXPECT_FALSE(Aktion("a_berechnung")->isVisible());
+        EXPECT_FALSE(Aktion("a_beenden")->isVisible());
         EXPECT_TRUE(ImRahmen<QCheckBox>("cb_experte")->isHidden());
         EXPECT_FALSE(ImRahmen<QCheckBox>("cb_experte")->isChecked());
         f.reset();
@@ -123,8 +123,8 @@ TEST_F(Dienst, ClosedWindowHidesWhileTheServiceAnswersOrdersThroughIt) {
     EXPECT_EQ(LeseTextdatei(aus + "/A 17.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
     // Back on the waiting order page without a job.
     EXPECT_EQ(Job(), nullptr);
-    EXPECT_TRUE(f->AP_Bearbeitung->isHidden());
-    EXPECT_FALSE(f->AP_Auftragsdaten->isHidden());
+    EXPECT_TRUE(Seite("AP_Bearbeitung")->isHidden());
+    EXPECT_FALSE(Seite("AP_Auftragsdaten")->isHidden());
 
     // No order: the window's message box, then the error file.
     LegeAb({"KAVO_ADATA V6", "mm"}, "Kein Auftrag.kza");
@@ -137,29 +137,23 @@ TEST_F(Dienst, ClosedWindowHidesWhileTheServiceAnswersOrdersThroughIt) {
     EXPECT_FALSE(f->isVisible());
 }
 
-// A window whose first computation meets a collision module that fails.
-class TFensterMitDefekterSaege : public TMainform {
-public:
-    using TMainform::TMainform;
-
-    void StarteBerechnung() override {
-        if (laeufe++ == 0)
-            Auftragsberechnung.Auftrag()->masch_colProcData = &saege;
-        TMainform::StarteBerechnung();
+// A collision module that fails.
+struct TDefekteSaege : TKollisionspruefung {
+    bool CalcCollision(long double, long double, long double) override {
+        throw std::runtime_error("CF5 fehlt");
     }
-
-private:
-    struct TDefekteSaege : TKollisionspruefung {
-        bool CalcCollision(long double, long double, long double) override {
-            throw std::runtime_error("CF5 fehlt");
-        }
-    } saege;
-    int laeufe = 0;
 };
 
 TEST_F(Dienst, ComputationErrorIsAnsweredWithoutABoxAndTheNextOrderFollows) {
     SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
-    StarteService<TFensterMitDefekterSaege>();
+    StarteService();
+    // The first computation meets the failing module.
+    TDefekteSaege saege;
+    bool erste = true;
+    QObject::connect(&f->Auftragsberechnung, &TAuftragsberechnung::Startet, f.get(), [&] {
+        if (std::exchange(erste, false))
+            f->Auftragsberechnung.Auftrag()->masch_colProcData = &saege;
+    });
     LegeAb(LeseTextdatei(Daten + "Regal-Rundstahl.kza"), "A.kza");
     LegeAb(LeseTextdatei(Daten + "Treppe-U-Profil.kza"), "B.kza");
     ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/B.csv") && Ruhig(); }));
@@ -176,7 +170,7 @@ TEST_F(Dienst, BeendenStopsTheRunningOrderAndClosesTheWindow) {
     SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
     StarteService();
     LegeAb(GrosserAuftrag(), "Gross.kza");
-    ASSERT_TRUE(WarteBis([&] { return f->BerechnungLaeuft(); }));
+    ASSERT_TRUE(WarteBis([&] { return f->Auftragsberechnung.Laeuft(); }));
 
     // The running computation is asked about first; declining keeps the service serving.
     const QString frage =
@@ -185,13 +179,13 @@ TEST_F(Dienst, BeendenStopsTheRunningOrderAndClosesTheWindow) {
     QSignalSpy beendet(&f->Service->Servicemodus, &TServicemodus::Beendet);
     f->Service->Beenden->trigger();
     EXPECT_EQ(meldungen, QStringList{frage});
-    EXPECT_TRUE(f->BerechnungLaeuft());
-    EXPECT_FALSE(f->ForceTaskBarClose);
+    EXPECT_TRUE(f->Auftragsberechnung.Laeuft());
+    EXPECT_FALSE(f->Service->SchliesstEndgueltig());
     f->Service->Beenden->trigger();
     ASSERT_TRUE(WarteBis([&] { return Geschlossen(); }));
     EXPECT_EQ(meldungen, (QStringList{frage, frage}));
     EXPECT_EQ(beendet.count(), 1);
-    EXPECT_FALSE(f->BerechnungLaeuft());
+    EXPECT_FALSE(f->Auftragsberechnung.Laeuft());
     // The order waits in the work folder for the next start, unanswered.
     EXPECT_EQ(Auftraege(arbeit), QStringList{"Gross.kza"});
     EXPECT_TRUE(QDir(aus).entryList(QDir::Files).isEmpty());
@@ -200,10 +194,10 @@ TEST_F(Dienst, BeendenStopsTheRunningOrderAndClosesTheWindow) {
 TEST_F(Dienst, WithoutTrayTheWindowShowsAndClosingItEndsTheService) {
     SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
     StarteService("-SERVICE", false);
-    ASSERT_TRUE(f->TaskBarMode);
+    ASSERT_TRUE((f->Service && f->Service->Servicemodus.TaskBarMode));
     EXPECT_EQ(f->Service->Symbol, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->p_Auftragdaten_warte->isHidden());
+    EXPECT_FALSE(Seite("p_Auftragdaten_warte")->isHidden());
 
     QSignalSpy beendet(&f->Service->Servicemodus, &TServicemodus::Beendet);
     f->close();
@@ -216,12 +210,12 @@ TEST_F(Dienst, SettingsWithoutAFolderStartTheWindowAsUsualWithTheirLimits) {
     StarteService();
     EXPECT_EQ(meldungen, QStringList{"Parameter der Ini-Datei fehlen. Servicemode kann nicht "
                                      "gestartet werden."});
-    EXPECT_FALSE(f->TaskBarMode);
+    EXPECT_FALSE((f->Service && f->Service->Servicemodus.TaskBarMode));
     EXPECT_EQ(f->Service, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->Auftrag->isHidden());
-    EXPECT_TRUE(f->p_Auftragdaten_warte->isHidden());
-    EXPECT_TRUE(f->a_berechnung->isVisible());
+    EXPECT_FALSE(Auftragspanel()->isHidden());
+    EXPECT_TRUE(Seite("p_Auftragdaten_warte")->isHidden());
+    EXPECT_TRUE(Aktion("a_berechnung")->isVisible());
     EXPECT_EQ(f->FMaxTime, 7);
     EXPECT_EQ(f->FMaxIter, 3);
     EXPECT_TRUE(f->close());
@@ -232,7 +226,7 @@ TEST_F(Dienst, MissingInputFolderLeavesTheWindowHiddenWithTheTimerOnly) {
     StarteService();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith("Invalid Directory: " + tmp.filePath("fehlt")));
-    EXPECT_FALSE(f->TaskBarMode);
+    EXPECT_FALSE((f->Service && f->Service->Servicemodus.TaskBarMode));
     EXPECT_FALSE(f->Service->Servicemodus.TaskBarMode);
     EXPECT_FALSE(f->isVisible());
     EXPECT_NE(f->Service->Symbol, nullptr);

@@ -30,10 +30,11 @@ protected:
     // Toolbar, machine panel, machine grid headers and the computation page's buttons.
     QStringList SichtbareTexte() const {
         QStringList texte;
-        for (QAction* a : {f->a_auftragsdaten, f->a_berechnung, f->a_beenden, f->a_Hilfe})
+        for (QAction* a : {Aktion("a_auftragsdaten"), Aktion("a_berechnung"), Aktion("a_beenden"),
+                           Aktion("a_Hilfe")})
             texte << a->text();
-        texte << f->Maschinen->Btn_MNeu->text() << f->Maschinen->Btn_MLoesche->text();
-        const QAbstractItemModel* grid = f->Maschinen->DBGrid1->model();
+        texte << Maschinen()->Btn_MNeu->text() << Maschinen()->Btn_MLoesche->text();
+        const QAbstractItemModel* grid = Maschinen()->DBGrid1->model();
         for (int s = 0; s < grid->columnCount(); ++s)
             texte << grid->headerData(s, Qt::Horizontal).toString();
         texte << ImRahmen("Btn_CSVMaschine")->text() << ImRahmen("Btn_Stop")->text();
@@ -48,8 +49,8 @@ TEST_F(Sprache, WindowFollowsTheLanguageOfTheEnvironment) {
     } faelle[] = {
         {"en",
          {"&Order data", "&Calculation", "E&xit", "&Help", "Add new machine", "Delete machine",
-          "Name", "Kerf width", "Clamp remnant", "Miter from °", "Miter to °",
-          "CSV for machine", "Stop optimization"}},
+          "Name", "Kerf width", "Clamp remnant", "Miter from °", "Miter to °", "CSV for machine",
+          "Stop optimization"}},
         {"de",
          {"&Auftragsdaten", "B&erechnung", "&Beenden", "&Hilfe", "Neue Maschine anlegen",
           "Maschine löschen", "Bezeichnung", "Schnittkanalbreite", "Restspannlänge",

@@ -1,30 +1,25 @@
 #include "app/gui/Mainform.h"
 
 #include "app/gui/Hilfe.h"
+#include "app/gui/Kopfleiste.h"
 #include "widgets/Knopffarben.h"
 #include "app/gui/Maschinenpanel.h"
 #include "widgets/Meldung.h"
 #include "app/gui/Servicefenster.h"
 #include "widgets/Uebersetzt.h"
-#include "order/Auftragsdatei.h"
-#include "service/ServiceRechner.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/Einstellungen.h"
 #include "results/ExcelExport.h"
 #include "results/ui/Berechnung_Frame.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <iostream>
 #include <utility>
 
 namespace kavozr {
@@ -63,17 +58,19 @@ TMainform::TMainform(TStartumgebung umgebung)
     auto* layout = new QVBoxLayout(mitte);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Kopfleiste());
+    Kopf = new TKopfleiste(Knopffarben, mitte);
+    layout->addWidget(Kopf);
     layout->addWidget(Auftragsseite(), 1);
-    AP_Bearbeitung = new QWidget(mitte);
-    AP_Bearbeitung->setObjectName(QStringLiteral("AP_Bearbeitung"));
-    Fr_Ber = new TBerechnung_Frame(Auftragsberechnung, AP_Bearbeitung);
-    auto* bearbeitung = new QVBoxLayout(AP_Bearbeitung);
-    bearbeitung->setContentsMargins(0, 0, 0, 0);
-    bearbeitung->addWidget(Fr_Ber);
-    AP_Bearbeitung->hide();
-    layout->addWidget(AP_Bearbeitung, 1);
+    layout->addWidget(Berechnungsseite(), 1);
     setCentralWidget(mitte);
+    connect(Kopf, &TKopfleiste::SeiteGewaehlt, this, [this](ESeite seite) {
+        if (seite == ESeite::Auftragsdaten)
+            a_auftragsdatenExecute();
+        else
+            FuehreAktionAus(this, [this] { a_berechnungExecute(); });
+    });
+    connect(Kopf, &TKopfleiste::BeendenGewaehlt, this, &QWidget::close);
+    connect(Kopf, &TKopfleiste::HilfeGewaehlt, this, &TMainform::a_HilfeExecute);
 
     Maschinen->ExecuteStammDetForm = std::move(umgebung.Maschinendialog);
     Auftrag->SetzeFixlDialog(umgebung.FixlDialog);
@@ -83,9 +80,6 @@ TMainform::TMainform(TStartumgebung umgebung)
         if (FSchliessenNachLauf)
             close();
     });
-    Fr_Ber->OnExcelExport = [](const TErgebnisanzeige& anzeige, const QString& pfad) {
-        return ExcelExportSelect(anzeige, pfad);
-    };
 
     const TBenutzereinstellungen benutzer;
     Fr_Ber->SetzeRechentiefe(einstellung::Rechentiefe.Lies(benutzer));
@@ -94,17 +88,14 @@ TMainform::TMainform(TStartumgebung umgebung)
     Hintergrund(this, Himmelblau);
     Hintergrund(Fr_Ber, Himmelblau);
     Fr_Ber->SetButtonColor(Knopffarben);
-    SetzeKnopffarben(AT, Knopffarben);
 
     resize(1288, 631);
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
 
-    if (IstServiceSchalter(umgebung.Argumente)) {
+    if (IstServiceSchalter(umgebung.Argumente))
         Service = TServicefenster::Starte(
             *this, umgebung.Infobereich.value_or(QSystemTrayIcon::isSystemTrayAvailable()));
-        TaskBarMode = Service && Service->Servicemodus.TaskBarMode;
-    }
 }
 
 TMainform::~TMainform() {
@@ -117,54 +108,16 @@ TMainform::~TMainform() {
     delete takeCentralWidget();
 }
 
-QWidget* TMainform::Kopfleiste() {
-    auto* leiste = new QWidget(this);
-    leiste->setFixedHeight(46);
-    AT = new QToolBar(leiste);
-    AT->setObjectName(QStringLiteral("AT"));
-    AT->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto aktion = [this](const char* text, const char* name, bool umschaltbar) {
-        QAction* a = AT->addAction(Uebersetzt(text));
-        a->setObjectName(QLatin1String(name));
-        a->setCheckable(umschaltbar);
-        return a;
-    };
-    a_auftragsdaten = aktion("&Auftragsdaten", "a_auftragsdaten", true);
-    a_berechnung = aktion("B&erechnung", "a_berechnung", true);
-    AT->addSeparator();
-    a_beenden = aktion("&Beenden", "a_beenden", false);
-    AT->addSeparator();
-    a_Hilfe = aktion("&Hilfe", "a_Hilfe", false);
-    connect(a_auftragsdaten, &QAction::triggered, this, &TMainform::a_auftragsdatenExecute);
-    connect(a_berechnung, &QAction::triggered, this,
-            [this] { FuehreAktionAus(this, [this] { a_berechnungExecute(); }); });
-    connect(a_beenden, &QAction::triggered, this, &QWidget::close);
-    connect(a_Hilfe, &QAction::triggered, this, &TMainform::a_HilfeExecute);
-
-    Image1 = new QLabel(QStringLiteral("Kavo ZR"), leiste);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    QFont logo = Image1->font();
-    logo.setPointSize(logo.pointSize() + 6);
-    logo.setBold(true);
-    logo.setItalic(true);
-    Image1->setFont(logo);
-    auto* layout = new QHBoxLayout(leiste);
-    layout->setContentsMargins(4, 4, 12, 4);
-    layout->addWidget(AT);
-    layout->addStretch();
-    layout->addWidget(Image1);
-    return leiste;
-}
-
 QWidget* TMainform::Auftragsseite() {
     AP_Auftragsdaten = new QWidget(this);
     AP_Auftragsdaten->setObjectName(QStringLiteral("AP_Auftragsdaten"));
     Maschinen = new TMaschinenpanel(*DM, AP_Auftragsdaten);
     Auftrag = new TAuftragspanel(Auftragsberechnung.daten, Ordner.DataDir, AP_Auftragsdaten);
-    p_Auftragdaten_warte = new QLabel(Uebersetzt("Warte auf Auftragsdaten"), AP_Auftragsdaten);
-    p_Auftragdaten_warte->setObjectName(QStringLiteral("p_Auftragdaten_warte"));
-    static_cast<QLabel*>(p_Auftragdaten_warte)->setAlignment(Qt::AlignCenter);
-    p_Auftragdaten_warte->hide();
+    auto* warte = new QLabel(Uebersetzt("Warte auf Auftragsdaten"), AP_Auftragsdaten);
+    warte->setObjectName(QStringLiteral("p_Auftragdaten_warte"));
+    warte->setAlignment(Qt::AlignCenter);
+    warte->hide();
+    p_Auftragdaten_warte = warte;
     auto* layout = new QVBoxLayout(AP_Auftragsdaten);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Maschinen);
@@ -173,6 +126,20 @@ QWidget* TMainform::Auftragsseite() {
     connect(Maschinen, &TMaschinenpanel::s_maschinenDataChange, this,
             [this] { Auftragsberechnung.daten.ACHanged = true; });
     return AP_Auftragsdaten;
+}
+
+QWidget* TMainform::Berechnungsseite() {
+    AP_Bearbeitung = new QWidget(this);
+    AP_Bearbeitung->setObjectName(QStringLiteral("AP_Bearbeitung"));
+    Fr_Ber = new TBerechnung_Frame(Auftragsberechnung, AP_Bearbeitung);
+    Fr_Ber->OnExcelExport = [](const TErgebnisanzeige& anzeige, const QString& pfad) {
+        return ExcelExportSelect(anzeige, pfad);
+    };
+    auto* layout = new QVBoxLayout(AP_Bearbeitung);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Fr_Ber);
+    AP_Bearbeitung->hide();
+    return AP_Bearbeitung;
 }
 
 void TMainform::ZeigeBeimStart() {
@@ -189,11 +156,22 @@ void TMainform::showEvent(QShowEvent* event) {
     }
 }
 
+void TMainform::ZeigeSeite(ESeite seite) {
+    const bool auftragsdaten = seite == ESeite::Auftragsdaten;
+    (auftragsdaten ? AP_Bearbeitung : AP_Auftragsdaten)->hide();
+    (auftragsdaten ? AP_Auftragsdaten : AP_Bearbeitung)->show();
+    Kopf->MarkiereSeite(seite);
+}
+
 void TMainform::a_auftragsdatenExecute() {
-    AP_Bearbeitung->hide();
-    AP_Auftragsdaten->show();
-    a_berechnung->setChecked(false);
-    a_auftragsdaten->setChecked(true);
+    ZeigeSeite(ESeite::Auftragsdaten);
+}
+
+void TMainform::ZeigeDienstansicht() {
+    Fr_Ber->SperreExpertenmodus();
+    Kopf->NurHilfe();
+    Auftrag->hide();
+    p_Auftragdaten_warte->show();
 }
 
 void TMainform::Initberechnung() {
@@ -217,10 +195,7 @@ void TMainform::a_berechnungExecute() {
     } zeige{Fr_Ber};
     if (neu)
         Initberechnung();
-    AP_Auftragsdaten->hide();
-    AP_Bearbeitung->show();
-    a_berechnung->setChecked(true);
-    a_auftragsdaten->setChecked(false);
+    ZeigeSeite(ESeite::Berechnung);
     if (!neu)
         return;
     Fr_Ber->ZeigeAblagefaecher();
@@ -236,14 +211,10 @@ void TMainform::a_HilfeExecute() {
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {
-    if (TaskBarMode && !ForceTaskBarClose) {
-        // Without a tray icon nothing could bring a hidden window back: closing is final.
-        if (Service->Symbol) {
-            event->ignore();
-            hide();
-            return;
-        }
-        ForceTaskBarClose = true;
+    if (Service && Service->VersteckeStattSchliessen()) {
+        event->ignore();
+        hide();
+        return;
     }
     if (Auftragsberechnung.Laeuft()) {
         // The window closes once the computation has stopped: at the run's end, or in
@@ -269,56 +240,15 @@ void TMainform::closeEvent(QCloseEvent* event) {
         Service->Servicemodus.Beende();
 }
 
-QString TMainform::LadeAuftrag(const QString& datei) {
-    const QString fehler = AuftragLaden(Auftragsberechnung.daten, datei);
+void TMainform::ZeigeAuftragsdaten() {
     Auftrag->ZeigeDaten();
-    return fehler;
 }
 
-void TMainform::Berechnung(int32_t maxTime, int32_t maxIter) {
-    FMaxTime = maxTime;
-    FMaxIter = maxIter;
-    a_berechnungExecute();
-}
-
-void TMainform::StarteBerechnung() {
-    Auftragsberechnung.Optimiere();
-}
-
-bool TMainform::BerechnungLaeuft() const {
-    return Auftragsberechnung.Laeuft();
-}
-
-void TMainform::StoppeBerechnung() {
-    Auftragsberechnung.StoppeBerechnung();
-}
-
-QString TMainform::CheckCanSaveCSVMaschine() const {
-    return Auftragsberechnung.CheckCanSaveCSVMaschine();
-}
-
-void TMainform::SaveCSVMaschine(const QString& fn) {
-    Auftragsberechnung.SaveCSVMaschine(fn);
-}
-
-QString TMainform::GetFehlerText() const {
-    return Auftragsberechnung.GetFehlerText();
-}
-
-void TMainform::resetAll() {
-    Auftragsberechnung.resetAll();
+void TMainform::ZeigeZurueckgesetzt() {
     Fr_Ber->ZeigeZustand();
     // A file that failed half-read leaves the order panel behind its model.
     Auftrag->ZeigeDaten();
     a_auftragsdatenExecute();
-}
-
-void TMainform::ZeigeMeldung(const QString& text) {
-    Meldung(this, text);
-}
-
-void TMainform::Protokolliere(const QString& text) {
-    SchreibeMeldung(std::cerr, text);
 }
 
 void TMainform::FormClose() {

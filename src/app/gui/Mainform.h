@@ -8,7 +8,6 @@
 #include "masterdata/DM.h"
 #include "masterdata/Programmordner.h"
 #include "masterdata/ui/Maschine_DetForm.h"
-#include "service/ServiceHost.h"
 #include "order/ui/Fixlgruppenansicht.h"
 #include "results/Auftragsberechnung.h"
 
@@ -19,16 +18,14 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-class QLabel;
-class QToolBar;
-
 namespace kavozr {
 
 class TAuftragspanel;
 class TBerechnung_Frame;
+class TKopfleiste;
 class TMaschinenpanel;
 class TServicefenster;
+enum class ESeite;
 
 // Exactly one argument, "-SERVICE" in any case.
 bool IstServiceSchalter(const QStringList& argumente);
@@ -46,9 +43,7 @@ struct TStartumgebung {
     TFixlgruppenansicht::TFixlDialog FixlDialog = &TAuftrag_fixlaenge_detForm::FixlDialog;
 };
 
-// The window hosts the unattended service with its order page, its "Berechnung" and its
-// result frame.
-class TMainform : public QMainWindow, public TServiceHost {
+class TMainform : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -68,49 +63,41 @@ public:
     void a_berechnungExecute();
     void a_HilfeExecute();
 
-    QString LadeAuftrag(const QString& datei) override;
-    void Berechnung(int32_t maxTime, int32_t maxIter) override;
-    void StarteBerechnung() override;
-    bool BerechnungLaeuft() const override;
-    void StoppeBerechnung() override;
-    QString CheckCanSaveCSVMaschine() const override;
-    void SaveCSVMaschine(const QString& fn) override;
-    QString GetFehlerText() const override;
-    void resetAll() override;
-    void ZeigeMeldung(const QString& text) override;
-    void Protokolliere(const QString& text) override;
+    // The service's look: no order entry, no expert mode, only "Hilfe" in the toolbar.
+    void ZeigeDienstansicht();
+    TBerechnung_Frame& Berechnungsrahmen() const { return *Fr_Ber; }
+
+    // The order page follows order data changed from outside it (a file the service loaded).
+    void ZeigeAuftragsdaten();
+    // After the order was reset: both pages show it, the order page in front.
+    void ZeigeZurueckgesetzt();
 
     TProgrammordner Ordner;
     QString ini_filename;
     std::unique_ptr<TDM> DM;
     TAuftragsberechnung Auftragsberechnung; // the order, its job and its computation
-    bool TaskBarMode = false;
-    bool ForceTaskBarClose = false;
+    // The limits of the service's computations (seconds, improvement rounds; 0: none).
     int32_t FMaxTime = 0;
     int32_t FMaxIter = 0;
     std::unique_ptr<TServicefenster> Service; // while the service mode is armed
-
-    QToolBar* AT;
-    QAction* a_auftragsdaten;
-    QAction* a_berechnung;
-    QAction* a_beenden;
-    QAction* a_Hilfe;
-    QLabel* Image1;
-    QWidget* AP_Auftragsdaten;
-    QWidget* AP_Bearbeitung;
-    QWidget* p_Auftragdaten_warte;
-    TMaschinenpanel* Maschinen;
-    TAuftragspanel* Auftrag;
-    TBerechnung_Frame* Fr_Ber;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* Kopfleiste();
     QWidget* Auftragsseite();
+    QWidget* Berechnungsseite();
+    void ZeigeSeite(ESeite seite);
     void FormClose();
+
+    TKopfleiste* Kopf;
+    QWidget* AP_Auftragsdaten;
+    QWidget* AP_Bearbeitung;
+    QWidget* p_Auftragdaten_warte;
+    TMaschinenpanel* Maschinen;
+    TAuftragspanel* Auftrag;
+    TBerechnung_Frame* Fr_Ber;
 
     bool FGezeigt = false;
     // The user asked to quit while the computation ran: the window closes at its end.

@@ -4,7 +4,8 @@
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
 #include "base/Fehler.h"
-#include "order/ui/Auftragspanel.h"
+#include "order/Auftragsdatei.h"
+#include "service/ServiceRechner.h"
 #include "results/ui/Berechnung_Frame.h"
 
 #include <QAction>
@@ -12,10 +13,12 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 
+#include <iostream>
+
 namespace kavozr {
 
 TServicefenster::TServicefenster(TMainform& fenster)
-    : Servicemodus(fenster, fenster.ini_filename), fenster(fenster) {
+    : Servicemodus(*this, fenster.ini_filename), fenster(fenster) {
     Oeffnen = pm.addAction(Uebersetzt("&Öffnen"));
     Beenden = pm.addAction(Uebersetzt("&Beenden"));
     connect(Oeffnen, &QAction::triggered, this, [this] {
@@ -46,7 +49,7 @@ std::unique_ptr<TServicefenster> TServicefenster::Starte(TMainform& fenster, boo
 }
 
 void TServicefenster::Ruste(bool infobereich) {
-    TBerechnung_Frame* frame = fenster.Fr_Ber;
+    TBerechnung_Frame* frame = &fenster.Berechnungsrahmen();
     // Queued: the frame fires both while its thread still waits in its notification, and
     // the cycle may only take the end of a run once the frame no longer counts it as running.
     connect(frame, &TBerechnung_Frame::NotifyError, &Servicemodus, &TServicemodus::ServiceError,
@@ -54,7 +57,7 @@ void TServicefenster::Ruste(bool infobereich) {
     connect(
         frame, &TBerechnung_Frame::NotifyFinished, &Servicemodus,
         [this] {
-            if (!fenster.BerechnungLaeuft())
+            if (!BerechnungLaeuft())
                 Servicemodus.ServiceFinished();
         },
         Qt::QueuedConnection);
@@ -68,12 +71,7 @@ void TServicefenster::Ruste(bool infobereich) {
         },
         Qt::QueuedConnection);
 
-    frame->SperreExpertenmodus();
-    fenster.a_auftragsdaten->setVisible(false);
-    fenster.a_berechnung->setVisible(false);
-    fenster.a_beenden->setVisible(false);
-    fenster.Auftrag->hide();
-    fenster.p_Auftragdaten_warte->show();
+    fenster.ZeigeDienstansicht();
 
     if (!infobereich)
         return;
@@ -86,13 +84,75 @@ void TServicefenster::Ruste(bool infobereich) {
     Symbol->show();
 }
 
+bool TServicefenster::VersteckeStattSchliessen() {
+    if (!Servicemodus.TaskBarMode || FEndgueltig)
+        return false;
+    // Without a tray icon nothing could bring a hidden window back: closing is final.
+    if (!Symbol)
+        FEndgueltig = true;
+    return !FEndgueltig;
+}
+
 void TServicefenster::Beende() {
     if (Servicemodus.Endet())
         return;
-    fenster.ForceTaskBarClose = true;
+    FEndgueltig = true;
     // Declining to stop the running computation leaves the service as it was.
     if (!fenster.close() && !Servicemodus.Endet())
-        fenster.ForceTaskBarClose = false;
+        FEndgueltig = false;
+}
+
+TAuftragsberechnung& TServicefenster::ablauf() {
+    return fenster.Auftragsberechnung;
+}
+
+QString TServicefenster::LadeAuftrag(const QString& datei) {
+    const QString fehler = AuftragLaden(ablauf().daten, datei);
+    fenster.ZeigeAuftragsdaten();
+    return fehler;
+}
+
+void TServicefenster::Berechnung(int32_t maxTime, int32_t maxIter) {
+    fenster.FMaxTime = maxTime;
+    fenster.FMaxIter = maxIter;
+    fenster.a_berechnungExecute();
+}
+
+void TServicefenster::StarteBerechnung() {
+    ablauf().Optimiere();
+}
+
+bool TServicefenster::BerechnungLaeuft() const {
+    return fenster.Auftragsberechnung.Laeuft();
+}
+
+void TServicefenster::StoppeBerechnung() {
+    ablauf().StoppeBerechnung();
+}
+
+QString TServicefenster::CheckCanSaveCSVMaschine() const {
+    return fenster.Auftragsberechnung.CheckCanSaveCSVMaschine();
+}
+
+void TServicefenster::SaveCSVMaschine(const QString& fn) {
+    ablauf().SaveCSVMaschine(fn);
+}
+
+QString TServicefenster::GetFehlerText() const {
+    return fenster.Auftragsberechnung.GetFehlerText();
+}
+
+void TServicefenster::resetAll() {
+    ablauf().resetAll();
+    fenster.ZeigeZurueckgesetzt();
+}
+
+void TServicefenster::ZeigeMeldung(const QString& text) {
+    Meldung(&fenster, text);
+}
+
+void TServicefenster::Protokolliere(const QString& text) {
+    SchreibeMeldung(std::cerr, text);
 }
 
 } // namespace kavozr

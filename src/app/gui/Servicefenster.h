@@ -1,8 +1,10 @@
 #pragma once
 
-// The window's side of the unattended service: the cycle with the window as its host, the
-// tray icon with its menu and the window's look while it serves.
+// The window's side of the unattended service: the cycle with the window's order page, its
+// "Berechnung" and its result frame as host, the tray icon with its menu and the window's look
+// while it serves.
 
+#include "service/ServiceHost.h"
 #include "service/Servicemodus.h"
 
 #include <QMenu>
@@ -15,9 +17,10 @@ class QSystemTrayIcon;
 
 namespace kavozr {
 
+class TAuftragsberechnung;
 class TMainform;
 
-class TServicefenster : public QObject {
+class TServicefenster : public QObject, public TServiceHost {
     Q_OBJECT
 
 public:
@@ -32,6 +35,22 @@ public:
     // "&Beenden": closes the window for good, which asks first while a computation runs.
     // Closing it ends the service; a stopped computation's order stays in the work folder.
     void Beende();
+    // Whether closing the window only hides it: in taskbar mode, while the tray icon can bring
+    // it back and nothing has asked to close it for good.
+    bool VersteckeStattSchliessen();
+    bool SchliesstEndgueltig() const { return FEndgueltig; }
+
+    QString LadeAuftrag(const QString& datei) override;
+    void Berechnung(int32_t maxTime, int32_t maxIter) override;
+    void StarteBerechnung() override;
+    bool BerechnungLaeuft() const override;
+    void StoppeBerechnung() override;
+    QString CheckCanSaveCSVMaschine() const override;
+    void SaveCSVMaschine(const QString& fn) override;
+    QString GetFehlerText() const override;
+    void resetAll() override;
+    void ZeigeMeldung(const QString& text) override;
+    void Protokolliere(const QString& text) override;
 
     TServicemodus Servicemodus;
     QMenu pm;
@@ -42,8 +61,10 @@ public:
 private:
     explicit TServicefenster(TMainform& fenster);
     void Ruste(bool infobereich);
+    TAuftragsberechnung& ablauf();
 
     TMainform& fenster;
+    bool FEndgueltig = false;
 };
 
 } // namespace kavozr

@@ -8,7 +8,6 @@
 #include "results/ExcelExport.h"
 #include "results/ExcelMappe.h"
 #include "results/ui/Ergebnisansicht.h"
-#include "results/ui/Rasteransicht.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,7 +240,7 @@ void TBerechnung_Frame::SetButtonColor(const TKnopffarben& farben) {
 }
 
 void TBerechnung_Frame::OptBtnClick() {
-    Ergebnis->G_V->UebernimmEditor();
+    Ergebnis->UebernimmEditor();
     ablauf.Optimiere();
 }
 

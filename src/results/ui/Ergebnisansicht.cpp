@@ -123,11 +123,18 @@ void TErgebnisansicht::NeuAufgebaut() {
     ZeigeWerte();
 }
 
+void TErgebnisansicht::UebernimmEditor() {
+    G_V->UebernimmEditor();
+}
+
 void TErgebnisansicht::ZeigeWerte() {
     const std::pair<QLabel*, const QString*> werte[] = {
-        {L_HLSumme, &anzeige.L_HLSumme},         {L_FIXLSumme, &anzeige.L_FIXLSumme},
-        {L_LagerRest, &anzeige.L_LagerRest},     {L_Maschrest, &anzeige.L_Maschrest},
-        {L_Rest, &anzeige.L_Rest},               {L_AnzSchnitte, &anzeige.L_AnzSchnitte},
+        {L_HLSumme, &anzeige.L_HLSumme},
+        {L_FIXLSumme, &anzeige.L_FIXLSumme},
+        {L_LagerRest, &anzeige.L_LagerRest},
+        {L_Maschrest, &anzeige.L_Maschrest},
+        {L_Rest, &anzeige.L_Rest},
+        {L_AnzSchnitte, &anzeige.L_AnzSchnitte},
         {L_EstTime, &anzeige.L_EstTime},
         {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption}};
     for (const auto& [label, text] : werte)
@@ -151,9 +158,9 @@ void TErgebnisansicht::G_VSelectCell(const QModelIndex& neu, const QModelIndex& 
     const int zeile = neu.row();
     const bool erlaubt = anzeige.G_VSelectCell(spalte, FG_V->Rasterzeile(zeile));
     // A sort rebuilds the model and takes the cursor with it; it stays at the same place.
-    const QModelIndex ziel = erlaubt ? FG_V->index(zeile, spalte)
-                                     : (alt.isValid() ? FG_V->index(alt.row(), alt.column())
-                                                      : QModelIndex());
+    const QModelIndex ziel =
+        erlaubt ? FG_V->index(zeile, spalte)
+                : (alt.isValid() ? FG_V->index(alt.row(), alt.column()) : QModelIndex());
     if (ziel != G_V->currentIndex())
         G_V->selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect);
     FWaehlt = false;

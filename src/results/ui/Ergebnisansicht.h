@@ -25,6 +25,19 @@ public:
 
     // Labels, editing and button states follow the display.
     void ZeigeWerte();
+    // A value still in the pattern grid's cell editor goes into the plan.
+    void UebernimmEditor();
+
+private:
+    void NeuAufgebaut();
+    void G_VSelectCell(const QModelIndex& neu, const QModelIndex& alt);
+    void G_VDblClick();
+    QWidget* Infobox();
+
+    TErgebnisanzeige& anzeige;
+    std::unique_ptr<TRastermodell> FG_V;
+    std::unique_ptr<TRastermodell> FG_S;
+    bool FWaehlt = false;
 
     TRasteransicht* G_V;
     TRasteransicht* G_S;
@@ -38,17 +51,6 @@ public:
     QLabel* LDauer;
     QLabel* L_EstTime;
     QLabel* L_AuftragNichtErfuellt;
-
-private:
-    void NeuAufgebaut();
-    void G_VSelectCell(const QModelIndex& neu, const QModelIndex& alt);
-    void G_VDblClick();
-    QWidget* Infobox();
-
-    TErgebnisanzeige& anzeige;
-    std::unique_ptr<TRastermodell> FG_V;
-    std::unique_ptr<TRastermodell> FG_S;
-    bool FWaehlt = false;
 };
 
 } // namespace kavozr
