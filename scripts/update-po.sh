@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # The German text is the message id. Besides _() and N_(), these helpers take a German literal
 # and look it up themselves: Uebersetzt (widgets), tr_ (result display), text (workbooks), and
 # the window's local builders of buttons, menu actions and labelled fields (argument given).
-keywords=(_ N_ Uebersetzt tr_ text knopf aktion Label:2 zeile:2 wert:2 feld:1)
+keywords=(_ N_ Uebersetzt tr_ text knopf Aktion Label:2 zeile:2 wert:2 feld:1)
 
 vorlage() {
   local ziel=$1

@@ -6,6 +6,9 @@
 // German source text with its arguments, so that whoever records it may choose the language;
 // what() is the message in the current language, filled in. The boundary of the user action
 // shows it; after that the action ends, nothing later runs.
+// EFehlschlag: an EMeldung about what failed beyond the entries: a file that cannot be read or
+// written, an order file cut short. An unattended run records its text without the abort line
+// it puts above a refused entry.
 // EAbort: the silent end of an action whose message was already shown; its text is what an
 // unattended run records.
 
@@ -34,6 +37,11 @@ private:
     std::string FId;
     std::vector<std::string> FArgumente;
     std::string FAnhang;
+};
+
+class EFehlschlag : public EMeldung {
+public:
+    using EMeldung::EMeldung;
 };
 
 class EAbort : public std::runtime_error {

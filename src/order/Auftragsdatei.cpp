@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 
-#include <stdexcept>
 #include <string>
 
 namespace kavozr {
@@ -30,8 +29,8 @@ public:
 
     QString Naechste() {
         if (!Uebrig())
-            throw std::runtime_error(ersetzePlatzhalter(_("Die Auftragsdaten enden vor Zeile %d."),
-                                                        "%d", std::to_string(FZeile + 1)));
+            throw EFehlschlag(N_("Die Auftragsdaten enden vor Zeile %d."),
+                              {std::to_string(FZeile + 1)});
         return FZeilen[FZeile++];
     }
 
@@ -40,8 +39,7 @@ public:
         const QString text = Naechste();
         const auto n = FZahlen.Ganzzahl(text);
         if (!n || *n < 0)
-            throw std::runtime_error(ersetzePlatzhalter(_("\"%s\" ist keine gültige ganze Zahl."),
-                                                        "%s", text.toStdString()));
+            throw EFehlschlag(N_("\"%s\" ist keine gültige ganze Zahl."), {text.toStdString()});
         return *n;
     }
 

@@ -20,7 +20,7 @@ void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen);
 // nothing, or the refusal of a unit other than "mm" or of a list that does not reach the
 // start line (the order is then untouched): an unattended run answers those with the message
 // alone. Throws EMeldung for a first line that names no version (order untouched),
-// std::runtime_error for a count that is no whole number and for lines that end early (the
+// EFehlschlag for a count that is no whole number and for lines that end early (the
 // order keeps what was read).
 std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen,
                                          int& zeile);

@@ -37,7 +37,7 @@ public:
 
     // Reads the order file into the model and drops stock rows without count. Throws
     // EMeldung for a file that is no order or whose unit is not "mm" (model untouched) and
-    // std::runtime_error for an unreadable file, one that ends early or holds a count that is
+    // EFehlschlag for an unreadable file, one that ends early or holds a count that is
     // no whole number.
     void LadeDatei(const QString& pfad);
 
@@ -80,10 +80,10 @@ public:
 
     // Empty when the CSV may be written, else the refusal's text.
     QString CheckCanSaveCSVMaschine() const;
-    // Throws the refusal as EMeldung, std::runtime_error when the file cannot be written.
+    // Throws the refusal as EMeldung, EFehlschlag when the file cannot be written.
     void SaveCSVMaschine(const QString& pfad);
     // The saw plan workbook in the layout the settings file iniPfad selects. Throws the
-    // refusal as EMeldung, std::runtime_error when the file cannot be written; returns the
+    // refusal as EMeldung, EFehlschlag when the file cannot be written; returns the
     // message to show when the trays do not suffice (the workbook ends with it).
     QString ExcelExport(const QString& pfad, const QString& iniPfad);
     // Error text of the last computation, empty when it succeeded.

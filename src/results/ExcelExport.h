@@ -21,7 +21,7 @@ std::optional<EMeldung> AblehnungExcelExport(const TErgebnisanzeige& anzeige,
 QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
 
 // Write the workbook to pfad in place of any file of that name. They throw EMeldung without a
-// displayed job and std::runtime_error with the reason when the file cannot be written.
+// displayed job and EFehlschlag with the reason when the file cannot be written.
 // The standard layout returns the message to show when the trays do not suffice for a bar
 // pattern (the workbook then ends with it), else the empty text.
 QString DoExcelExportStandard(const TErgebnisanzeige& anzeige, const QString& pfad);

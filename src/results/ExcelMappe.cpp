@@ -1,5 +1,6 @@
 #include "results/ExcelMappe.h"
 
+#include "base/Fehler.h"
 #include "base/Texte.h"
 
 #include <QDir>
@@ -12,18 +13,15 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace kavozr {
 
 namespace {
 
-std::runtime_error schreibfehler(const QString& pfad, const std::string& grund) {
-    return std::runtime_error(
-        ersetzePlatzhalter(_("Die Datei \"%s\" kann nicht geschrieben werden."), "%s",
-                           pfad.toStdString()) +
-        "\n" + grund);
+EFehlschlag schreibfehler(const QString& pfad, const std::string& grund) {
+    return EFehlschlag(N_("Die Datei \"%s\" kann nicht geschrieben werden."), {pfad.toStdString()},
+                       "\n" + grund);
 }
 
 // The library reports failures as codes; a failed call ends the write with its text.

@@ -17,13 +17,13 @@ public:
     TExcelBlatt& NeuesBlatt(const QString& name);
 
     // Replaces the file in one step: a failed write leaves an existing file untouched. Throws
-    // std::runtime_error with the reason when the file cannot be written.
+    // EFehlschlag with the reason when the file cannot be written.
     void Schreibe(const QString& pfad) const;
     // Copies a written workbook file to pfad in the same way, with the same errors.
     static void Kopiere(const QString& datei, const QString& pfad);
 
     // A new empty file in the user's temporary folder to write a workbook into; it is left
-    // for the desktop's program to open. Throws std::runtime_error when none can be made.
+    // for the desktop's program to open. Throws EFehlschlag when none can be made.
     static QString NeueTemporaereDatei();
 
     std::deque<TExcelBlatt> Blaetter;

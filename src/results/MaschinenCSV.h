@@ -20,7 +20,7 @@ QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnung
 
 // Writes the file (Windows-1252, CR LF) in place of any file of that name; the old file stays
 // untouched when writing fails. A job without serial number gets "UNBOUND". Throws
-// std::runtime_error with the system's reason when the file cannot be written.
+// EFehlschlag with the system's reason when the file cannot be written.
 void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn);
 
 } // namespace kavozr

@@ -1,5 +1,6 @@
 #include "service/ServiceDateien.h"
 
+#include "base/Fehler.h"
 #include "base/Texte.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -83,12 +83,9 @@ bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
     if (!QDir().mkpath(arbeitsordner) ||
         ::rename(pfad.constData(), QFile::encodeName(ziel).constData()) != 0) {
         const std::string grund = std::strerror(errno);
-        throw std::runtime_error(
-            ersetzePlatzhalter(ersetzePlatzhalter(_("Der Auftrag \"%s\" kann nicht in den "
-                                                    "Ordner \"%s\" verschoben werden."),
-                                                  "%s", datei.toStdString()),
-                               "%s", arbeitsordner.toStdString()) +
-            "\n" + grund);
+        throw EFehlschlag(
+            N_("Der Auftrag \"%s\" kann nicht in den Ordner \"%s\" verschoben werden."),
+            {datei.toStdString(), arbeitsordner.toStdString()}, "\n" + grund);
     }
     return true;
 }

@@ -16,7 +16,7 @@ QStringList SucheAuftraege(const QString& ordner);
 // Takes the order file into the work folder (created when missing), where a crash cannot lose
 // it. False, leaving the file where it is, while another process has it open for writing or
 // locked, or when it carries no write permission at all (a read-only file, refused even to a
-// super-user). Throws std::runtime_error with the system's
+// super-user). Throws EFehlschlag with the system's
 // reason when the move fails.
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
 

@@ -20,7 +20,7 @@ public:
 
     // Reads the order file into the order panel (StringsToAuftrag from line 0, then
     // BereinigeLagerlaengen(true) when that succeeded). Returns the error text of a wrong
-    // unit, empty otherwise. Throws EMeldung when the file is no order, std::runtime_error
+    // unit, empty otherwise. Throws EMeldung when the file is no order, EFehlschlag
     // when it cannot be read, ends early or holds a count that is no whole number.
     virtual QString LadeAuftrag(const QString& datei) = 0;
     // The "Berechnung" action with the current machine and these limits; EMeldung when the
@@ -34,7 +34,7 @@ public:
     virtual void StoppeBerechnung() = 0;
 
     virtual QString CheckCanSaveCSVMaschine() const = 0;
-    // Throws std::runtime_error with the system's reason when the file cannot be written.
+    // Throws EFehlschlag with the system's reason when the file cannot be written.
     virtual void SaveCSVMaschine(const QString& fn) = 0;
     virtual QString GetFehlerText() const = 0;
 

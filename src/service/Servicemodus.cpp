@@ -123,6 +123,8 @@ void TServicemodus::ServiceNextFile() {
         fFehlerGemeldet = false;
         fFehlerBeantwortet = false;
         host.StarteBerechnung();
+    } catch (const EFehlschlag& e) {
+        ServiceWriteError({text(e)});
     } catch (const EMeldung& e) {
         // Nobody may see the message box of an unattended run, so the error file carries the
         // message below the abort's own text.

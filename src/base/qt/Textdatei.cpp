@@ -1,6 +1,7 @@
 #include "base/qt/Textdatei.h"
 
 #include "base/Textkodierung.h"
+#include "base/Fehler.h"
 #include "base/Texte.h"
 #include "base/Windows1252.h"
 #include "base/qt/Textzeilen.h"
@@ -8,16 +9,14 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <stdexcept>
 #include <string_view>
 
 namespace kavozr {
 
 namespace {
 
-std::runtime_error dateifehler(const char* format, const QString& pfad, const QString& grund) {
-    return std::runtime_error(ersetzePlatzhalter(format, "%s", pfad.toStdString()) + "\n" +
-                              grund.toStdString());
+EFehlschlag dateifehler(const char* id, const QString& pfad, const QString& grund) {
+    return EFehlschlag(id, {pfad.toStdString()}, "\n" + grund.toStdString());
 }
 
 } // namespace
@@ -39,7 +38,7 @@ QByteArray KodiereWindows1252(const QString& text) {
 QStringList LeseTextdatei(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        throw dateifehler(_("Die Datei \"%s\" kann nicht gelesen werden."), pfad,
+        throw dateifehler(N_("Die Datei \"%s\" kann nicht gelesen werden."), pfad,
                           datei.errorString());
     return ZerlegeInZeilen(DekodiereText(datei.readAll()));
 }
@@ -51,7 +50,7 @@ void SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
         !datei.commit())
-        throw dateifehler(_("Die Datei \"%s\" kann nicht geschrieben werden."), pfad,
+        throw dateifehler(N_("Die Datei \"%s\" kann nicht geschrieben werden."), pfad,
                           datei.errorString());
 }
 

@@ -13,7 +13,7 @@ QString DekodiereText(const QByteArray& bytes);
 // Characters that Windows-1252 lacks become "?".
 QByteArray KodiereWindows1252(const QString& text);
 
-// Throw std::runtime_error with the system's reason when the file cannot be read or written.
+// Throw EFehlschlag with the system's reason when the file cannot be read or written.
 QStringList LeseTextdatei(const QString& pfad);
 // Replaces the file in one step: a crash never leaves half of it.
 void SchreibeTextdatei(const QString& pfad, const QStringList& zeilen);
