@@ -9,6 +9,7 @@
 #include "results/Auftragsberechnung.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
@@ -66,6 +67,15 @@ protected:
         const QString pfad = tmp.filePath("erwartet.csv");
         r.SaveCSVMaschine(pfad);
         return LeseTextdatei(pfad);
+    }
+
+    // The texts of the service's list, without their times.
+    QStringList Protokoll() const {
+        const auto* liste = Kind<QListWidget>(f.get(), "Dienstprotokoll");
+        QStringList texte;
+        for (int i = 0; i < liste->count(); ++i)
+            texte << liste->item(i)->text().section(QStringLiteral("  "), 1);
+        return texte;
     }
 
     QStringList Auftraege(const QString& ordner) const {
@@ -126,15 +136,32 @@ TEST_F(Dienst, ClosedWindowHidesWhileTheServiceAnswersOrdersThroughIt) {
     EXPECT_TRUE(Seite("AP_Bearbeitung")->isHidden());
     EXPECT_FALSE(Seite("AP_Auftragsdaten")->isHidden());
 
-    // No order: the window's message box, then the error file.
+    // No order: no message box, the message in the service's list, then the error file.
     LegeAb({"KAVO_ADATA V6", "mm"}, "Kein Auftrag.kza");
     ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/Kein Auftrag.err") && Ruhig(); }));
-    EXPECT_EQ(meldungen, QStringList{"Die Auftragsdaten sind ungültig."});
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(Protokoll(), QStringList{"Die Auftragsdaten sind ungültig."});
     EXPECT_EQ(LeseTextdatei(aus + "/Kein Auftrag.err"),
               (QStringList{"Operation abgebrochen", "Die Auftragsdaten sind ungültig."}));
     EXPECT_TRUE(Auftraege(ein).isEmpty());
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Dienst, ABadOrderAndTheGoodOneAfterItAreAnsweredWithoutAClick) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    StarteService();
+    // Every message box would be recorded and answered at once; none may open.
+    QStringList ohneAnschnitt = LeseTextdatei(Daten + "Regal-Rundstahl.kza");
+    ohneAnschnitt[13] = "";
+    LegeAb(ohneAnschnitt, "A.kza");
+    LegeAb(LeseTextdatei(Daten + "Treppe-U-Profil.kza"), "B.kza");
+    ASSERT_TRUE(WarteBis([&] { return QFile::exists(aus + "/B.csv") && Ruhig(); }));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(LeseTextdatei(aus + "/A.err"),
+              (QStringList{"Operation abgebrochen", "Die Anschnittlänge ist ungültig!"}));
+    EXPECT_EQ(LeseTextdatei(aus + "/B.csv"), ErwarteteCSV("Treppe-U-Profil.kza"));
+    EXPECT_EQ(Protokoll(), QStringList{"Die Anschnittlänge ist ungültig!"});
 }
 
 // A collision module that fails.
@@ -224,8 +251,10 @@ TEST_F(Dienst, SettingsWithoutAFolderStartTheWindowAsUsualWithTheirLimits) {
 TEST_F(Dienst, MissingInputFolderLeavesTheWindowHiddenWithTheTimerOnly) {
     SchreibeIni({"InputDir=" + tmp.filePath("fehlt"), "OutputDir=" + aus});
     StarteService();
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith("Invalid Directory: " + tmp.filePath("fehlt")));
+    // Told in the service's list, not in a box that would wait for a click.
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ASSERT_EQ(Protokoll().size(), 1);
+    EXPECT_TRUE(Protokoll()[0].startsWith("Invalid Directory: " + tmp.filePath("fehlt")));
     EXPECT_FALSE((f->Service && f->Service->Servicemodus.TaskBarMode));
     EXPECT_FALSE(f->Service->Servicemodus.TaskBarMode);
     EXPECT_FALSE(f->isVisible());

@@ -15,7 +15,9 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
+#include <QTime>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -113,11 +115,7 @@ QWidget* TMainform::Auftragsseite() {
     AP_Auftragsdaten->setObjectName(QStringLiteral("AP_Auftragsdaten"));
     Maschinen = new TMaschinenpanel(*DM, AP_Auftragsdaten);
     Auftrag = new TAuftragspanel(Auftragsberechnung.daten, Ordner.DataDir, AP_Auftragsdaten);
-    auto* warte = new QLabel(Uebersetzt("Warte auf Auftragsdaten"), AP_Auftragsdaten);
-    warte->setObjectName(QStringLiteral("p_Auftragdaten_warte"));
-    warte->setAlignment(Qt::AlignCenter);
-    warte->hide();
-    p_Auftragdaten_warte = warte;
+    p_Auftragdaten_warte = Warteseite();
     auto* layout = new QVBoxLayout(AP_Auftragsdaten);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Maschinen);
@@ -126,6 +124,21 @@ QWidget* TMainform::Auftragsseite() {
     connect(Maschinen, &TMaschinenpanel::s_maschinenDataChange, this,
             [this] { Auftragsberechnung.daten.ACHanged = true; });
     return AP_Auftragsdaten;
+}
+
+QWidget* TMainform::Warteseite() {
+    auto* seite = new QWidget(AP_Auftragsdaten);
+    seite->setObjectName(QStringLiteral("p_Auftragdaten_warte"));
+    auto* warte = new QLabel(Uebersetzt("Warte auf Auftragsdaten"), seite);
+    warte->setAlignment(Qt::AlignCenter);
+    Dienstprotokoll = new QListWidget(seite);
+    Dienstprotokoll->setObjectName(QStringLiteral("Dienstprotokoll"));
+    Dienstprotokoll->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(warte, 2);
+    layout->addWidget(Dienstprotokoll, 1);
+    seite->hide();
+    return seite;
 }
 
 QWidget* TMainform::Berechnungsseite() {
@@ -238,6 +251,12 @@ void TMainform::closeEvent(QCloseEvent* event) {
     event->accept();
     if (Service && !Service->Servicemodus.Endet())
         Service->Servicemodus.Beende();
+}
+
+void TMainform::ProtokolliereDienst(const QString& text) {
+    const QString zeit = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    Dienstprotokoll->addItem(zeit + QStringLiteral("  ") + text.simplified());
+    Dienstprotokoll->scrollToBottom();
 }
 
 void TMainform::ZeigeAuftragsdaten() {

@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+class QListWidget;
+
 namespace kavozr {
 
 class TAuftragspanel;
@@ -66,6 +68,8 @@ public:
     // The service's look: no order entry, no expert mode, only "Hilfe" in the toolbar.
     void ZeigeDienstansicht();
     TBerechnung_Frame& Berechnungsrahmen() const { return *Fr_Ber; }
+    // A note of the service, with the time, in the list below "Warte auf Auftragsdaten".
+    void ProtokolliereDienst(const QString& text);
 
     // The order page follows order data changed from outside it (a file the service loaded).
     void ZeigeAuftragsdaten();
@@ -87,6 +91,7 @@ protected:
 
 private:
     QWidget* Auftragsseite();
+    QWidget* Warteseite();
     QWidget* Berechnungsseite();
     void ZeigeSeite(ESeite seite);
     void FormClose();
@@ -95,6 +100,7 @@ private:
     QWidget* AP_Auftragsdaten;
     QWidget* AP_Bearbeitung;
     QWidget* p_Auftragdaten_warte;
+    QListWidget* Dienstprotokoll;
     TMaschinenpanel* Maschinen;
     TAuftragspanel* Auftrag;
     TBerechnung_Frame* Fr_Ber;

@@ -147,11 +147,14 @@ void TServicefenster::resetAll() {
     fenster.ZeigeZurueckgesetzt();
 }
 
+// Nobody may have to click for the service to go on: its messages go to the window's list and
+// to stderr, never into a box.
 void TServicefenster::ZeigeMeldung(const QString& text) {
-    Meldung(&fenster, text);
+    Protokolliere(text);
 }
 
 void TServicefenster::Protokolliere(const QString& text) {
+    fenster.ProtokolliereDienst(text);
     SchreibeMeldung(std::cerr, text);
 }
 
