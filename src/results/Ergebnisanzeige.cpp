@@ -3,6 +3,7 @@
 #include "base/Hundertstel.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
+#include "results/Nichterfuellung.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -285,10 +286,15 @@ void TErgebnisanzeige::CheckRestBtn() {
         ueber = ueber || rest < 0;
         verplant = verplant || Anzahl(G_S, SpalteFixl(i), 0) > 0;
     }
-    L_AuftragNichtErfuelltVisible = (fehlt || ueber) && verplant;
+    // A plan that leaves pieces missing is told even when it plans none at all.
+    const bool planDa = verplant || GetAuftrag()->bdisplay;
+    L_AuftragNichtErfuelltVisible = (fehlt || ueber) && planDa;
     if (L_AuftragNichtErfuelltVisible)
         L_AuftragNichtErfuelltCaption =
             fehlt ? tr_("Auftrag nicht erfüllt!") : tr_("Auftrag überliefert!");
+    const std::optional<EMeldung> grund =
+        fehlt && planDa ? AuftragNichtErfuellt(*this) : std::nullopt;
+    L_GrundCaption = grund ? QString::fromStdString(grund->Anhang()).trimmed() : QString();
 }
 
 void TErgebnisanzeige::LadeBewertung(TBearbeitung& b) const {

@@ -79,6 +79,7 @@ public:
     bool LDauerVisible = false;
     bool L_AuftragNichtErfuelltVisible = false;
     QString L_AuftragNichtErfuelltCaption;
+    QString L_GrundCaption; // why the order is not fulfilled; empty when it is
 
 signals:
     // Rows or columns of the grids were rebuilt or reordered.

@@ -6,6 +6,7 @@
 #include "masterdata/Programmordner.h"
 #include "results/Einstellungen.h"
 #include "results/ExcelStandard.h"
+#include "results/Nichterfuellung.h"
 #include "results/ExcelStueckliste.h"
 
 namespace kavozr {
@@ -27,7 +28,7 @@ std::optional<EMeldung> AblehnungExcelExport(const TErgebnisanzeige& anzeige,
         return EMeldung(N_("Die Berechnung läuft noch."));
     if (!anzeige.GetAuftrag())
         return EMeldung(KeineLoesung);
-    return std::nullopt;
+    return LeererPlan(anzeige);
 }
 
 QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {

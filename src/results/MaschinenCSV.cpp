@@ -5,6 +5,7 @@
 #include "base/Token.h"
 #include "base/qt/Meldungstext.h"
 #include "base/qt/Textdatei.h"
+#include "results/Nichterfuellung.h"
 
 #include <QStringList>
 
@@ -44,6 +45,8 @@ std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
         return EMeldung(N_("Die Berechnung läuft noch."));
     if (!job || !job->bdisplay)
         return EMeldung(N_("Die Berechnung lieferte keine Lösung."));
+    if (std::optional<EMeldung> leer = LeererPlan(anzeige))
+        return leer;
     if (job->masch_fixwinkel && job->ber_usegehrung && !nurEinWinkel(*job->bdisplay))
         return EMeldung(N_("Die Maschine verfügt nicht über eine automatische "
                            "Winkelanpassung. Daher kann der Auftrag nicht exportiert "

@@ -158,7 +158,8 @@ void TServicemodus::ServiceFinished() {
     }
     const QString t = host.CheckCanSaveCSVMaschine();
     if (!t.isEmpty()) {
-        ServiceWriteError({t});
+        // A refusal with its reason below it gives a line each.
+        ServiceWriteError(t.split(QLatin1Char('\n')));
         return;
     }
     const bool beantwortet = Beantworte(

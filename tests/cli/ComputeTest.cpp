@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -122,6 +123,61 @@ TEST_F(Compute, RefusalsGiveTheMessageAndNoCsv) {
     EXPECT_EQ(e.code, 1);
     EXPECT_EQ(ErsteZeile(e.err), "Die Auftragsdaten sind ungültig.");
     EXPECT_FALSE(QFile::exists(csv));
+}
+
+// A plan that leaves pieces missing: exit code 3, "Auftrag nicht erfüllt!" and the reason on
+// stderr, and the CSV only when the plan cuts a bar at all.
+TEST_F(Compute, AnUnfulfilledOrderSaysWhyAndEndsWithThree) {
+    LegeMaschineAn();
+    ASSERT_EQ(Lauf({"machine", "add", "--name", "Kappsäge", "--kerf", "3", "--clamp", "30",
+                    "--angle-from", "0", "--angle-to", "0", "--db", db})
+                  .code,
+              0);
+    const QStringList regal = LeseTextdatei(Beispiel);
+    const auto mit = [&](std::initializer_list<std::pair<int, QString>> zeilen) {
+        QStringList z = regal;
+        for (const auto& [nr, text] : zeilen)
+            z[nr] = text;
+        return z;
+    };
+    const struct {
+        const char* name;
+        QStringList zeilen;
+        const char* maschine;
+        std::string grund; // the second line of stderr, as a pattern
+        bool csv;
+    } faelle[] = {
+        {"one piece too long", mit({{19, "12\t7000\tSteher"}}), "1",
+         "Die Fixlänge 7000 mm ist länger als jede verwendbare Lagerlänge\\.", true},
+        {"every piece too long",
+         mit({{19, "12\t7000\tSteher"},
+              {20, "24\t7100\tBoden"},
+              {21, "8\t7200\tStrebe"},
+              {23, "6\t7300\tLängsträger"},
+              {24, "6\t7400\tQuerträger"}}),
+         "1", "Die Fixlänge 7[0-9]00 mm ist länger als jede verwendbare Lagerlänge\\.", false},
+        {"too little stock",
+         mit({{15, "1\t6000\tFalse"}, {16, "0\t3000\tTrue"}, {17, "0\t6000\tTrue"}}), "1",
+         "Es fehlen [0-9]+ Fixlängen mit zusammen [0-9.]+ mm: die Lagerlängen reichen nicht "
+         "aus\\.",
+         true},
+        {"miter pieces on a square-cut saw",
+         LeseTextdatei(QStringLiteral(KAVOZR_SOURCE_DIR "/data/Gelaender-Winkel.kza")), "2",
+         "Die Fixlänge [0-9.]+ mm lässt sich auf dieser Maschine aus keiner Lagerlänge "
+         "schneiden\\.",
+         true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(csv);
+        SchreibeTextdatei(auftrag, fall.zeilen);
+        const TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--machine",
+                                  fall.maschine, "--depth", "S"});
+        EXPECT_EQ(e.code, 3) << e.err;
+        EXPECT_EQ(ErsteZeile(e.err), "Auftrag nicht erfüllt!");
+        EXPECT_THAT(e.err.substr(e.err.find('\n') + 1), testing::MatchesRegex(fall.grund + "\n"));
+        EXPECT_EQ(QFile::exists(csv), fall.csv);
+    }
 }
 
 // The saw plan workbook in the layout that "ExcelFormat" of the settings file selects: only

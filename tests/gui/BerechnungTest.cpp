@@ -1,4 +1,5 @@
 #include "Fenster.h"
+#include "base/qt/Textdatei.h"
 #include "Modal.h"
 
 #include "../results/XlsxLeser.h"
@@ -410,6 +411,35 @@ TEST_F(Rechenlauf, ExcelShowsTheInvalidSawPlan) {
     QFile::remove(geoeffnet);
     const XlsxBlatt& plan = mappe.Blatt("Sägeplan");
     EXPECT_EQ(plan.Text(plan.LetzteZeile(), 1), ungueltig);
+}
+
+// Nothing of the order fits the stock: the info box says so and why, and there is no saw plan
+// to hand over.
+TEST_F(Rechenlauf, AnOrderWithNothingPlannedSaysWhyAndHasNoSawPlan) {
+    QStringList regal =
+        LeseTextdatei(QStringLiteral(KAVOZR_SOURCE_DIR "/data/Regal-Rundstahl.kza"));
+    for (const int zeile : {19, 20, 21, 23, 24})
+        regal[zeile] = "2\t7000\tTeil " + QString::number(zeile);
+    const QString datei = tmp.filePath("Zu lang.kza");
+    SchreibeTextdatei(datei, regal);
+    SetzeDateiantwort([&](const TDateiauswahl&, bool) { return datei; });
+    Auftragspanel()->Btn_ALoad->click();
+    Berechnung();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    ASSERT_EQ(Job()->bdisplay->tot_hl, 0);
+    EXPECT_TRUE(ImRahmen<QLabel>("L_AuftragNichtErfuellt")->isVisible());
+    EXPECT_EQ(ImRahmen<QLabel>("L_AuftragNichtErfuellt")->text(), "Auftrag nicht erfüllt!");
+    const QString grund = "Die Fixlänge 7000 mm ist länger als jede verwendbare Lagerlänge.";
+    EXPECT_TRUE(ImRahmen<QLabel>("L_Grund")->isVisible());
+    EXPECT_EQ(ImRahmen<QLabel>("L_Grund")->text(), grund);
+
+    bool geoeffnet = false;
+    Rahmen()->Oeffner = [&](const QUrl&) { return geoeffnet = true; };
+    meldungen.clear();
+    ImRahmen("Btn_Druck")->click();
+    EXPECT_EQ(meldungen, QStringList{"Auftrag nicht erfüllt!\n" + grund});
+    EXPECT_FALSE(geoeffnet);
 }
 
 // No program opens the workbook: the user is asked and may save it elsewhere; either way the

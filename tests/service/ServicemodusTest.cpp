@@ -259,6 +259,16 @@ TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
          {},
          false,
          true},
+        {"Nichts passt",
+         [] {
+             QStringList z = ZeilenDesBeispiels("Regal-Rundstahl.kza");
+             for (const int zeile : {19, 20, 21, 23, 24})
+                 z[zeile] = "2\t7000\tTeil " + QString::number(zeile);
+             return z;
+         },
+         {"Auftrag nicht erfüllt!",
+          "Die Fixlänge 7000 mm ist länger als jede verwendbare Lagerlänge."},
+         {}},
         {"Feste Winkel",
          [] { return ZeilenDesBeispiels("Gelaender-Winkel.kza"); },
          {"Die Maschine verfügt nicht über eine automatische Winkelanpassung. Daher kann der "

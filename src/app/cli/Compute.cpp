@@ -14,6 +14,7 @@
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
 #include "results/Auftragsberechnung.h"
+#include "results/Nichterfuellung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,9 @@ namespace {
 const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
-    "                          [--xlsx OUT] [--ini FILE]");
+    "                          [--xlsx OUT] [--ini FILE]\n"
+    "exit codes: 0 done; 1 refused or failed; 2 wrong usage; 3 computed, but the plan does\n"
+    "not fulfil the order (the reason on stderr; files written when it cuts any bar)");
 
 QList<QCommandLineOption> Optionen() {
     const TProgrammordner fenster = TProgrammordner::DesFensters();
@@ -48,6 +51,9 @@ QList<QCommandLineOption> Optionen() {
                  fenster.ProgrammIni + ")",
              "FILE"}};
 }
+
+// The plan is computed but leaves pieces missing.
+constexpr int NichtErfuellt = 3;
 
 struct TComputeEingabe {
     QString auftrag, db, csv, json, xlsx, ini;
@@ -154,6 +160,20 @@ private:
             TFortschrittsanzeige fortschritt(err, *rechner.Auftrag());
             rechner.StarteBerechnung(e.tiefe, [&] { fortschritt.NeuerBesterPlan(); });
         }
+        const std::optional<EMeldung> unerfuellt = AuftragNichtErfuellt(rechner.anzeige);
+        if (unerfuellt && rechner.Auftrag()->bdisplay->tot_hl == 0) {
+            err << unerfuellt->what() << "\n";
+            return NichtErfuellt;
+        }
+        const int ende = schreibeDateien(e, rechner, err);
+        if (ende != 0 || !unerfuellt)
+            return ende;
+        err << unerfuellt->what() << "\n";
+        return NichtErfuellt;
+    }
+
+    static int schreibeDateien(const TComputeEingabe& e, TAuftragsberechnung& rechner,
+                               std::ostream& err) {
         // No file before the CSV's refusal; a plan the CSV accepts, the workbook accepts too.
         rechner.SaveCSVMaschine(e.csv);
         if (!e.json.isEmpty())

@@ -113,6 +113,11 @@ QWidget* TErgebnisansicht::Infobox() {
     L_AuftragNichtErfuellt->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     L_AuftragNichtErfuellt->hide();
     raster->addWidget(L_AuftragNichtErfuellt, 7, 0, 1, 2);
+    L_Grund = new QLabel(box);
+    L_Grund->setObjectName(QStringLiteral("L_Grund"));
+    L_Grund->setWordWrap(true);
+    L_Grund->setStyleSheet(QStringLiteral("color: red;"));
+    raster->addWidget(L_Grund, 8, 0, 1, 2);
     return box;
 }
 
@@ -136,11 +141,13 @@ void TErgebnisansicht::ZeigeWerte() {
         {L_Rest, &anzeige.L_Rest},
         {L_AnzSchnitte, &anzeige.L_AnzSchnitte},
         {L_EstTime, &anzeige.L_EstTime},
-        {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption}};
+        {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption},
+        {L_Grund, &anzeige.L_GrundCaption}};
     for (const auto& [label, text] : werte)
         label->setText(*text);
     LDauer->setVisible(anzeige.LDauerVisible);
     L_AuftragNichtErfuellt->setVisible(anzeige.L_AuftragNichtErfuelltVisible);
+    L_Grund->setVisible(!anzeige.L_GrundCaption.isEmpty());
     LBerechName->setText(anzeige.Laufsteuerung().LBerechNameCaption);
     // In expert mode the cell editor opens as soon as a cell is selected.
     G_V->setEditTriggers(anzeige.G_VEditierbar ? QAbstractItemView::AllEditTriggers |

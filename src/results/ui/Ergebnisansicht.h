@@ -51,6 +51,7 @@ private:
     QLabel* LDauer;
     QLabel* L_EstTime;
     QLabel* L_AuftragNichtErfuellt;
+    QLabel* L_Grund;
 };
 
 } // namespace kavozr
