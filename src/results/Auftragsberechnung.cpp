@@ -44,8 +44,8 @@ void TAuftragsberechnung::Initberechnung(const TMaschinendatensatz& maschine, in
 void TAuftragsberechnung::UebernimmAuftrag() {
     lauf.InitData(a.get(), true);
     lauf.FillKBisBox(false);
-    anzeige.init_grid_texts();
-    anzeige.Summieren();
+    // Rebuilt from the new job's empty plan: nothing of the last job's rows and sums stays.
+    anzeige.UpdateDisplayBewertung(a.get());
     daten.ACHanged = false;
 }
 

@@ -202,29 +202,27 @@ void TErgebnisanzeige::Summieren() {
     const long double W = InHundertstel(job->ber_waisttostock);
     const long double T =
         job->ber_simpleschnittzeit != 0 ? job->ber_simpleschnittzeit : job->calcerg_schnittzeit;
-    int64_t FL = 0;
-    if (job->bdisplay) {
-        L_AnzSchnitte = QString::number(job->bdisplay->tot_sawcnt);
-        L_EstTime = FormatDuration(TruncInt(job->bdisplay->tot_sawcnt * T));
-        FL = static_cast<int64_t>(RundeHalbGerade(job->bdisplay->tot_flFLmm));
-    } else {
-        L_AnzSchnitte.clear();
-        L_EstTime.clear();
-    }
-
     std::vector<int64_t> staebe(n + 1, 0), teile(m + 1, 0);
-    int64_t HL = 0;
-    long double REST = 0, LR = 0, MR = 0;
+    int64_t HL = 0, schnitte = 0;
+    long double REST = 0, LR = 0, MR = 0, flaeche = 0;
+    // Cuts and lengths follow the grid, so that they follow an expert's edits too.
     for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
         int64_t c = 0;
+        int k = 0;
         for (int i = 1; i <= n; ++i) {
             const int64_t anzahl = Anzahl(G_V, i, zeile);
             HL += anzahl * job->prodOrglaenge[i];
             staebe[i] += anzahl;
             c += anzahl;
+            if (anzahl != 0)
+                k = i;
         }
         if (c == 0)
             continue;
+        schnitte += c * Zeilenstab(zeile, k).fl_sawcnt;
+        for (int j = 1; j <= m; ++j)
+            flaeche += static_cast<long double>(c * Anzahl(G_V, SpalteFixl(j), zeile)) *
+                       job->fixLaengenAusFlaeche[j];
         const long double r = RundeHalbGerade(InHundertstel(Zahl(G_V, SpalteRest(), zeile)));
         REST += c * r;
         if (r + RSL >= W) {
@@ -238,6 +236,15 @@ void TErgebnisanzeige::Summieren() {
     }
     for (int j = 1; j <= m; ++j)
         MR += teile[j] * KT;
+    int64_t FL = 0;
+    if (job->bdisplay) {
+        L_AnzSchnitte = QString::number(schnitte);
+        L_EstTime = FormatDuration(TruncInt(schnitte * T));
+        FL = static_cast<int64_t>(RundeHalbGerade(flaeche));
+    } else {
+        L_AnzSchnitte.clear();
+        L_EstTime.clear();
+    }
     REST = InMillimeter(REST);
     MR = InMillimeter(MR);
     LR = InMillimeter(LR);
@@ -322,18 +329,22 @@ void TErgebnisanzeige::LadeBewertung(TBearbeitung& b) const {
 }
 
 void TErgebnisanzeige::RecalcRowRest(int r) {
-    TAuftrag* job = GetAuftrag();
     int k = 0;
     for (int i = 1; i <= AnzProdl(); ++i)
         if (G_V.Zelle(i, r) != X)
             k = i;
     if (k == 0)
         return;
+    G_V.SetzeZelle(SpalteRest(), r, zahlen.Kurz(InMillimeter(Zeilenstab(r, k).hl_rest)));
+}
+
+TStab TErgebnisanzeige::Zeilenstab(int zeile, int k) const {
+    TAuftrag* job = GetAuftrag();
     TStab stab(job, k, job->prodlaenge[k]);
     for (int j = 1; j <= AnzFixl(); ++j)
-        if (const int32_t teile = Anzahl(G_V, SpalteFixl(j), r); teile > 0)
+        if (const int32_t teile = Anzahl(G_V, SpalteFixl(j), zeile); teile > 0)
             stab.AddFixLToStabMulti(j, teile, true);
-    G_V.SetzeZelle(SpalteRest(), r, zahlen.Kurz(InMillimeter(stab.hl_rest)));
+    return stab;
 }
 
 void TErgebnisanzeige::SortRowsByRest() {

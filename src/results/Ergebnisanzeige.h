@@ -90,6 +90,8 @@ signals:
 private:
     int ZeileAnhaengen();
     void SchreibeStabzeile(const TStab& stab, bool kandidat);
+    // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.
+    TStab Zeilenstab(int zeile, int k) const;
     bool FaecherWieFixlaengen() const;
     void SortiereWennBearbeitet();
     void SortiereNachEingabe();

@@ -188,6 +188,12 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     EXPECT_EQ(Zahl(G_S(), 0, k), 2);
     EXPECT_EQ(Zahl(G_S(), 0, fixl), 2 * proStab);
     PruefeSummen();
+    // The cut count follows the edit: the grid's plan, laid out anew.
+    TBearbeitung plan(Job());
+    f->Auftragsberechnung.anzeige.LadeBewertung(plan);
+    plan.FillSummen();
+    ASSERT_GT(plan.tot_sawcnt, 0);
+    EXPECT_EQ(ImRahmen<QLabel>("L_AnzSchnitte")->text(), QString::number(plan.tot_sawcnt));
     EXPECT_NE(vorher, QColor(0, 255, 191));
     EXPECT_EQ(Gemalt(G_V(), 0, fixl), QColor(0, 255, 191));
 
@@ -227,6 +233,26 @@ TEST_F(Rechenlauf, DoubleClickInExpertModeShowsTheCuttingInstructions) {
 }
 
 // A new job with as many columns as the last still gets its own finished-length headers.
+// A new order starts from an empty plan: no bar row, no sums and no run time of the last one.
+TEST_F(Rechenlauf, NewOrderKeepsNothingOfTheLastOnesPlanSumsAndTime) {
+    RegalBerechnen();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    ASSERT_FALSE(ImRahmen<QLabel>("L_Laufzeit")->text().isEmpty());
+    ASSERT_NE(Zelle(G_S(), 0, n() + m() + 2), "0");
+
+    Aktion("a_auftragsdaten")->trigger();
+    LadeBeispiel("Treppe-U-Profil.kza");
+    Berechnung();
+    ASSERT_EQ(Job()->anzprodl, 2);
+    EXPECT_EQ(G_V()->model()->rowCount(), 1);
+    for (int spalte = 1; spalte < G_V()->model()->columnCount(); ++spalte)
+        EXPECT_EQ(Zelle(G_V(), 0, spalte), "") << "bar row, column " << spalte;
+    EXPECT_EQ(Zelle(G_S(), 0, n() + 1), "") << "Max LL";
+    EXPECT_EQ(Zelle(G_S(), 0, n() + m() + 2), "0") << "Rest/LL";
+    EXPECT_EQ(ImRahmen<QLabel>("L_Laufzeit")->text(), "");
+}
+
 TEST_F(Rechenlauf, NewJobWithAsManyColumnsShowsItsOwnHeaders) {
     RegalBerechnen();
     const auto koepfe = [this] {

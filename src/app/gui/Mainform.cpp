@@ -211,7 +211,7 @@ void TMainform::a_berechnungExecute() {
     ZeigeSeite(ESeite::Berechnung);
     if (!neu)
         return;
-    Fr_Ber->ZeigeAblagefaecher();
+    Fr_Ber->ZeigeNeuenAuftrag();
     Auftragsberechnung.UebernimmAuftrag();
 }
 

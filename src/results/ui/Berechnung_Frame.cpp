@@ -78,14 +78,12 @@ TBerechnung_Frame::TBerechnung_Frame(TAuftragsberechnung& ablauf, QWidget* paren
             [&ablauf](int i) { ablauf.lauf.CB_KBISChange(i); });
     connect(cb_ablageplaetze, &QComboBox::activated, this,
             [&ablauf](int i) { ablauf.lauf.cb_ablageplaetzeChange(i); });
-    connect(cb_rechentiefe, &QComboBox::activated, &ablauf,
-            &TAuftragsberechnung::SetzeRechentiefe);
+    connect(cb_rechentiefe, &QComboBox::activated, &ablauf, &TAuftragsberechnung::SetzeRechentiefe);
     connect(cb_experte, &QCheckBox::clicked, this, &TBerechnung_Frame::cb_experteClick);
 
     connect(&ablauf, &TAuftragsberechnung::Startet, Btn_Stop, &QWidget::show);
     connect(&ablauf, &TAuftragsberechnung::Gestartet, this, &TBerechnung_Frame::Sync_StartedA);
-    connect(&ablauf, &TAuftragsberechnung::NeuerBesterPlan, this,
-            &TBerechnung_Frame::ZeigeZustand);
+    connect(&ablauf, &TAuftragsberechnung::NeuerBesterPlan, this, &TBerechnung_Frame::ZeigeZustand);
     connect(&ablauf, &TAuftragsberechnung::Fehler, this, &TBerechnung_Frame::Sync_DisplayFehler);
     connect(&ablauf, &TAuftragsberechnung::Beendet, this, &TBerechnung_Frame::Sync_StoppedA);
     ZeigeZustand();
@@ -207,9 +205,12 @@ void TBerechnung_Frame::ZeigeRuhe() {
     s_rand->hide();
 }
 
-void TBerechnung_Frame::ZeigeAblagefaecher() {
+void TBerechnung_Frame::ZeigeNeuenAuftrag() {
     l_ablageplaetze->show();
     cb_ablageplaetze->show();
+    // The last order's run time is no time of this one.
+    FLaufzeit.invalidate();
+    L_Laufzeit->clear();
 }
 
 void TBerechnung_Frame::SetzeExpertenmodus(bool an) {

@@ -34,8 +34,8 @@ public:
 
     // The boxes, captions, buttons and labels follow the order's run control and display.
     void ZeigeZustand();
-    // The tray box, hidden until the first job.
-    void ZeigeAblagefaecher();
+    // A new job: the tray box, hidden until the first job, shows; the run time goes.
+    void ZeigeNeuenAuftrag();
     void SetButtonColor(const TKnopffarben& farben);
     // Expert mode as the main window restores it.
     void SetzeExpertenmodus(bool an);
