@@ -3,6 +3,7 @@
 
 #include "app/gui/Mainform.h"
 #include "widgets/Meldung.h"
+#include "widgets/QtTexte.h"
 #include "app/gui/Servicefenster.h"
 #include "base/Texte.h"
 #include "service/Servicebetrieb.h"
@@ -10,9 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <clocale>
 #include <iostream>
@@ -60,11 +59,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(
         QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/images/kavozr.png")));
 
-    // The toolkit's own texts (dialog buttons) in the user's language, where installed.
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexte);
+    const auto qtTexte = kavozr::InstalliereQtTexte(QLocale::system());
 
     kavozr::TStartumgebung umgebung;
     umgebung.Argumente = QApplication::arguments().mid(1); // without the toolkit's options

@@ -19,12 +19,14 @@ TMeldungsantwort& Antwort() {
 } // namespace
 
 QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
-                                    QMessageBox::StandardButtons knoepfe,
-                                    QMessageBox::Icon symbol, const QString& titel) {
+                                    QMessageBox::StandardButtons knoepfe, QMessageBox::Icon symbol,
+                                    const QString& titel, QMessageBox::StandardButton vorgabe) {
     if (Antwort())
         return Antwort()(text, knoepfe);
-    QMessageBox box(symbol, titel.isEmpty() ? QApplication::applicationDisplayName() : titel,
-                    text, knoepfe, parent);
+    QMessageBox box(symbol, titel.isEmpty() ? QApplication::applicationDisplayName() : titel, text,
+                    knoepfe, parent);
+    if (vorgabe != QMessageBox::NoButton)
+        box.setDefaultButton(vorgabe);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -14,11 +14,13 @@ class QWidget;
 namespace kavozr {
 
 // Shows text with the given buttons and returns the button pressed. The box's caption is the
-// program's name unless one is given.
+// program's name unless one is given; vorgabe is the button that Enter presses (none given:
+// the toolkit's choice).
 QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
                                     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
                                     QMessageBox::Icon symbol = QMessageBox::NoIcon,
-                                    const QString& titel = QString());
+                                    const QString& titel = QString(),
+                                    QMessageBox::StandardButton vorgabe = QMessageBox::NoButton);
 
 // Shows each text in its own box, one after the other.
 void Meldungen(QWidget* parent, const QStringList& texte);

@@ -1,4 +1,6 @@
 #include "Fenster.h"
+#include "Modal.h"
+#include "widgets/QtTexte.h"
 
 #include "app/gui/Hilfe.h"
 #include "order/Fixlaengentabelle.h"
@@ -184,6 +186,34 @@ TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
                                       "Möchten Sie die Maschine \"Bandsäge\" wirklich löschen?",
                                       "Möchten Sie die Maschine \"Kreissäge\" wirklich löschen?",
                                       "Es ist keine Maschine vorhanden!"}));
+}
+
+// The delete question is a real box: Enter keeps the machine, and its buttons speak the user's
+// language through the toolkit's own translations.
+TEST_F(Hauptfenster, DeleteQuestionDefaultsToNoInTheUsersLanguage) {
+    LegeMaschinenAn({Maschine{}});
+    Starte();
+    SetzeMeldungsantwort({});
+    const struct {
+        const char* sprache;
+        QString ja, nein;
+    } faelle[] = {{"de_DE", "&Ja", "&Nein"}, {"en_GB", "&Yes", "&No"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.sprache);
+        const auto qtTexte = InstalliereQtTexte(QLocale(QLatin1String(fall.sprache)));
+        QString ja, nein, vorgabe;
+        ASSERT_TRUE(ImDialog<QMessageBox>([&] { Maschinen()->Btn_MLoesche->click(); },
+                                          [&](QMessageBox& box) {
+                                              ja = box.button(QMessageBox::Yes)->text();
+                                              nein = box.button(QMessageBox::No)->text();
+                                              vorgabe = box.defaultButton()->text();
+                                              QTest::keyClick(&box, Qt::Key_Return);
+                                          }));
+        EXPECT_EQ(ja, fall.ja);
+        EXPECT_EQ(nein, fall.nein);
+        EXPECT_EQ(vorgabe, fall.nein);
+        EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Bandsäge");
+    }
 }
 
 TEST(Hilfe, FindsTheManualForTheLanguageThenEnglish) {

@@ -113,8 +113,9 @@ void TMaschinenpanel::Btn_MLoescheClick() {
     const std::string frage =
         ersetzePlatzhalter(_("Möchten Sie die Maschine \"%s\" wirklich löschen?"), "%s",
                            q.FeldText(maschinenspalte::BEZ).toStdString());
+    // Deleting is not undone: Enter keeps the machine.
     if (Meldung(this, QString::fromStdString(frage), QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::Question) == QMessageBox::Yes)
+                QMessageBox::Question, {}, QMessageBox::No) == QMessageBox::Yes)
         FuehreAktionAus(this, [&] { q.Delete(); });
 }
 
