@@ -31,5 +31,8 @@ inline const TEinstellung<QString, TEinstellungsdatei> Machine{"Service", "Machi
 
 // "Quendal", exactly, selects the customer layout of the saw plan; read on every export.
 inline const TEinstellung<QString, TEinstellungsdatei> ExcelFormat{"Optionen", "ExcelFormat", {}};
+// 1: the window offers "CSV für Maschine" for every job it builds; read at every "Berechnung".
+inline const TEinstellung<int, TEinstellungsdatei> MaschinenexportImFenster{
+    "Optionen", "MaschinenexportImFenster", 0};
 
 } // namespace kavozr::einstellung

@@ -329,6 +329,17 @@ TEST_F(Rechenlauf, MachineCsvGoesThroughTheSaveDialog) {
     EXPECT_EQ(csv.readLine(), "Regal-Rundstahl;UNBOUND\r\n");
 }
 
+// The machine CSV stays hidden after "Berechnung" unless the program's settings ask for it.
+TEST_F(Rechenlauf, MachineCsvButtonFollowsTheProgramSetting) {
+    RegalBerechnen();
+    EXPECT_TRUE(ImRahmen("Btn_CSVMaschine")->isHidden());
+    SchreibeTextdatei(Ordner().ProgrammIni, {"[Optionen]", "MaschinenexportImFenster=1"});
+    Aktion("a_auftragsdaten")->trigger();
+    Auftragsdaten().ACHanged = true;
+    Berechnung();
+    EXPECT_FALSE(ImRahmen("Btn_CSVMaschine")->isHidden());
+}
+
 // The cells are painted in their colours: "Max LL" yellow, a bar's counts green, the stock
 // lengths it does not use teal, a fulfilled sum green.
 TEST_F(Rechenlauf, PaintsTheCellColours) {

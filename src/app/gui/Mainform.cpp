@@ -2,23 +2,24 @@
 
 #include "app/gui/Hilfe.h"
 #include "app/gui/Kopfleiste.h"
-#include "widgets/Knopffarben.h"
 #include "app/gui/Maschinenpanel.h"
-#include "widgets/Meldung.h"
 #include "app/gui/Servicefenster.h"
-#include "widgets/Uebersetzt.h"
+#include "base/qt/Einstellungsdatei.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/Einstellungen.h"
 #include "results/ExcelExport.h"
 #include "results/ui/Berechnung_Frame.h"
+#include "widgets/Knopffarben.h"
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
-#include <QTime>
 #include <QSystemTrayIcon>
+#include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -194,6 +195,9 @@ void TMainform::Initberechnung() {
         ~TZeigeDaten() { panel->ZeigeDaten(); }
     } zeige{Auftrag};
     Auftragsberechnung.Initberechnung(DM->AktuelleMaschine(), FMaxTime, FMaxIter);
+    // The job hides the machine CSV unless the workshop has asked for it in the window.
+    if (einstellung::MaschinenexportImFenster.Lies(TEinstellungsdatei(Ordner.ProgrammIni)) == 1)
+        Auftragsberechnung.Auftrag()->masch_exportzul = true;
 }
 
 void TMainform::a_berechnungExecute() {
