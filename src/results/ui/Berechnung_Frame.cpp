@@ -83,7 +83,10 @@ TBerechnung_Frame::TBerechnung_Frame(TAuftragsberechnung& ablauf, QWidget* paren
 
     connect(&ablauf, &TAuftragsberechnung::Startet, Btn_Stop, &QWidget::show);
     connect(&ablauf, &TAuftragsberechnung::Gestartet, this, &TBerechnung_Frame::Sync_StartedA);
-    connect(&ablauf, &TAuftragsberechnung::NeuerBesterPlan, this, &TBerechnung_Frame::ZeigeZustand);
+    connect(&ablauf, &TAuftragsberechnung::NeuerBesterPlan, this, [this] {
+        FLaufstatus.Verbessert();
+        ZeigeZustand();
+    });
     connect(&ablauf, &TAuftragsberechnung::Fehler, this, &TBerechnung_Frame::Sync_DisplayFehler);
     connect(&ablauf, &TAuftragsberechnung::Beendet, this, &TBerechnung_Frame::Sync_StoppedA);
     ZeigeZustand();
@@ -208,9 +211,9 @@ void TBerechnung_Frame::ZeigeRuhe() {
 void TBerechnung_Frame::ZeigeNeuenAuftrag() {
     l_ablageplaetze->show();
     cb_ablageplaetze->show();
-    // The last order's run time is no time of this one.
-    FLaufzeit.invalidate();
-    L_Laufzeit->clear();
+    // The last order's run is no run of this one.
+    FLaufstatus.Vergiss();
+    ZeigeLaufzeit();
 }
 
 void TBerechnung_Frame::SetzeExpertenmodus(bool an) {
@@ -292,7 +295,7 @@ void TBerechnung_Frame::SpeichereMappe(const QString& datei) {
 }
 
 void TBerechnung_Frame::Sync_StartedA() {
-    FLaufzeit.start();
+    FLaufstatus.Beginne();
     ZeigeLaufzeit();
     ablauf.lauf.s_dir = 3;
     s_PG->move(MarkeLinks, s_PG->y());
@@ -313,6 +316,8 @@ void TBerechnung_Frame::Sync_DisplayFehler(const EMeldung& fehler) {
 }
 
 void TBerechnung_Frame::Sync_StoppedA() {
+    FLaufstatus.Beende();
+    ZeigeLaufzeit();
     ZeigeRuhe();
     Ergebnis->ZeigeWerte();
     emit NotifyFinished(this);
@@ -333,8 +338,8 @@ void TBerechnung_Frame::t_prgTimer() {
 }
 
 void TBerechnung_Frame::ZeigeLaufzeit() {
-    const qint64 s = FLaufzeit.isValid() ? FLaufzeit.elapsed() / 1000 : 0;
-    L_Laufzeit->setText(QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')));
+    const TAuftrag* job = ablauf.Auftrag();
+    L_Laufzeit->setText(FLaufstatus.Text(job && job->bdisplay ? job->bdisplay->tot_hl : -1));
 }
 
 } // namespace kavozr

@@ -5,7 +5,8 @@
 // the moving marker while a computation runs and pass the end of a run and errors on to a
 // host.
 
-#include <QElapsedTimer>
+#include "results/Laufstatus.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -94,7 +95,7 @@ private:
     QFrame* s_PG;
     QLabel* L_Laufzeit;
     QTimer* t_prg;
-    QElapsedTimer FLaufzeit;
+    TLaufstatus FLaufstatus;
 };
 
 } // namespace kavozr
