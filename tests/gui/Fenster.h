@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,7 @@ protected:
     void Starte() {
         TStartumgebung umgebung;
         umgebung.Ordner = Ordner();
+        umgebung.Oeffner = [this](const QUrl& url) { return oeffner(url); };
         f = std::make_unique<TMainform>(std::move(umgebung));
         f->show();
         QObject::connect(Rahmen(), &TBerechnung_Frame::NotifyFinished, f.get(),
@@ -166,6 +168,8 @@ protected:
     QTemporaryDir tmp;
     QStringList meldungen;
     std::deque<QMessageBox::StandardButton> antworten;
+    // The desktop's program for a file; none by default.
+    std::function<bool(const QUrl&)> oeffner = [](const QUrl&) { return false; };
     std::unique_ptr<TMainform> f;
     int beendet = 0;
 };

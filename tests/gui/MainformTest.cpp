@@ -3,13 +3,16 @@
 #include "widgets/QtTexte.h"
 
 #include "app/gui/Hilfe.h"
+#include "base/qt/Textdatei.h"
 #include "order/Fixlaengentabelle.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Lageransicht.h"
 #include "app/gui/Maschinenpanel.h"
 #include "order/ui/Auftragspanel.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QToolButton>
 #include <QFile>
 #include <QTableView>
@@ -245,6 +248,32 @@ TEST_F(Hauptfenster, MissingHelpFileShowsItsMessage) {
     Starte();
     Aktion("a_Hilfe")->trigger();
     EXPECT_EQ(meldungen, QStringList{"Die Hilfedatei ist nicht installiert!"});
+}
+
+// Without a viewer the manual's path goes to the clipboard and a copy where the user asks.
+TEST_F(Hauptfenster, HelpWithoutAViewerOffersTheManualElsewhere) {
+    const QString handbuch = tmp.filePath("programm/Manual (en).html");
+    SchreibeTextdatei(handbuch, {"<html>Handbuch</html>"});
+    QStringList geoeffnet;
+    oeffner = [&](const QUrl& url) {
+        geoeffnet << url.toLocalFile();
+        return false;
+    };
+    const QString ziel = tmp.filePath("kopie.html");
+    SetzeDateiantwort([&](const TDateiauswahl& auswahl, bool speichern) {
+        EXPECT_TRUE(speichern);
+        EXPECT_EQ(auswahl.titel, "Handbuch speichern");
+        return ziel;
+    });
+    Starte();
+    antworten = {QMessageBox::Yes};
+    Aktion("a_Hilfe")->trigger();
+    EXPECT_EQ(geoeffnet, QStringList{handbuch});
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Kein Programm öffnet das Handbuch."));
+    EXPECT_TRUE(meldungen[0].contains(handbuch));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), handbuch);
+    EXPECT_EQ(LeseTextdatei(ziel), QStringList{"<html>Handbuch</html>"});
 }
 
 TEST(Servicemodus, SwitchIsOneArgumentInAnyCase) {

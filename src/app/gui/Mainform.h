@@ -11,6 +11,7 @@
 #include "order/ui/Fixlgruppenansicht.h"
 #include "results/Auftragsberechnung.h"
 
+#include <QDesktopServices>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -43,6 +44,8 @@ struct TStartumgebung {
     std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog =
         &TMaschine_DetForm::Maschinendialog;
     TFixlgruppenansicht::TFixlDialog FixlDialog = &TAuftrag_fixlaenge_detForm::FixlDialog;
+    // Opens a file in the desktop's program for it; false when none does.
+    std::function<bool(const QUrl&)> Oeffner = &QDesktopServices::openUrl;
 };
 
 class TMainform : public QMainWindow {
@@ -105,6 +108,7 @@ private:
     TAuftragspanel* Auftrag;
     TBerechnung_Frame* Fr_Ber;
 
+    std::function<bool(const QUrl&)> Oeffner;
     bool FGezeigt = false;
     // The user asked to quit while the computation ran: the window closes at its end.
     bool FSchliessenNachLauf = false;
