@@ -154,6 +154,18 @@ TEST_F(Rechenlauf, ClosingDuringARunAsksAndClosesAfterTheStop) {
 
 // In expert mode a start shows candidates; a count typed into a candidate's stock cell makes
 // it a bar row, painted as such, and the sums follow with every keystroke.
+// While expert mode is on, a marked label says that the next start keeps it.
+TEST_F(Rechenlauf, ExpertModeSaysThatItIsKept) {
+    RegalBerechnen();
+    QLabel* gemerkt = ImRahmen<QLabel>("L_ExperteGemerkt");
+    EXPECT_TRUE(gemerkt->isHidden());
+    ImRahmen<QCheckBox>("cb_experte")->click();
+    EXPECT_FALSE(gemerkt->isHidden());
+    EXPECT_EQ(gemerkt->text(), "bleibt beim nächsten Start eingeschaltet");
+    ImRahmen<QCheckBox>("cb_experte")->click();
+    EXPECT_TRUE(gemerkt->isHidden());
+}
+
 TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
     RegalBerechnen();
     ImRahmen<QCheckBox>("cb_experte")->click();

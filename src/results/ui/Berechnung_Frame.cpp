@@ -126,6 +126,11 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     cb_ablageplaetze->hide();
     cb_experte = new QCheckBox(Uebersetzt("Expertenmodus"), panel);
     cb_experte->setObjectName(QStringLiteral("cb_experte"));
+    // Expert mode is kept for the next start: say so while it is on.
+    L_ExperteGemerkt = new QLabel(Uebersetzt("bleibt beim nächsten Start eingeschaltet"), panel);
+    L_ExperteGemerkt->setObjectName(QStringLiteral("L_ExperteGemerkt"));
+    L_ExperteGemerkt->setStyleSheet(
+        QStringLiteral("background-color: yellow; border: 1px solid #a08000; padding: 0 3px;"));
 
     auto* marke = new QWidget(panel);
     marke->setFixedSize(MarkeRechts + 10, 20);
@@ -159,6 +164,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     boxen->addWidget(cb_rechentiefe);
     boxen->addSpacing(12);
     boxen->addWidget(cb_experte);
+    boxen->addWidget(L_ExperteGemerkt);
     boxen->addStretch();
     auto* fortschritt = new QHBoxLayout;
     fortschritt->addWidget(marke);
@@ -189,6 +195,7 @@ void TBerechnung_Frame::ZeigeZustand() {
         const QSignalBlocker sperre(cb_experte);
         cb_experte->setChecked(lauf.cb_experte);
     }
+    L_ExperteGemerkt->setVisible(lauf.cb_experte && !cb_experte->isHidden());
     Btn_Komb->setText(lauf.Btn_KombCaption);
     OptBtn->setVisible(lauf.OptBtnVisible);
     Btn_Rest->setVisible(lauf.Btn_RestVisible);
@@ -225,8 +232,8 @@ void TBerechnung_Frame::SetzeExpertenmodus(bool an) {
 }
 
 void TBerechnung_Frame::SperreExpertenmodus() {
-    SetzeExpertenmodus(false);
     cb_experte->hide();
+    SetzeExpertenmodus(false);
 }
 
 void TBerechnung_Frame::SetzeRechentiefe(int index) {

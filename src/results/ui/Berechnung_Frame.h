@@ -94,6 +94,7 @@ private:
     QFrame* s_rand;
     QFrame* s_PG;
     QLabel* L_Laufzeit;
+    QLabel* L_ExperteGemerkt;
     QTimer* t_prg;
     TLaufstatus FLaufstatus;
 };
