@@ -12,9 +12,11 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -109,6 +111,12 @@ TEST_F(Dienst, SwitchInAnyCaseArmsTheServiceBehindTheTrayWithExpertModeOff) {
         EXPECT_FALSE(Aktion("a_auftragsdaten")->isVisible());
         EXPECT_FALSE(Aktion("a_berechnung")->isVisible());
         EXPECT_FALSE(Aktion("a_beenden")->isVisible());
+        // Nothing but "Hilfe" stays, no separator either.
+        const QList<QAction*> leiste = Kind<QToolBar>(f.get(), "AT")->actions();
+        EXPECT_EQ(std::count_if(leiste.begin(), leiste.end(),
+                                [](const QAction* a) { return a->isVisible(); }),
+                  1);
+        EXPECT_TRUE(Aktion("a_Hilfe")->isVisible());
         EXPECT_TRUE(ImRahmen<QCheckBox>("cb_experte")->isHidden());
         EXPECT_FALSE(ImRahmen<QCheckBox>("cb_experte")->isChecked());
         f.reset();

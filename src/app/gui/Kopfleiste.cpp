@@ -18,7 +18,7 @@ TKopfleiste::TKopfleiste(const TKnopffarben& farben, QWidget* parent) : QWidget(
     a_auftragsdaten = Aktion("&Auftragsdaten", "a_auftragsdaten", true);
     a_berechnung = Aktion("B&erechnung", "a_berechnung", true);
     AT->addSeparator();
-    a_beenden = Aktion("&Beenden", "a_beenden", false);
+    QAction* a_beenden = Aktion("&Beenden", "a_beenden", false);
     AT->addSeparator();
     QAction* a_Hilfe = Aktion("&Hilfe", "a_Hilfe", false);
     connect(a_auftragsdaten, &QAction::triggered, this,
@@ -56,9 +56,9 @@ void TKopfleiste::MarkiereSeite(ESeite seite) {
 }
 
 void TKopfleiste::NurHilfe() {
-    a_auftragsdaten->setVisible(false);
-    a_berechnung->setVisible(false);
-    a_beenden->setVisible(false);
+    // The separators go too, so that no stray line stands before "Hilfe".
+    for (QAction* a : AT->actions())
+        a->setVisible(a->objectName() == QLatin1String("a_Hilfe"));
 }
 
 } // namespace kavozr

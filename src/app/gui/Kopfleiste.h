@@ -35,7 +35,6 @@ private:
     QToolBar* AT;
     QAction* a_auftragsdaten;
     QAction* a_berechnung;
-    QAction* a_beenden;
 };
 
 } // namespace kavozr
