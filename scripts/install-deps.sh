@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev libzip-dev
+  libxlsxwriter-dev libzip-dev coinor-libclp-dev
   gettext
   xvfb xauth
   fonts-dejavu-core

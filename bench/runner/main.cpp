@@ -2,18 +2,21 @@
 // prints one Markdown table row per instance with the result at each computation depth.
 //
 //   kavozr_bench_runner [--data DIR] [--limit SECONDS] [--depth S,L] [--sample K]
-//                       [--no-reference] [--filter TEXT] [--all]
+//                       [--mode classic,lp,combined] [--no-reference] [--filter TEXT] [--all]
 //
 // Default: the instances measured with the exact solver in the data folder's README, plus K = 2
 // evenly spaced instances per BPPLIB class (shifted by five files, so that they are not the
-// "_00" instances measured there), 10 s per instance and depth.
+// "_00" instances measured there), 10 s per instance and depth, the combined mode. Several
+// modes print side by side; "lp" is the LP stage alone.
 
 #include "Instanz.h"
 
 #include "base/Hundertstel.h"
 #include "engine/Bearbeitung.h"
 #include "engine/Berechnungslauf.h"
+#include "lpstage/LPStufe.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,10 +56,16 @@ const std::map<std::string, std::pair<long double, std::string>> KonstruierteOpt
     {"bars3_m40", {-1, "532500..540000"}},
 };
 
+enum class Modus { Klassisch, LP, Kombiniert };
+
+const std::map<std::string, Modus> Modi = {
+    {"classic", Modus::Klassisch}, {"lp", Modus::LP}, {"combined", Modus::Kombiniert}};
+
 struct TOptionen {
     std::string daten = KAVOZR_BENCH_DATA;
     int limit = 10;
     std::vector<std::pair<char, int>> tiefen = {{'S', 2000}, {'L', 20000}};
+    std::vector<std::pair<std::string, Modus>> modi = {{"combined", Modus::Kombiniert}};
     int stichprobe = 2;
     bool referenz = true;
     bool alle = false;
@@ -68,6 +77,7 @@ struct TErgebnis {
     bool komplett = false;
     long double wert = 0; // bars or total stock length
     double zumBesten = 0, gesamt = 0;
+    bool bewiesen = false; // the plan meets the run's lower bound
 };
 
 // Bars used (BPPLIB) or total stock length used in mm.
@@ -83,7 +93,7 @@ long double verbrauch(const TInstanz& inst, const TAuftrag& job, const TBearbeit
 
 // The time to best is taken when the final consumption was first reached; later plans that
 // only improve the remnants do not count.
-TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit) {
+TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
     using Uhr = std::chrono::steady_clock;
     TAuftrag job;
     BereiteAuftrag(job, inst.lager, inst.stuecke, inst.kerf, inst.trim, inst.clamp);
@@ -92,20 +102,34 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit) {
     job.b_istneustart = true;
     TErgebnis e;
     const Uhr::time_point start = Uhr::now();
-    TLaufRueckmeldungen r;
-    r.DisplayBewertung = [&] {
+    const auto notiere = [&](const TBearbeitung& plan) {
         e.plan = true;
-        const bool komplett = job.bopt->tot_komplett;
-        const long double wert = verbrauch(inst, job, *job.bopt);
-        if (komplett != e.komplett || wert != e.wert) {
-            e.komplett = komplett;
+        const long double wert = verbrauch(inst, job, plan);
+        if (plan.tot_komplett != e.komplett || wert != e.wert) {
+            e.komplett = plan.tot_komplett;
             e.wert = wert;
             e.zumBesten = std::chrono::duration<double>(Uhr::now() - start).count();
         }
     };
+    TLPStufe stufe;
+    if (modus == Modus::LP) {
+        job.StartedAt = start;
+        job.bakt->FillSummen();
+        const TStufenergebnis ergebnis = stufe.Berechne(job, *job.bakt);
+        job.untergrenze = ergebnis.untergrenze.value_or(-1);
+        if (ergebnis.plan) {
+            notiere(*ergebnis.plan);
+            e.bewiesen = ErreichtUntergrenze(job, *ergebnis.plan);
+        }
+        e.gesamt = std::chrono::duration<double>(Uhr::now() - start).count();
+        return e;
+    }
+    TLaufRueckmeldungen r;
+    r.DisplayBewertung = [&] { notiere(*job.bopt); };
     r.DisplayFehler = [&] { std::cerr << inst.name << ": " << job.Fehler->what() << "\n"; };
-    TBerechnungslauf lauf(job, maxtiefe, r);
+    TBerechnungslauf lauf(job, maxtiefe, r, modus == Modus::Klassisch ? nullptr : &stufe);
     lauf.Execute();
+    e.bewiesen = job.bopt && ErreichtUntergrenze(job, *job.bopt);
     e.gesamt = lauf.Dauer.count();
     return e;
 }
@@ -127,7 +151,15 @@ std::optional<TOptionen> leseOptionen(int argc, char** argv) {
             o.referenz = false;
         else if (a == "--all")
             o.alle = true;
-        else if (a == "--depth" && wert) {
+        else if (a == "--mode" && wert) {
+            o.modi.clear();
+            std::istringstream liste(argv[++k]);
+            for (std::string m; std::getline(liste, m, ',');) {
+                if (!Modi.contains(m))
+                    return std::nullopt;
+                o.modi.emplace_back(m, Modi.at(m));
+            }
+        } else if (a == "--depth" && wert) {
             o.tiefen.clear();
             for (const char c : std::string(argv[++k]))
                 if (c == 'S' || c == 'M')
@@ -184,32 +216,103 @@ std::string zahl(double x, int stellen) {
     return puffer;
 }
 
+// One column group of the table: a depth in a mode (the LP stage alone has no depth).
+struct TLauf {
+    std::string name;
+    int tiefe;
+    Modus modus;
+};
+
+std::vector<TLauf> laeufe(const TOptionen& o) {
+    std::vector<TLauf> l;
+    for (const auto& [modus, m] : o.modi) {
+        if (m == Modus::LP) {
+            l.push_back({"lp", 0, m});
+            continue;
+        }
+        for (const auto& [name, tiefe] : o.tiefen)
+            l.push_back({std::string(1, name) + " " + modus, tiefe, m});
+    }
+    return l;
+}
+
+struct TZaehler {
+    int laeufe = 0, optimal = 0, bewiesen = 0, eineStange = 0;
+    std::vector<double> zumBesten;
+    double logVerhaeltnis = 0;
+    int verglichen = 0;
+};
+
+double median(std::vector<double> x) {
+    if (x.empty())
+        return 0;
+    std::sort(x.begin(), x.end());
+    const size_t m = x.size() / 2;
+    return x.size() % 2 ? x[m] : (x[m - 1] + x[m]) / 2;
+}
+
+std::string anteil(int n, int von) {
+    return std::to_string(n) + "/" + std::to_string(von) + " (" +
+           zahl(von ? 100.0 * n / von : 0, 1) + " %)";
+}
+
+void zusammenfassung(const std::vector<TLauf>& l,
+                     const std::map<std::string, std::map<std::string, TZaehler>>& zaehler) {
+    std::cout << "| class | run | at optimum | proven optimal | within one bar | median s to "
+                 "final | worst s to final |\n|---|---|---|---|---|---|---|\n";
+    for (const auto& [klasse, jeLauf] : zaehler)
+        for (const TLauf& lauf : l) {
+            const auto z = jeLauf.find(lauf.name);
+            if (z == jeLauf.end())
+                continue;
+            const TZaehler& c = z->second;
+            std::cout << "| " << klasse << " | " << lauf.name << " | "
+                      << anteil(c.optimal, c.laeufe) << " | " << anteil(c.bewiesen, c.laeufe)
+                      << " | " << anteil(c.eineStange, c.laeufe) << " | "
+                      << zahl(median(c.zumBesten), 2) << " | "
+                      << zahl(c.zumBesten.empty() ? 0
+                                                  : *std::max_element(c.zumBesten.begin(),
+                                                                      c.zumBesten.end()),
+                              2)
+                      << " |\n";
+        }
+    std::cout << "\n";
+    for (const TLauf& lauf : l) {
+        const auto z = zaehler.find("all");
+        if (z == zaehler.end() || !z->second.contains(lauf.name))
+            continue;
+        const TZaehler& c = z->second.at(lauf.name);
+        std::cout << lauf.name << ": time to best / exact solver time, geometric mean over "
+                  << c.verglichen << ": "
+                  << zahl(c.verglichen ? std::exp(c.logVerhaeltnis / c.verglichen) : 0, 3)
+                  << "\n";
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::optional<TOptionen> o = leseOptionen(argc, argv);
     if (!o) {
         std::cerr << "usage: kavozr_bench_runner [--data DIR] [--limit SECONDS] [--depth S,L] "
-                     "[--sample K] [--no-reference] [--filter TEXT] [--all]\n";
+                     "[--sample K] [--mode classic,lp,combined] [--no-reference] "
+                     "[--filter TEXT] [--all]\n";
         return 2;
     }
     const std::vector<TInstanz> instanzen = waehleAus(*o);
+    const std::vector<TLauf> l = laeufe(*o);
 
     std::cout << "| instance | pieces | optimum | exact solver s |";
-    for (const auto& [name, tiefe] : o->tiefen)
-        std::cout << " " << name << " used | " << name << " gap | " << name << " s to best | "
-                  << name << " s run |";
+    for (const TLauf& lauf : l)
+        for (const char* spalte : {"used", "gap", "proven", "s to best", "s run"})
+            std::cout << " " << lauf.name << " " << spalte << " |";
     std::cout << "\n|---|---|---|---|";
-    for (size_t k = 0; k < o->tiefen.size(); ++k)
-        std::cout << "---|---|---|---|";
+    for (size_t k = 0; k < l.size(); ++k)
+        std::cout << "---|---|---|---|---|";
     std::cout << "\n";
 
-    struct TZaehler {
-        int laeufe = 0, optimal = 0, eineStange = 0;
-        double logVerhaeltnis = 0;
-        int verglichen = 0;
-    };
-    std::map<char, TZaehler> zaehler;
+    // class (and "all") -> run -> counts
+    std::map<std::string, std::map<std::string, TZaehler>> zaehler;
     for (const TInstanz& inst : instanzen) {
         const auto exakt = ExakteZeiten.find(inst.name);
         std::cout << "| " << inst.name << " | " << inst.anzahlStuecke() << " | " << inst.optimumText
@@ -218,37 +321,40 @@ int main(int argc, char** argv) {
                       : exakt->second < 0         ? std::string("limit")
                                                   : zahl(exakt->second, 1))
                   << " |";
-        for (const auto& [name, tiefe] : o->tiefen) {
-            const TErgebnis e = loese(inst, tiefe, o->limit);
-            TZaehler& z = zaehler[name];
+        for (const TLauf& lauf : l) {
+            const TErgebnis e = loese(inst, lauf.tiefe, o->limit, lauf.modus);
             std::string gap;
-            if (e.komplett && inst.optimum >= 0) {
+            if (inst.optimum >= 0) {
                 const long double luecke = e.wert - inst.optimum;
                 const long double eineStange = inst.bpplib ? 1 : inst.kuerzesterStab();
-                ++z.laeufe;
-                z.optimal += luecke <= 0;
-                z.eineStange += luecke <= eineStange;
-                gap = zahl(static_cast<double>(luecke), 0);
-                if (exakt != ExakteZeiten.end() && exakt->second > 0) {
-                    z.logVerhaeltnis += std::log(std::max(e.zumBesten, 1e-3) / exakt->second);
-                    ++z.verglichen;
+                for (const std::string& klasse : {inst.klasse, std::string("all")}) {
+                    TZaehler& z = zaehler[klasse][lauf.name];
+                    ++z.laeufe;
+                    if (!e.komplett)
+                        continue;
+                    z.optimal += luecke <= 0;
+                    z.bewiesen += e.bewiesen;
+                    z.eineStange += luecke <= eineStange;
+                    z.zumBesten.push_back(e.zumBesten);
+                    if (exakt != ExakteZeiten.end() && exakt->second > 0 && klasse == "all") {
+                        z.logVerhaeltnis += std::log(std::max(e.zumBesten, 1e-3) / exakt->second);
+                        ++z.verglichen;
+                    }
                 }
+                if (e.komplett)
+                    gap = zahl(static_cast<double>(luecke), 0);
             }
             std::cout << " "
                       << (e.komplett ? zahl(static_cast<double>(e.wert), 0)
                           : e.plan   ? "incomplete"
                                      : "no plan")
-                      << " | " << gap << " | " << zahl(e.zumBesten, 2) << " | " << zahl(e.gesamt, 1)
-                      << " |";
+                      << " | " << gap << " | " << (e.bewiesen ? "yes" : "") << " | "
+                      << zahl(e.zumBesten, 2) << " | " << zahl(e.gesamt, 1) << " |";
             std::cout.flush();
         }
         std::cout << "\n";
     }
     std::cout << "\n";
-    for (const auto& [name, z] : zaehler)
-        std::cout << "depth " << name << ": " << z.optimal << "/" << z.laeufe << " at the optimum, "
-                  << z.eineStange << "/" << z.laeufe << " within one bar; time to best / exact "
-                  << "solver time, geometric mean over " << z.verglichen << ": "
-                  << zahl(z.verglichen ? std::exp(z.logVerhaeltnis / z.verglichen) : 0, 3) << "\n";
+    zusammenfassung(l, zaehler);
     return 0;
 }

@@ -29,6 +29,9 @@ using aBool_MaxIt = std::array<bool, MaxIt + 1>;
 
 class TBearbeitung;
 
+// The stage of a run that found its best plan.
+enum class Planherkunft { Keine, LP, Klassisch };
+
 // One finished-length order entry.
 struct Tfixlaenge {
     long double laenge = 0; // mm as ordered
@@ -82,6 +85,9 @@ public:
     std::atomic<bool> b_Terminated{false}; // stop request, polled by every search loop
     bool b_istneustart = false;     // run begins with a new combination search; else improves bakt
     std::optional<EMeldung> Fehler; // error of the last failed computation
+    // Lowest tot_hlmm any complete plan of the current run can reach, 1/100 mm; -1: unknown.
+    long double untergrenze = -1;
+    Planherkunft herkunft_bopt = Planherkunft::Keine; // which stage found bopt
 
     Profilart profil_nr{};            // profile number 1..9; decides how a piece may be turned
     std::array<long double, 5> abm{}; // profile dimensions abm[1..4], mm

@@ -1,6 +1,7 @@
 #include "engine/Berechnungslauf.h"
 
 #include "engine/Bearbeitung.h"
+#include "engine/Optimierung.h"
 #include "base/Texte.h"
 
 #include <exception>
@@ -19,8 +20,25 @@ void rufe(const std::function<void()>& f) {
 } // namespace
 
 TBerechnungslauf::TBerechnungslauf(TAuftrag& auftrag, int maxtiefe,
-                                   TLaufRueckmeldungen rueckmeldungen)
-    : fAuftrag(auftrag), maxtiefe(maxtiefe), fSync(std::move(rueckmeldungen)) {}
+                                   TLaufRueckmeldungen rueckmeldungen, TPlanstufe* vorstufe)
+    : fAuftrag(auftrag), maxtiefe(maxtiefe), fSync(std::move(rueckmeldungen)),
+      fVorstufe(vorstufe) {}
+
+std::unique_ptr<TBearbeitung> TBerechnungslauf::FuehreVorstufeAus(TBearbeitung& basis) {
+    if (!fVorstufe || IstLaufZuEnde(fAuftrag))
+        return nullptr;
+    basis.FillSummen();
+    TStufenergebnis ergebnis;
+    try {
+        ergebnis = fVorstufe->Berechne(fAuftrag, basis);
+    } catch (const std::exception&) {
+        // The stage is an addition: when it fails, the classic search still gives a plan.
+        return nullptr;
+    }
+    if (ergebnis.untergrenze)
+        fAuftrag.untergrenze = *ergebnis.untergrenze;
+    return std::move(ergebnis.plan);
+}
 
 void TBerechnungslauf::Execute() {
     TAuftrag& job = fAuftrag;
@@ -39,7 +57,10 @@ void TBerechnungslauf::Execute() {
         rufe(fSync.DisplayFehler);
     };
 
+    job.untergrenze = -1;
+    job.herkunft_bopt = Planherkunft::Keine;
     TBearbeitung* plan = job.bakt.get();
+    std::unique_ptr<TBearbeitung> stufenplan = plan ? FuehreVorstufeAus(*plan) : nullptr;
     if (plan && job.b_istneustart) {
         try {
             plan->FillSummen();
@@ -55,9 +76,27 @@ void TBerechnungslauf::Execute() {
         job.bopt.reset();
         job.bopt_prioverletzt.reset();
         TBearbeitung* opt = nullptr; // owned by job.bopt, kept across both passes
-        const std::function<void()> neueBesteLoesung = meldeBesten;
+        if (stufenplan) {
+            if (stufenplan->CheckHLPrio()) {
+                job.bopt = std::move(stufenplan);
+                opt = job.bopt.get();
+                job.herkunft_bopt = Planherkunft::LP;
+                meldeBesten();
+                job.tot_optiter += 1;
+            } else {
+                // Kept to tell at the end whether a classic plan replaced it.
+                job.bopt_prioverletzt = TBearbeitung::CreateCopy(*stufenplan, true, false);
+            }
+        }
+        const std::function<void()> neueBesteLoesung = [&] {
+            job.herkunft_bopt = Planherkunft::Klassisch;
+            meldeBesten();
+        };
         try {
             for (const bool quick : {true, false}) {
+                // A plan at the bound cannot be beaten in consumption.
+                if (!quick && job.bopt && ErreichtUntergrenze(job, *job.bopt))
+                    break;
                 plan->Optimiere(neueBesteLoesung, quick, 4, maxtiefe, opt);
                 if (job.bopt)
                     rufe(fSync.DisplayBewertung);
@@ -69,6 +108,10 @@ void TBerechnungslauf::Execute() {
         // is better than none.
         if (!job.bopt && job.bopt_prioverletzt) {
             job.bopt = std::move(job.bopt_prioverletzt);
+            // The classic search replaces it only by a better plan.
+            job.herkunft_bopt = stufenplan && !IstBessererPlan(*job.bopt, stufenplan.get())
+                                    ? Planherkunft::LP
+                                    : Planherkunft::Klassisch;
             meldeBesten();
         }
         job.bopt_prioverletzt.reset();

@@ -6,9 +6,11 @@
 // while each of them runs, so the receiver may read the job's best plan without a lock.
 
 #include "engine/Auftrag.h"
+#include "engine/Planstufe.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace kavozr {
 
@@ -22,15 +24,22 @@ struct TLaufRueckmeldungen {
 class TBerechnungslauf {
 public:
     // maxtiefe: the computation depth of the combination search (2000, 20000 or 100000).
-    TBerechnungslauf(TAuftrag& auftrag, int maxtiefe, TLaufRueckmeldungen rueckmeldungen);
+    // vorstufe (not owned; null: the classic search alone) runs first; its plan competes with
+    // the classic search's and its bound may end the run after the quick pass.
+    TBerechnungslauf(TAuftrag& auftrag, int maxtiefe, TLaufRueckmeldungen rueckmeldungen,
+                     TPlanstufe* vorstufe = nullptr);
 
     // Works on the job's bakt (destroyed at the end); starts with a fresh combination search
     // when b_istneustart. Stops early when b_Terminated is set.
     void Execute();
 
+    // The stage's plan for basis's open demand, or null; records its bound in the job.
+    std::unique_ptr<TBearbeitung> FuehreVorstufeAus(TBearbeitung& basis);
+
     TAuftrag& fAuftrag;
     const int maxtiefe;
     TLaufRueckmeldungen fSync;
+    TPlanstufe* const fVorstufe;
     // Measured by Execute: the whole run, and from its start to the last new best plan.
     std::chrono::duration<double> Dauer{}, DauerZumBesten{};
 };

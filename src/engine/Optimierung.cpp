@@ -44,16 +44,16 @@ std::unique_ptr<TBearbeitung> kindMit(const TBearbeitung& knoten, std::unique_pt
     return kind;
 }
 
-bool istAmEnde(const TAuftrag& a) {
+} // namespace
+
+bool IstLaufZuEnde(const TAuftrag& a) {
     return a.b_Terminated.load(std::memory_order_relaxed) || a.CheckTimeOut() ||
            (a.ber_maxoptiter != 0 && a.tot_optiter >= a.ber_maxoptiter);
 }
 
-} // namespace
-
 void TBearbeitung::Optimiere(const std::function<void()>& neueBesteLoesung, bool QuickMode,
                              int startflag, int maxtiefe, TBearbeitung*& opt) {
-    if (istAmEnde(*a))
+    if (IstLaufZuEnde(*a))
         return;
     int anzahl = 0;
     if (QuickMode) {

@@ -16,4 +16,7 @@ bool IstBessererPlan(const TBearbeitung& plan, const TBearbeitung* opt);
 // be smaller.
 bool LohntErkundung(const TBearbeitung& knoten, const TBearbeitung* opt);
 
+// Whether a run must stop: stop flag, time limit or the limit of improved plans reached.
+bool IstLaufZuEnde(const TAuftrag& a);
+
 } // namespace kavozr

@@ -57,6 +57,14 @@ long double Endwinkel(const Teil& t, const Lage& l) {
     return (l.gespiegelt ? -1 : 1) * (l.gewendet ? t.w1 : t.w2);
 }
 
+// How far the layout moves on along the bar for a piece laid in l from where it starts: its
+// length plus the extra kerf of its first cut. Turned over or turned end for end alone, the piece
+// lies with its ends' offsets swapped along the reference edge.
+Hundertstel Vorschub(const Teil& t, const Lage& l) {
+    const Hundertstel len = l.gespiegelt != l.gewendet ? t.F - t.A1 + t.A2 : t.F;
+    return len + (l.gewendet ? t.K2 : t.K1);
+}
+
 // Profiles whose cross-section looks the same turned over across the material width.
 bool Umdrehbar(Profilart profil) {
     switch (profil) {
@@ -87,6 +95,30 @@ int ErlaubteLagen(const TAuftrag& a, std::array<Lage, 4>& lagen) {
 
 bool ImWinkelbereich(const TAuftrag& a, long double winkel) {
     return winkel >= a.masch_minwinkel && winkel <= a.masch_maxwinkel;
+}
+
+long double FixWinkel(const TAuftrag& a, int k, int which) {
+    const Tfixlaenge& eintrag = a.source_fixl.at(static_cast<size_t>(a.fixorigin[k]))
+                                    .at(static_cast<size_t>(a.fixorigin_idx[k]));
+    return which == 1 ? eintrag.winkel1 : eintrag.winkel2;
+}
+
+Teil TeilAus(const TAuftrag& a, int k, int32_t anzahl, const std::array<Lage, 4>& lagen,
+             int anzLagen) {
+    Teil teil{k,
+              a.fixlaengen[k],
+              a.fixaddwinkel1[k],
+              a.fixaddwinkel2[k],
+              a.fixaddskbwinkel1[k],
+              a.fixaddskbwinkel2[k],
+              anzahl,
+              0,
+              FixWinkel(a, k, 1),
+              FixWinkel(a, k, 2)};
+    for (int l = 0; l < anzLagen; ++l)
+        teil.imBereich |= (ImWinkelbereich(a, Anfangswinkel(teil, lagen[l])) << (2 * l)) |
+                          (ImWinkelbereich(a, Endwinkel(teil, lagen[l])) << (2 * l + 1));
+    return teil;
 }
 
 void HaengeZahlAn(std::string& ziel, long long zahl) {
@@ -127,9 +159,22 @@ bool TStab::Equal(const TStab& anderer) const {
 }
 
 long double TStab::GetFixWinkel(int k, int which) const {
-    const Tfixlaenge& eintrag = a->source_fixl.at(static_cast<size_t>(a->fixorigin[k]))
-                                    .at(static_cast<size_t>(a->fixorigin_idx[k]));
-    return which == 1 ? eintrag.winkel1 : eintrag.winkel2;
+    return FixWinkel(*a, k, which);
+}
+
+Hundertstel Fussabdruck(const TAuftrag& a, int k) {
+    std::array<Lage, 4> lagen{};
+    const int anzLagen = ErlaubteLagen(a, lagen);
+    const Teil teil = TeilAus(a, k, 1, lagen, anzLagen);
+    // A piece may have to reach back under the previous one's end (a start offset below 0)
+    // and may leave its end offset to the bar's remnant; whatever the greedy layout chooses,
+    // the piece never costs more than its dearest orientation with both.
+    Hundertstel groesster = 0;
+    for (int l = 0; l < anzLagen; ++l)
+        groesster = std::max(groesster, std::max(0, -Anfangsversatz(teil, lagen[l])) +
+                                            Vorschub(teil, lagen[l]) +
+                                            std::max(0, Endversatz(teil, lagen[l])));
+    return groesster;
 }
 
 bool TStab::CheckWinkel(Hundertstel s, Hundertstel L, long double Ws, long double We,
@@ -176,20 +221,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
         n += fl_anz[k];
         if (fl_anz[k] <= 0)
             continue;
-        Teil& teil = teile[anzTeile++];
-        teil = {k,
-                a->fixlaengen[k],
-                a->fixaddwinkel1[k],
-                a->fixaddwinkel2[k],
-                a->fixaddskbwinkel1[k],
-                a->fixaddskbwinkel2[k],
-                fl_anz[k],
-                0,
-                GetFixWinkel(k, 1),
-                GetFixWinkel(k, 2)};
-        for (int l = 0; l < anzLagen; ++l)
-            teil.imBereich |= (ImWinkelbereich(*a, Anfangswinkel(teil, lagen[l])) << (2 * l)) |
-                              (ImWinkelbereich(*a, Endwinkel(teil, lagen[l])) << (2 * l + 1));
+        teile[anzTeile++] = TeilAus(*a, k, fl_anz[k], lagen, anzLagen);
     }
     // Without a collision test the placement test depends on the angles alone.
     const bool mitKollisionspruefung = a->masch_colProcData != nullptr;
@@ -237,7 +269,6 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
         }
         const Teil& teil = *best;
         const Hundertstel s = Anfangsversatz(teil, orient);
-        const Hundertstel Ks = orient.gewendet ? teil.K2 : teil.K1;
 
         if (s < cur) {
             used += cur - s;
@@ -257,12 +288,9 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
             HaengeZahlAn(fl_saworder, teil.k);
         }
 
-        // Turned over or turned end for end alone, the piece lies with its ends' offsets swapped
-        // along the reference edge.
-        const Hundertstel len =
-            orient.gespiegelt != orient.gewendet ? teil.F - teil.A1 + teil.A2 : teil.F;
-        used += len + Ks;
-        anweisung('V', len + Ks);
+        const Hundertstel vorschub = Vorschub(teil, orient);
+        used += vorschub;
+        anweisung('V', vorschub);
         cur = Endversatz(teil, orient);
 
         const bool endetGenauAmStabende =

@@ -49,6 +49,11 @@ public:
     int32_t fl_sawcnt = 0;     // saw cuts per bar, count
 };
 
+// The length a piece of finished length k takes from a bar in every layout: on a square-cut
+// bar exactly what BerechneOptimalRest takes for it (a pattern fits exactly when these add up
+// to at most the usable length), with miter an upper bound that assumes no shared cut.
+Hundertstel Fussabdruck(const TAuftrag& a, int k);
+
 // Patterns kept for reuse by the search. Used by one thread at a time (the computation
 // thread or the window thread's expert actions, never both), so it has no lock.
 using TStabListe = std::vector<std::unique_ptr<TStab>>;

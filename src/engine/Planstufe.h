@@ -1,0 +1,34 @@
+#pragma once
+
+// A stage that a run may ask for a plan before its classic search: it completes the demand a
+// plan leaves open and says how little stock any plan can consume. Stages live above the
+// engine; the run only knows this interface.
+
+#include "engine/Bearbeitung.h"
+
+#include <memory>
+#include <optional>
+
+namespace kavozr {
+
+struct TStufenergebnis {
+    std::unique_ptr<TBearbeitung> plan; // the base plan's patterns and the stage's; null: none
+    // Lowest tot_hlmm any plan completing the base plan can reach, 1/100 mm; none: unknown.
+    std::optional<long double> untergrenze;
+};
+
+class TPlanstufe {
+public:
+    virtual ~TPlanstufe() = default;
+    // Works on the demand basis leaves open (basis has its totals); polls the job's stop flag
+    // and limits between its steps.
+    virtual TStufenergebnis Berechne(TAuftrag& job, const TBearbeitung& basis) = 0;
+};
+
+// Whether plan is complete and consumes no more than the job's bound of its run: no plan can
+// consume less.
+inline bool ErreichtUntergrenze(const TAuftrag& job, const TBearbeitung& plan) {
+    return plan.tot_komplett && job.untergrenze >= 0 && plan.tot_hlmm <= job.untergrenze;
+}
+
+} // namespace kavozr

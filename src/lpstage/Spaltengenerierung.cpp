@@ -1,0 +1,134 @@
+#include "lpstage/Spaltengenerierung.h"
+
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kavozr {
+
+namespace {
+
+// An artificial column costs more than any bar.
+constexpr double Kunstkosten = 1e3;
+// Priority stock is a little cheaper, so that among plans of equal length the LP takes it.
+constexpr double Prioritaetsrabatt = 1e-5;
+constexpr double Toleranz = 1e-9;
+// The most capacity cells times pieces one pricing may work through.
+constexpr int64_t MaxRucksackAufwand = 400'000'000;
+
+Hundertstel laengste(const TZuschnittmodell& m) {
+    Hundertstel l = 0;
+    for (const TLagersorte& s : m.lager)
+        l = std::max(l, s.laenge);
+    return l;
+}
+
+} // namespace
+
+TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
+                                         std::function<bool()> abbrechen)
+    : fModell(modell), fAbbrechen(std::move(abbrechen)), fLaengste(laengste(modell)),
+      fMaster(static_cast<int>(modell.sorten.size()), static_cast<int>(modell.lager.size()),
+              Kunstkosten) {
+    fMuster.resize(modell.sorten.size());
+    for (const TSorte& s : modell.sorten)
+        fBedarf.push_back(s.bedarf);
+    for (const TLagersorte& l : modell.lager)
+        fVorrat.push_back(l.vorrat);
+    for (size_t k = 0; k < fBedarf.size(); ++k)
+        fMaster.SetzeBedarf(static_cast<int>(k), fBedarf[k]);
+    for (size_t l = 0; l < fVorrat.size(); ++l)
+        fMaster.SetzeVorrat(static_cast<int>(l), fVorrat[l]);
+    // A start: as many pieces of one length as a bar holds, on every stock length.
+    for (size_t l = 0; l < modell.lager.size(); ++l)
+        for (size_t k = 0; k < modell.sorten.size(); ++k) {
+            TMuster m{l, std::vector<int32_t>(modell.sorten.size(), 0)};
+            m.anzahl[k] = std::min<int32_t>(fBedarf[k], modell.lager[l].laenge /
+                                                            modell.sorten[k].fussabdruck);
+            if (m.anzahl[k] > 0)
+                NimmAuf(std::move(m));
+        }
+}
+
+double TSpaltengenerierung::Kosten(size_t l) const {
+    const TLagersorte& s = fModell.lager[l];
+    return static_cast<double>(s.laenge) / fLaengste * (s.prio ? 1 - Prioritaetsrabatt : 1);
+}
+
+void TSpaltengenerierung::NimmAuf(TMuster muster) {
+    if (!fBekannt.insert(muster).second)
+        return;
+    fMaster.NeueSpalte(static_cast<int>(muster.lager), Kosten(muster.lager), muster.anzahl);
+    fMuster.push_back(std::move(muster));
+}
+
+TRucksackAufgabe TSpaltengenerierung::Rucksack(size_t l, std::vector<double> wert) const {
+    TRucksackAufgabe aufgabe;
+    aufgabe.kapazitaet = fModell.lager[l].laenge;
+    aufgabe.maxSorten = fModell.maxSorten;
+    aufgabe.wert = std::move(wert);
+    for (const TSorte& s : fModell.sorten)
+        aufgabe.groesse.push_back(s.fussabdruck);
+    aufgabe.hoechstens = fBedarf;
+    return aufgabe;
+}
+
+bool TSpaltengenerierung::Bepreise() {
+    bool neu = false;
+    for (size_t l = 0; l < fModell.lager.size(); ++l) {
+        if (fVorrat[l] <= 0)
+            continue;
+        std::vector<double> duale;
+        for (size_t k = 0; k < fModell.sorten.size(); ++k)
+            duale.push_back(fMaster.DualBedarf(static_cast<int>(k)));
+        const TRucksackAufgabe aufgabe = Rucksack(l, std::move(duale));
+        if (RucksackAufwand(aufgabe) > MaxRucksackAufwand)
+            throw std::length_error("pricing too large");
+        TRucksackLoesung beste = LoeseRucksack(aufgabe);
+        const double reduziert =
+            Kosten(l) - beste.wert - fMaster.DualVorrat(static_cast<int>(l));
+        if (reduziert >= -Toleranz)
+            continue;
+        TMuster m{l, std::move(beste.anzahl)};
+        if (fBekannt.contains(m))
+            continue;
+        NimmAuf(std::move(m));
+        neu = true;
+    }
+    return neu;
+}
+
+TSpaltengenerierung::Ausgang TSpaltengenerierung::Loese() {
+    do {
+        if (fAbbrechen())
+            return Ausgang::Abgebrochen;
+        if (!fMaster.Loese())
+            return Ausgang::Unerfuellbar;
+    } while (Bepreise());
+    return fMaster.KunstBenutzt() ? Ausgang::Unerfuellbar : Ausgang::Optimal;
+}
+
+std::vector<std::pair<int, double>> TSpaltengenerierung::Loesung() const {
+    std::vector<std::pair<int, double>> werte;
+    for (size_t j = fModell.sorten.size(); j < fMuster.size(); ++j) {
+        const double x = fMaster.Wert(static_cast<int>(j));
+        if (x > Toleranz)
+            werte.emplace_back(static_cast<int>(j), x);
+    }
+    return werte;
+}
+
+void TSpaltengenerierung::FixiereMuster(const TMuster& m, int32_t anzahl) {
+    for (size_t k = 0; k < fBedarf.size(); ++k) {
+        fBedarf[k] = std::max(0, fBedarf[k] - m.anzahl[k] * anzahl);
+        fMaster.SetzeBedarf(static_cast<int>(k), fBedarf[k]);
+    }
+    fVorrat[m.lager] -= anzahl;
+    fMaster.SetzeVorrat(static_cast<int>(m.lager), fVorrat[m.lager]);
+}
+
+bool TSpaltengenerierung::Erfuellt() const {
+    return std::all_of(fBedarf.begin(), fBedarf.end(), [](int32_t b) { return b <= 0; });
+}
+
+} // namespace kavozr
