@@ -7,6 +7,7 @@
 #include "results/Berechnungsthread.h"
 #include "results/ExcelExport.h"
 #include "results/MaschinenCSV.h"
+#include "masterdata/Programmordner.h"
 
 namespace kavozr {
 
@@ -67,7 +68,8 @@ void TAuftragsberechnung::StarteBerechnung(int depthIndex,
         melder = connect(this, &TAuftragsberechnung::NeuerBesterPlan, this, neuerBesterPlan);
     FLaeuft = true;
     emit Startet();
-    TBerechnungslauf berechnung(*job, lauf.GetRechentiefe(), Rueckmeldungen(*job));
+    const std::unique_ptr<TPlanstufe> vorstufe = Vorstufe(Art());
+    TBerechnungslauf berechnung(*job, lauf.GetRechentiefe(), Rueckmeldungen(*job), vorstufe.get());
     berechnung.Execute();
     disconnect(melder);
     Sekunden = berechnung.Dauer.count();
@@ -141,10 +143,14 @@ void TAuftragsberechnung::StoppeBerechnung() {
         job->b_Terminated = true;
 }
 
+Optimierungsart TAuftragsberechnung::Art() const {
+    return Optimierung.value_or(LiesOptimierungsart(TProgrammordner::Standard().ProgrammIni));
+}
+
 void TAuftragsberechnung::StarteThread(TAuftrag& job, bool neustart) {
     job.b_istneustart = neustart;
     job.Fehler.reset();
-    auto* thread = new TBerechnungsthread(job, lauf.GetRechentiefe());
+    auto* thread = new TBerechnungsthread(job, lauf.GetRechentiefe(), Vorstufe(Art()));
     const TLaufRueckmeldungen r = Rueckmeldungen(job);
     thread->Verbinde(&FEmpfaenger, r.Started, r.DisplayBewertung, r.DisplayFehler, r.Stopped);
     // A run that has ended is released on this object's thread.

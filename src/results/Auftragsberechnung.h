@@ -12,6 +12,7 @@
 #include "order/Auftragsdaten.h"
 #include "results/Ergebnisanzeige.h"
 #include "results/Laufsteuerung.h"
+#include "results/Optimierungsart.h"
 
 #include <QLocale>
 #include <QObject>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kavozr {
 
@@ -99,6 +101,10 @@ public:
     double Sekunden = 0;
     double SekundenZumBesten = 0;
 
+    // How the runs optimise; unset: as the settings file beside the program says, read at
+    // every start.
+    std::optional<Optimierungsart> Optimierung;
+
     TAuftragsdaten daten;
     TLaufsteuerung lauf;
     TErgebnisanzeige anzeige;
@@ -123,6 +129,7 @@ private:
     // Stops a running computation without its notifications and waits for its end.
     void BeendeThread();
     TLaufRueckmeldungen Rueckmeldungen(TAuftrag& job);
+    Optimierungsart Art() const;
 
     std::unique_ptr<TAuftrag> a;
     bool FLaeuft = false;

@@ -9,8 +9,9 @@
 
 namespace kavozr {
 
-TBerechnungsthread::TBerechnungsthread(TAuftrag& auftrag, int maxtiefe)
-    : fAuftrag(auftrag), maxtiefe(maxtiefe) {
+TBerechnungsthread::TBerechnungsthread(TAuftrag& auftrag, int maxtiefe,
+                                       std::unique_ptr<TPlanstufe> vorstufe)
+    : fAuftrag(auftrag), maxtiefe(maxtiefe), fVorstufe(std::move(vorstufe)) {
     // Qt names the system thread after the object, which debuggers show.
     setObjectName(QStringLiteral("Berechnung"));
 }
@@ -43,7 +44,8 @@ void TBerechnungsthread::run() {
                           {[this] { emit Sync_Started(); },
                            [this] { emit Sync_DisplayBewertung(); },
                            [this] { emit Sync_DisplayFehler(); },
-                           [this] { emit Sync_Stopped(); }});
+                           [this] { emit Sync_Stopped(); }},
+                          fVorstufe.get());
     lauf.Execute();
 }
 

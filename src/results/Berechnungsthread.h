@@ -6,11 +6,13 @@
 // plan without a lock.
 
 #include "engine/Auftrag.h"
+#include "engine/Planstufe.h"
 
 #include <QObject>
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 namespace kavozr {
 
@@ -20,8 +22,9 @@ class TBerechnungsthread : public QThread {
 public:
     using TAufruf = std::function<void()>;
 
-    // maxtiefe: the computation depth, read once when the run is set up.
-    TBerechnungsthread(TAuftrag& auftrag, int maxtiefe);
+    // maxtiefe: the computation depth, read once when the run is set up; vorstufe: the stage
+    // the run starts with, null for the classic search alone.
+    TBerechnungsthread(TAuftrag& auftrag, int maxtiefe, std::unique_ptr<TPlanstufe> vorstufe);
     ~TBerechnungsthread() override;
 
     // The notifications run on the empfaenger's thread, which must not be this one; they stop
@@ -45,6 +48,7 @@ protected:
 
 private:
     const int maxtiefe;
+    const std::unique_ptr<TPlanstufe> fVorstufe;
 };
 
 } // namespace kavozr

@@ -34,5 +34,7 @@ inline const TEinstellung<QString, TEinstellungsdatei> ExcelFormat{"Optionen", "
 // 1: the window offers "CSV für Maschine" for every job it builds; read at every "Berechnung".
 inline const TEinstellung<int, TEinstellungsdatei> MaschinenexportImFenster{
     "Optionen", "MaschinenexportImFenster", 0};
+// "klassisch" runs the classic search alone, without the LP stage; read at every run start.
+inline const TEinstellung<QString, TEinstellungsdatei> Optimierung{"Optionen", "Optimierung", {}};
 
 } // namespace kavozr::einstellung

@@ -32,7 +32,7 @@ namespace {
 const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
-    "                          [--xlsx OUT] [--ini FILE]\n"
+    "                          [--xlsx OUT] [--ini FILE] [--classic]\n"
     "exit codes: 0 done; 1 refused or failed; 2 wrong usage; 3 computed, but the plan does\n"
     "not fulfil the order (the reason on stderr; files written when it cuts any bar)");
 
@@ -49,7 +49,9 @@ QList<QCommandLineOption> Optionen() {
             {"ini",
              "settings, section [Optionen] with ExcelFormat (default: the window's, " +
                  fenster.ProgrammIni + ")",
-             "FILE"}};
+             "FILE"},
+            {"classic", "the classic search alone, without the LP stage (default: as the "
+                        "settings say under [Optionen] Optimierung)"}};
 }
 
 // The plan is computed but leaves pieces missing.
@@ -60,6 +62,7 @@ struct TComputeEingabe {
     std::optional<int> maschine;
     int tiefe = 1; // "M", as the depth box after a first start
     int maxTime = 0, maxIter = 0;
+    bool klassisch = false;
 };
 
 // The option's value, when given, into ziel; false: it is no whole number of at least 0.
@@ -85,6 +88,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
     e.json = p.value("json");
     e.xlsx = p.value("xlsx");
     e.ini = p.value("ini");
+    e.klassisch = p.isSet("classic");
     if (p.isSet("depth")) {
         e.tiefe = QStringList{"S", "M", "L"}.indexOf(p.value("depth").toUpper());
         if (e.tiefe < 0)
@@ -154,6 +158,8 @@ private:
         const TMaschinendatensatz maschine = waehleMaschine(dm, e.maschine);
 
         TAuftragsberechnung rechner;
+        rechner.Optimierung = e.klassisch ? Optimierungsart::Klassisch
+                                          : LiesOptimierungsart(einstellungen(e));
         rechner.LadeDatei(e.auftrag);
         rechner.Berechnung(maschine, e.maxTime, e.maxIter);
         {

@@ -9,6 +9,7 @@
 #include "engine/Berechnungslauf.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
+#include "results/Optimierungsart.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -25,27 +26,31 @@ class TSolveBefehl : public TBefehl {
 public:
     std::string name() const override { return "solve"; }
     std::string kurzhilfe() const override {
-        return "solve JOB.json [--out RESULT.json]: compute the best cutting plan of a job";
+        return "solve JOB.json [--out RESULT.json] [--classic]: compute the best cutting plan "
+               "of a job";
     }
 
     int ausfuehren(const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) override {
         QString eingabe, ausgabe;
+        bool klassisch = false;
         TBefehlszeile befehlszeile(
-            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json]"),
+            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json] [--classic]"),
             {{"out", "the plan as JSON into this file (default: the standard output)",
-              "RESULT.json"}},
+              "RESULT.json"},
+             {"classic", "the classic search alone, without the LP stage"}},
             {{"JOB.json", "the job as JSON"}});
         const auto deute = [&](const QCommandLineParser& p) {
             const QStringList auftraege = p.positionalArguments();
             eingabe = auftraege.value(0);
             ausgabe = p.value("out");
+            klassisch = p.isSet("classic");
             return auftraege.size() == 1 && p.values("out").size() <= 1;
         };
         if (const auto ende = befehlszeile.Lies(args, out, err, deute))
             return *ende;
         try {
-            const QByteArray ergebnis = loese(leseDatei(eingabe));
+            const QByteArray ergebnis = loese(leseDatei(eingabe), klassisch);
             if (ausgabe.isEmpty())
                 out << ergebnis.toStdString();
             else
@@ -77,13 +82,16 @@ private:
             throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
     }
 
-    static QByteArray loese(const QJsonObject& auftrag) {
+    static QByteArray loese(const QJsonObject& auftrag, bool klassisch) {
         TAuftrag job;
         const TSolveEinstellungen einstellungen = LeseSolveAuftrag(auftrag, job);
         job.bakt = std::make_unique<TBearbeitung>(&job);
         job.b_istneustart = true;
 
-        TBerechnungslauf lauf(job, einstellungen.maxtiefe, {});
+        const std::unique_ptr<TPlanstufe> vorstufe =
+            Vorstufe(klassisch || einstellungen.klassisch ? Optimierungsart::Klassisch
+                                                          : Optimierungsart::Kombiniert);
+        TBerechnungslauf lauf(job, einstellungen.maxtiefe, {}, vorstufe.get());
         lauf.Execute();
         if (job.Fehler)
             throw *job.Fehler;

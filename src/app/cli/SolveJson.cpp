@@ -2,6 +2,7 @@
 
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Bearbeitung.h"
+#include "engine/Planstufe.h"
 #include "base/Fehler.h"
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
@@ -160,6 +161,7 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
         GetSingleCutMatBreite(job.profil_nr, job.ber_defaultanordnung, job.abm[1], job.abm[2]);
     TSolveEinstellungen einstellungen;
     einstellungen.maxtiefe = rechentiefe(datei);
+    einstellungen.klassisch = schalter(datei, "classic", false);
 
     FillArrays(job, true);
     job.ber_kbisitemindex = auswahl(datei, "kbis", job.anzfixl - 1);
@@ -193,7 +195,20 @@ QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& b) {
         muster.append(m);
     }
     o["patterns"] = muster;
+    SchreibeUntergrenze(job, b, o);
     return o;
+}
+
+void SchreibeUntergrenze(const TAuftrag& job, const TBearbeitung& plan, QJsonObject& o) {
+    if (job.untergrenze >= 0) {
+        o["lower_bound"] = static_cast<double>(InMillimeter(job.untergrenze));
+        if (job.anzprodl == 1 && job.prodlaenge[1] > 0)
+            o["lower_bound_bars"] = static_cast<double>(std::ceil(
+                job.untergrenze / job.prodlaenge[1] - 1e-9L));
+    }
+    o["proven_optimal"] = ErreichtUntergrenze(job, plan);
+    if (job.herkunft_bopt != Planherkunft::Keine)
+        o["stage_of_best"] = job.herkunft_bopt == Planherkunft::LP ? "lp" : "classic";
 }
 
 } // namespace kavozr::cli
