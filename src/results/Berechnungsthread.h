@@ -24,7 +24,8 @@ public:
 
     // maxtiefe: the computation depth, read once when the run is set up; vorstufe: the stage
     // the run starts with, null for the classic search alone.
-    TBerechnungsthread(TAuftrag& auftrag, int maxtiefe, std::unique_ptr<TPlanstufe> vorstufe);
+    TBerechnungsthread(TAuftrag& auftrag, int maxtiefe,
+                       std::unique_ptr<TPlanstufe> vorstufe = nullptr);
     ~TBerechnungsthread() override;
 
     // The notifications run on the empfaenger's thread, which must not be this one; they stop

@@ -1,0 +1,273 @@
+#include "lpstage/LPStufe.h"
+
+#include "engine/Auftragsvorbereitung.h"
+#include "engine/Berechnungslauf.h"
+#include "engine/Optimierung.h"
+#include "lpstage/Zuschnittmodell.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kavozr {
+namespace {
+
+using Laengen = std::vector<std::pair<long double, int>>; // mm, count
+
+// A prepared job on a saw cutting -90 to 90 degrees: kerf 3, trim 5, clamp 30 mm; no limit of
+// lengths per bar, one tray per finished length.
+struct Auftrag {
+    TAuftrag job;
+
+    explicit Auftrag(const Laengen& lager, const Laengen& stuecke,
+                     const std::vector<std::pair<long double, long double>>& winkel = {}) {
+        job.ber_asl = 5;
+        job.ber_rsl = 30;
+        job.ber_skb = 3;
+        job.profil_nr = Profilart::Vierkantrohr;
+        job.ber_defaultanordnung = Anordnungscode::Liegend;
+        job.abm[1] = 100;
+        job.abm[2] = 100;
+        job.masch_minwinkel = -90;
+        job.masch_maxwinkel = 90;
+        job.ber_usegehrung = !winkel.empty();
+        for (const auto& [laenge, anzahl] : lager) {
+            TLagerLaenge l;
+            l.laenge = laenge;
+            l.anzahl = anzahl;
+            job.source_hsl.push_back(l);
+        }
+        for (size_t k = 0; k < stuecke.size(); ++k) {
+            Tfixlaenge f;
+            f.laenge = stuecke[k].first;
+            f.anzahl = stuecke[k].second;
+            if (!winkel.empty())
+                std::tie(f.winkel1, f.winkel2) = winkel[k % winkel.size()];
+            job.source_fixl[1].push_back(f);
+        }
+        job.ber_singlecutmatbreite = 100;
+        FillArrays(job, true);
+        job.ber_kbisitemindex = job.anzfixl - 1;
+        job.ber_ablageplaetze = job.anzfixl - 1;
+    }
+
+    TStufenergebnis stufe() {
+        TBearbeitung basis(&job);
+        basis.FillSummen();
+        job.StartedAt = TAuftrag::Uhr::now();
+        return TLPStufe().Berechne(job, basis);
+    }
+
+    // A whole run with or without the stage.
+    void lauf(bool mitStufe) {
+        job.bakt = std::make_unique<TBearbeitung>(&job);
+        job.b_istneustart = true;
+        TLPStufe stufe;
+        TBerechnungslauf(job, 2000, {}, mitStufe ? &stufe : nullptr).Execute();
+    }
+};
+
+// 10 bars of 6000 mm; 7 x 1500, 5 x 1200, 9 x 800, 12 x 350 mm.
+const Laengen BeispielLager = {{6000, 10}};
+const Laengen BeispielStuecke = {{1500, 7}, {1200, 5}, {800, 9}, {350, 12}};
+
+// Whether the classic layout accepts anzahl pieces per entry of the model's finished lengths
+// on a bar of stock entry l.
+bool LayoutNimmt(TAuftrag& job, const TZuschnittmodell& m, size_t l,
+                 const std::vector<int32_t>& anzahl) {
+    TStab stab(&job, m.lager[l].h, m.lager[l].laenge);
+    for (size_t s = 0; s < m.sorten.size(); ++s)
+        stab.fl_anz[m.sorten[s].k] = anzahl[s];
+    stab.BerechneOptimalRest();
+    return stab.hl_rest >= 0;
+}
+
+// Random patterns around the bar's length: counts up to what fits one length alone.
+template <typename Pruefe>
+void ZufallsMuster(TAuftrag& job, const TZuschnittmodell& m, Pruefe pruefe) {
+    std::mt19937 zufall(11);
+    int passt = 0, passtNicht = 0;
+    for (int fall = 0; fall < 2000; ++fall) {
+        const size_t l = std::uniform_int_distribution<size_t>(0, m.lager.size() - 1)(zufall);
+        std::vector<int32_t> anzahl(m.sorten.size(), 0);
+        int64_t laenge = 0;
+        while (laenge < m.lager[l].laenge) {
+            const size_t s = std::uniform_int_distribution<size_t>(0, m.sorten.size() - 1)(zufall);
+            ++anzahl[s];
+            laenge += m.sorten[s].fussabdruck;
+        }
+        // Full, one piece over, or a random piece less.
+        const int wahl = std::uniform_int_distribution<int>(0, 2)(zufall);
+        if (wahl > 0)
+            for (size_t s = 0; s < anzahl.size(); ++s)
+                if (anzahl[s] > 0) {
+                    --anzahl[s];
+                    if (wahl == 1)
+                        break;
+                }
+        const bool pricing = m.Passt(l, anzahl);
+        pruefe(pricing, LayoutNimmt(job, m, l, anzahl));
+        (pricing ? passt : passtNicht) += 1;
+    }
+    // Both answers occur, so the comparison means something.
+    EXPECT_GT(passt, 100);
+    EXPECT_GT(passtNicht, 100);
+}
+
+TEST(LPStufe, PricingAcceptsExactlyThePatternsTheLayoutAcceptsOnSquareCutBars) {
+    Auftrag a({{6000, 10}, {7500, 5}, {4321.5, 3}},
+              {{1517.25, 4}, {1200, 5}, {997, 9}, {350.5, 12}, {2999, 2}, {61, 20}});
+    a.job.ber_toleranz = 2;
+    FillArrays(a.job, true);
+    TBearbeitung basis(&a.job);
+    basis.FillSummen();
+    const auto m = BaueZuschnittmodell(a.job, basis);
+    ASSERT_TRUE(m);
+    ZufallsMuster(a.job, *m, [](bool pricing, bool layout) { EXPECT_EQ(pricing, layout); });
+}
+
+// Ends at 45/0, 45/45, 30/-30 and 0/0 degrees on 100 mm of material.
+const std::vector<std::pair<long double, long double>> Gehrungen = {
+    {45, 0}, {45, 45}, {30, -30}, {0, 0}};
+const Laengen GehrungStuecke = {{1500, 7}, {1200, 5}, {800, 9}, {350, 12}, {640, 6}};
+
+TEST(LPStufe, WithMiterEveryPatternPricingAcceptsIsLaidOut) {
+    Auftrag a(BeispielLager, GehrungStuecke, Gehrungen);
+    TBearbeitung basis(&a.job);
+    basis.FillSummen();
+    const auto m = BaueZuschnittmodell(a.job, basis);
+    ASSERT_TRUE(m);
+    ZufallsMuster(a.job, *m, [](bool pricing, bool layout) { EXPECT_TRUE(!pricing || layout); });
+}
+
+TEST(LPStufe, MiterJobGetsAPlanTheLayoutAccepts) {
+    Auftrag a({{6000, 20}}, GehrungStuecke, Gehrungen);
+    const TStufenergebnis e = a.stufe();
+    ASSERT_NE(e.plan, nullptr);
+    EXPECT_TRUE(e.plan->tot_komplett);
+    for (const auto& stab : e.plan->Staebe) {
+        EXPECT_GE(stab->hl_rest, 0);
+        EXPECT_FALSE(stab->fl_saworder.empty());
+    }
+    for (int k = 1; k <= a.job.anzfixl; ++k)
+        EXPECT_EQ(e.plan->fl_rest[k], 0) << k;
+    ASSERT_TRUE(e.untergrenze);
+    EXPECT_LE(*e.untergrenze, e.plan->tot_hlmm);
+}
+
+TEST(LPStufe, ExampleOrderGetsFiveBarsAndTheirProof) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    const TStufenergebnis e = a.stufe();
+    ASSERT_NE(e.plan, nullptr);
+    EXPECT_EQ(e.plan->tot_hl, 5);
+    EXPECT_EQ(e.plan->tot_hlmm, 5 * a.job.prodlaenge[1]);
+    ASSERT_TRUE(e.untergrenze);
+    EXPECT_EQ(*e.untergrenze, 5 * a.job.prodlaenge[1]);
+}
+
+TEST(LPStufe, BothModesGiveTheExampleFiveBars) {
+    for (const bool mitStufe : {false, true}) {
+        Auftrag a(BeispielLager, BeispielStuecke);
+        a.lauf(mitStufe);
+        ASSERT_NE(a.job.bopt, nullptr);
+        EXPECT_EQ(a.job.bopt->tot_hl, 5);
+        EXPECT_EQ(a.job.bopt->tot_hlmm, 2981000);
+        EXPECT_EQ(ErreichtUntergrenze(a.job, *a.job.bopt), mitStufe);
+        EXPECT_NE(a.job.herkunft_bopt, Planherkunft::Keine);
+    }
+}
+
+// A run that meets the bound ends after the quick pass, so the classic full pass may still
+// have found smaller remnants; in consumption the combined run is never behind.
+TEST(LPStufe, CombinedRunNeverConsumesMoreThanTheClassicOne) {
+    const std::vector<std::pair<Laengen, Laengen>> auftraege = {
+        {BeispielLager, BeispielStuecke},
+        {{{1003, 40}}, {{495, 6}, {310, 6}, {190, 6}, {420, 6}, {380, 6}, {195, 6}}},
+        {{{6000, 30}, {7500, 10}}, {{3021, 13}, {2869, 3}, {2668, 10}, {2483, 12}, {917, 9}}},
+    };
+    for (const auto& [lager, stuecke] : auftraege) {
+        Auftrag klassisch(lager, stuecke), kombiniert(lager, stuecke);
+        klassisch.lauf(false);
+        kombiniert.lauf(true);
+        ASSERT_NE(kombiniert.job.bopt, nullptr);
+        ASSERT_NE(klassisch.job.bopt, nullptr);
+        EXPECT_TRUE(kombiniert.job.bopt->tot_komplett);
+        EXPECT_LE(kombiniert.job.bopt->tot_hlmm, klassisch.job.bopt->tot_hlmm);
+    }
+}
+
+TEST(LPStufe, StopFlagEndsTheStageWithoutPlanOrBound) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    a.job.b_Terminated = true;
+    const TStufenergebnis e = a.stufe();
+    EXPECT_EQ(e.plan, nullptr);
+    EXPECT_FALSE(e.untergrenze);
+}
+
+TEST(LPStufe, StopAtTheRunsStartLeavesNoPlan) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    a.job.bakt = std::make_unique<TBearbeitung>(&a.job);
+    a.job.b_istneustart = true;
+    TLPStufe stufe;
+    TLaufRueckmeldungen r;
+    r.Started = [&] { a.job.b_Terminated = true; };
+    TBerechnungslauf(a.job, 2000, r, &stufe).Execute();
+    EXPECT_EQ(a.job.bopt, nullptr);
+    EXPECT_LT(a.job.untergrenze, 0);
+}
+
+TEST(LPStufe, LengthsPerBarLimitIsKeptByEveryPattern) {
+    Auftrag a({{6000, 40}}, {{1500, 7}, {1200, 5}, {800, 9}, {350, 12}, {640, 6}, {410, 8}});
+    for (const int kbis : {0, 1, 2}) {
+        a.job.ber_kbisitemindex = kbis;
+        const TStufenergebnis e = a.stufe();
+        ASSERT_NE(e.plan, nullptr) << kbis;
+        EXPECT_TRUE(e.plan->tot_komplett);
+        for (const auto& stab : e.plan->Staebe) {
+            int laengen = 0;
+            for (int k = 1; k <= a.job.anzfixl; ++k)
+                laengen += stab->fl_anz[k] > 0;
+            EXPECT_LE(laengen, kbis + 1) << kbis;
+        }
+    }
+}
+
+TEST(LPStufe, StandsAsideWhenTheTraysLimitTheOrderOfLengths) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    a.job.ber_ablageplaetze = 1;
+    const TStufenergebnis e = a.stufe();
+    EXPECT_EQ(e.plan, nullptr);
+    EXPECT_FALSE(e.untergrenze);
+
+    // The run then is the classic search's alone.
+    Auftrag klassisch(BeispielLager, BeispielStuecke);
+    klassisch.job.ber_ablageplaetze = 1;
+    klassisch.lauf(false);
+    a.lauf(true);
+    ASSERT_NE(a.job.bopt, nullptr);
+    EXPECT_EQ(a.job.herkunft_bopt, Planherkunft::Klassisch);
+    EXPECT_EQ(a.job.bopt->tot_hlmm, klassisch.job.bopt->tot_hlmm);
+    EXPECT_EQ(a.job.bopt->tot_realrest, klassisch.job.bopt->tot_realrest);
+    EXPECT_EQ(a.job.bopt->Staebe.size(), klassisch.job.bopt->Staebe.size());
+}
+
+TEST(LPStufe, PriorityStockIsUsedFirst) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    TLagerLaenge prio;
+    prio.laenge = 6000;
+    prio.anzahl = 2;
+    prio.prio = true;
+    a.job.source_hsl.push_back(prio);
+    FillArrays(a.job, true);
+    const TStufenergebnis e = a.stufe();
+    ASSERT_NE(e.plan, nullptr);
+    EXPECT_TRUE(e.plan->CheckHLPrio());
+    EXPECT_EQ(e.plan->hl_rest[2], 0);
+    EXPECT_EQ(e.plan->tot_hl, 5);
+}
+
+} // namespace
+} // namespace kavozr

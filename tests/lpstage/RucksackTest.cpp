@@ -1,0 +1,60 @@
+#include "lpstage/Rucksack.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kavozr {
+namespace {
+
+// The best value by trying every count of every length.
+double durchprobiert(const TRucksackAufgabe& a, size_t k = 0, int64_t frei = -1,
+                     int sorten = 0) {
+    if (frei < 0)
+        frei = a.kapazitaet;
+    if (k == a.groesse.size())
+        return 0;
+    double beste = durchprobiert(a, k + 1, frei, sorten);
+    if (a.maxSorten > 0 && sorten >= a.maxSorten)
+        return beste;
+    for (int32_t t = 1; t <= a.hoechstens[k] && t * a.groesse[k] <= frei; ++t)
+        beste = std::max(beste, t * a.wert[k] + durchprobiert(a, k + 1, frei - t * a.groesse[k],
+                                                              sorten + 1));
+    return beste;
+}
+
+TEST(Rucksack, FindsTheBestPatternOfRandomSmallCases) {
+    std::mt19937 zufall(7);
+    for (int fall = 0; fall < 300; ++fall) {
+        TRucksackAufgabe a;
+        a.kapazitaet = std::uniform_int_distribution<int64_t>(50, 400)(zufall) * 10;
+        const int n = std::uniform_int_distribution<int>(1, 5)(zufall);
+        for (int k = 0; k < n; ++k) {
+            a.groesse.push_back(std::uniform_int_distribution<int64_t>(3, 200)(zufall) * 10);
+            a.wert.push_back(std::uniform_real_distribution<double>(-0.2, 1)(zufall));
+            a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(0, 4)(zufall));
+        }
+        a.maxSorten = std::uniform_int_distribution<int>(0, 3)(zufall);
+        const TRucksackLoesung l = LoeseRucksack(a);
+        EXPECT_NEAR(l.wert, durchprobiert(a), 1e-9) << "case " << fall;
+        // The pattern is one the value belongs to and that keeps every limit.
+        double wert = 0;
+        int64_t laenge = 0;
+        int sorten = 0;
+        for (size_t k = 0; k < a.groesse.size(); ++k) {
+            EXPECT_GE(l.anzahl[k], 0);
+            EXPECT_LE(l.anzahl[k], a.hoechstens[k]);
+            wert += l.anzahl[k] * a.wert[k];
+            laenge += l.anzahl[k] * a.groesse[k];
+            sorten += l.anzahl[k] > 0;
+        }
+        EXPECT_NEAR(wert, l.wert, 1e-9) << "case " << fall;
+        EXPECT_LE(laenge, a.kapazitaet);
+        if (a.maxSorten > 0) {
+            EXPECT_LE(sorten, a.maxSorten);
+        }
+    }
+}
+
+} // namespace
+} // namespace kavozr
