@@ -3,9 +3,11 @@
 #include "base/Hundertstel.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
+#include "engine/Planstufe.h"
 #include "results/Nichterfuellung.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -266,21 +268,44 @@ void TErgebnisanzeige::Summieren() {
     job->g_maschrest = MR;
     job->g_restlager = LR;
 
-    const bool mm = job->ber_Einheit == "mm";
-    const long double teiler = mm ? 1000 : 1;
-    const QString einheit = QLatin1Char(' ') + (mm ? tr_("m") : tr_("in."));
-    const auto laenge = [&](long double wert) {
-        return zahlen.MitTausendern(wert / teiler) + einheit;
-    };
+    const auto laenge = [&](long double wert) { return Laengentext(*job, wert); };
     L_HLSumme = laenge(InMillimeter(HL));
     L_FIXLSumme = laenge(InMillimeter(FL));
     L_Rest = laenge(EF);
     L_Maschrest = laenge(MR);
     L_LagerRest = laenge(LR);
+    ZeigeUntergrenze(*job);
 
     LDauerVisible = !L_EstTime.isEmpty();
     CheckRestBtn();
     emit Neuberechnet();
+}
+
+QString TErgebnisanzeige::Laengentext(const TAuftrag& job, long double millimeter) const {
+    const bool mm = job.ber_Einheit == "mm";
+    return zahlen.MitTausendern(millimeter / (mm ? 1000 : 1)) + QLatin1Char(' ') +
+           (mm ? tr_("m") : tr_("in."));
+}
+
+void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
+    L_Untergrenze.clear();
+    L_Abstand.clear();
+    if (job.untergrenze < 0 || !job.bdisplay || !job.bdisplay->tot_komplett)
+        return;
+    const TBearbeitung& plan = *job.bdisplay;
+    // With one stock length the bound is a number of bars; otherwise usable length, the unit
+    // in which plans are compared.
+    if (job.anzprodl == 1 && job.prodlaenge[1] > 0) {
+        const auto staebe =
+            static_cast<int64_t>(std::ceil(job.untergrenze / job.prodlaenge[1] - 1e-9L));
+        L_Untergrenze = QString::number(staebe) + QLatin1Char(' ') + tr_("Stäbe");
+        L_Abstand = QString::number(plan.tot_hl - staebe) + QLatin1Char(' ') + tr_("Stäbe");
+    } else {
+        L_Untergrenze = Laengentext(job, InMillimeter(job.untergrenze));
+        L_Abstand = Laengentext(job, InMillimeter(plan.tot_hlmm - job.untergrenze));
+    }
+    if (ErreichtUntergrenze(job, plan))
+        L_Abstand = tr_("optimal");
 }
 
 void TErgebnisanzeige::CheckRestBtn() {

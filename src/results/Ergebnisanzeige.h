@@ -75,6 +75,9 @@ public:
     bool G_VEditierbar = false;
 
     QString L_HLSumme, L_FIXLSumme, L_LagerRest, L_Maschrest, L_Rest;
+    // The run's lower bound of consumption and how far the complete displayed plan lies above
+    // it ("optimal" when not at all); empty without a bound.
+    QString L_Untergrenze, L_Abstand;
     QString L_AnzSchnitte, L_EstTime;
     bool LDauerVisible = false;
     bool L_AuftragNichtErfuelltVisible = false;
@@ -88,6 +91,9 @@ signals:
     void Neuberechnet();
 
 private:
+    // A total in m (or inches for an order in inches), from millimetres.
+    QString Laengentext(const TAuftrag& job, long double millimeter) const;
+    void ZeigeUntergrenze(const TAuftrag& job);
     int ZeileAnhaengen();
     void SchreibeStabzeile(const TStab& stab, bool kandidat);
     // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.

@@ -89,11 +89,13 @@ struct TLauf {
     int tiefe = 1; // "M"
     int32_t maxZeit = 0, maxIter = 0;
     std::optional<int> ablagen; // output trays; none: one per finished length
+    Optimierungsart art = Optimierungsart::Kombiniert;
 };
 
 TLauf LiesLauf(const QDir& fall) {
     const TEinstellungen w = LiesEinstellungen(fall.filePath("lauf.ini"),
-                                               {"Rechentiefe", "MaxZeit", "MaxIter", "Ablagen"});
+                                               {"Rechentiefe", "MaxZeit", "MaxIter", "Ablagen",
+                                                "Optimierung"});
     TLauf lauf;
     if (w.contains("Rechentiefe"))
         lauf.tiefe = static_cast<int>(QStringList{"S", "M", "L"}.indexOf(w.at("Rechentiefe")));
@@ -102,6 +104,8 @@ TLauf LiesLauf(const QDir& fall) {
     lauf.maxZeit = Zahl<int32_t>(w, "MaxZeit").value_or(0);
     lauf.maxIter = Zahl<int32_t>(w, "MaxIter").value_or(0);
     lauf.ablagen = Zahl<int>(w, "Ablagen");
+    if (w.contains("Optimierung") && w.at("Optimierung") == QLatin1String("klassisch"))
+        lauf.art = Optimierungsart::Klassisch;
     return lauf;
 }
 
@@ -167,6 +171,7 @@ QString Berechne(TAuftragsberechnung& r, const QDir& fall) {
         r.Berechnung(LiesMaschine(fall), lauf.maxZeit, lauf.maxIter);
         if (lauf.ablagen)
             r.lauf.cb_ablageplaetze.ItemIndex = *lauf.ablagen - 1;
+        r.Optimierung = lauf.art;
         r.StarteBerechnung(lauf.tiefe);
     } catch (const EMeldung& e) {
         return QString::fromUtf8(e.what());

@@ -70,10 +70,13 @@ public:
 
     void StarteBerechnung() override {
         Rechner()->Auftrag()->masch_colProcData = kollision;
+        if (klassisch)
+            Rechner()->Optimierung = Optimierungsart::Klassisch;
         TServiceRechner::StarteBerechnung();
     }
 
     TKollisionspruefung* kollision = nullptr;
+    bool klassisch = false; // the classic search alone, without the LP stage
     QStringList genommen;
     std::vector<QStringList> antwortenBeimNehmen;
     std::vector<TLauf> laeufe; // noted when a run has ended
@@ -316,6 +319,8 @@ TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
 TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {
     SchreibeIni("MaxTime=30\nMaxIterations=1\nMachine=Andere\n");
     Starte();
+    // The improvement rounds counted below are the classic search's.
+    host->klassisch = true;
     Kopiere("Regal-Rundstahl.kza", ein + "/Erster.kza");
     NaechsteDatei();
     EXPECT_EQ(service->FAutomachine, "Andere");

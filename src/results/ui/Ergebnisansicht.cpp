@@ -108,16 +108,21 @@ QWidget* TErgebnisansicht::Infobox() {
     LDauer = dauer.first;
     LDauer->setObjectName(QStringLiteral("LDauer"));
     L_EstTime = dauer.second;
+    const auto untergrenze = wert(7, "Untergrenze", "L_Untergrenze");
+    const auto abstand = wert(8, "Abstand zur Untergrenze", "L_Abstand");
+    Untergrenzenzeilen = {untergrenze.first, untergrenze.second, abstand.first, abstand.second};
+    L_Untergrenze = untergrenze.second;
+    L_Abstand = abstand.second;
     L_AuftragNichtErfuellt = new QLabel(box);
     L_AuftragNichtErfuellt->setObjectName(QStringLiteral("L_AuftragNichtErfuellt"));
     L_AuftragNichtErfuellt->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     L_AuftragNichtErfuellt->hide();
-    raster->addWidget(L_AuftragNichtErfuellt, 7, 0, 1, 2);
+    raster->addWidget(L_AuftragNichtErfuellt, 9, 0, 1, 2);
     L_Grund = new QLabel(box);
     L_Grund->setObjectName(QStringLiteral("L_Grund"));
     L_Grund->setWordWrap(true);
     L_Grund->setStyleSheet(QStringLiteral("color: red;"));
-    raster->addWidget(L_Grund, 8, 0, 1, 2);
+    raster->addWidget(L_Grund, 10, 0, 1, 2);
     return box;
 }
 
@@ -141,10 +146,14 @@ void TErgebnisansicht::ZeigeWerte() {
         {L_Rest, &anzeige.L_Rest},
         {L_AnzSchnitte, &anzeige.L_AnzSchnitte},
         {L_EstTime, &anzeige.L_EstTime},
+        {L_Untergrenze, &anzeige.L_Untergrenze},
+        {L_Abstand, &anzeige.L_Abstand},
         {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption},
         {L_Grund, &anzeige.L_GrundCaption}};
     for (const auto& [label, text] : werte)
         label->setText(*text);
+    for (QLabel* zeile : Untergrenzenzeilen)
+        zeile->setVisible(!anzeige.L_Untergrenze.isEmpty());
     LDauer->setVisible(anzeige.LDauerVisible);
     L_AuftragNichtErfuellt->setVisible(anzeige.L_AuftragNichtErfuelltVisible);
     L_Grund->setVisible(!anzeige.L_GrundCaption.isEmpty());

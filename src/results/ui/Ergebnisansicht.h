@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -47,6 +48,9 @@ private:
     QLabel* L_LagerRest;
     QLabel* L_Maschrest;
     QLabel* L_Rest;
+    QLabel *L_Untergrenze, *L_Abstand;
+    // Captions and values of the bound and the gap, shown only when there is a bound.
+    std::array<QLabel*, 4> Untergrenzenzeilen{};
     QLabel* L_AnzSchnitte;
     QLabel* LDauer;
     QLabel* L_EstTime;
