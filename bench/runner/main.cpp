@@ -115,7 +115,12 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
     if (modus == Modus::LP) {
         job.StartedAt = start;
         job.bakt->FillSummen();
-        const TStufenergebnis ergebnis = stufe.Berechne(job, *job.bakt);
+        TStufenergebnis ergebnis;
+        try {
+            ergebnis = stufe.Berechne(job, *job.bakt);
+        } catch (const std::exception& fehler) {
+            std::cerr << inst.name << ": " << fehler.what() << "\n";
+        }
         job.untergrenze = ergebnis.untergrenze.value_or(-1);
         if (ergebnis.plan) {
             notiere(*ergebnis.plan);

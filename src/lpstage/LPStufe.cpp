@@ -36,24 +36,47 @@ long double Untergrenze(const TZuschnittmodell& modell, const TSpaltengenerierun
         KleinsteStabsumme(std::move(staebe), static_cast<int64_t>(std::ceil(ziel))));
 }
 
-// One step of the dive: the pattern the LP uses most, as often as it uses it whole; while the
-// LP still costs restschwelle bars or more, at least once. False when it fixes nothing: the
-// finish packs the rest.
-bool Tauche(TSpaltengenerierung& cg, TFestgelegt& festgelegt, double restschwelle) {
+// How a dive chooses. restschwelle: while the LP still costs this many bars or more, the
+// chosen pattern is fixed at least once; below, only when the LP uses it whole. knapp: among
+// the patterns used at least half, the one with the least waste, instead of the most used.
+struct TTauchregel {
+    double restschwelle;
+    bool knapp;
+};
+
+int64_t Verschnitt(const TZuschnittmodell& m, const TMuster& muster) {
+    int64_t rest = m.lager[muster.lager].laenge;
+    for (size_t k = 0; k < m.sorten.size(); ++k)
+        rest -= static_cast<int64_t>(muster.anzahl[k]) * m.sorten[k].fussabdruck;
+    return rest;
+}
+
+// One step of the dive: the pattern the rule chooses, as often as the LP uses it whole (see
+// TTauchregel). False when it fixes nothing: the finish packs the rest.
+bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& festgelegt,
+            const TTauchregel& regel) {
     const auto loesung = cg.Loesung();
-    const auto groesster = std::max_element(loesung.begin(), loesung.end(),
-                                            [](const auto& x, const auto& y) {
-                                                return x.second < y.second;
-                                            });
-    if (groesster == loesung.end())
+    const auto vorn = [&](const std::pair<int, double>& x, const std::pair<int, double>& y) {
+        if (regel.knapp && (x.second >= 0.5) != (y.second >= 0.5))
+            return x.second >= 0.5;
+        if (regel.knapp && x.second >= 0.5) {
+            const int64_t vx = Verschnitt(m, cg.Muster(x.first));
+            const int64_t vy = Verschnitt(m, cg.Muster(y.first));
+            if (vx != vy)
+                return vx < vy;
+        }
+        return x.second > y.second;
+    };
+    const auto gewaehlt = std::min_element(loesung.begin(), loesung.end(), vorn);
+    if (gewaehlt == loesung.end())
         return false;
-    auto anzahl = static_cast<int32_t>(std::floor(groesster->second + Ganzzahltoleranz));
-    if (cg.Zielwert() >= restschwelle)
+    auto anzahl = static_cast<int32_t>(std::floor(gewaehlt->second + Ganzzahltoleranz));
+    if (cg.Zielwert() >= regel.restschwelle)
         anzahl = std::max(anzahl, 1);
     if (anzahl < 1)
         return false;
-    festgelegt[cg.Muster(groesster->first)] += anzahl;
-    cg.Fixiere(groesster->first, anzahl);
+    festgelegt[cg.Muster(gewaehlt->first)] += anzahl;
+    cg.Fixiere(gewaehlt->first, anzahl);
     return true;
 }
 
@@ -170,9 +193,9 @@ std::unique_ptr<TBearbeitung> Plan(TAuftrag& job, const TBearbeitung& basis,
 // run must stop.
 std::unique_ptr<TBearbeitung> Tauchgang(TAuftrag& job, const TBearbeitung& basis,
                                         const TZuschnittmodell& modell, TSpaltengenerierung& cg,
-                                        double restschwelle) {
+                                        const TTauchregel& regel) {
     TFestgelegt festgelegt;
-    while (!cg.Erfuellt() && Tauche(cg, festgelegt, restschwelle))
+    while (!cg.Erfuellt() && Tauche(modell, cg, festgelegt, regel))
         if (!cg.Erfuellt() && cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
             return nullptr;
     if (!Packe(modell, cg, festgelegt))
@@ -187,16 +210,19 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     const std::optional<TZuschnittmodell> modell = BaueZuschnittmodell(job, basis);
     if (!modell)
         return ergebnis;
-    // Two dives, each from a fresh LP: the first fixes only patterns the LP uses whole and
-    // packs the rest, the second also rounds the most used pattern up while a bar or more is
-    // left. The second runs only when the first misses the bound; the better plan counts.
-    for (const double restschwelle : {std::numeric_limits<double>::infinity(), 1.0}) {
+    // Up to three dives, each from a fresh LP and only while no plan meets the bound: the
+    // first fixes only patterns the LP uses whole and packs the rest, the second also rounds
+    // the most used pattern up while a bar or more is left, the third rounds up the pattern
+    // with the least waste. The best plan by the comparison rules counts.
+    constexpr double Nie = std::numeric_limits<double>::infinity();
+    for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
+                                    TTauchregel{1, true}}) {
         TSpaltengenerierung cg(*modell, [&job] { return IstLaufZuEnde(job); });
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
             break;
         if (!ergebnis.untergrenze)
             ergebnis.untergrenze = basis.tot_hlmm + Untergrenze(*modell, cg);
-        auto plan = Tauchgang(job, basis, *modell, cg, restschwelle);
+        auto plan = Tauchgang(job, basis, *modell, cg, regel);
         if (plan && IstBessererPlan(*plan, ergebnis.plan.get()))
             ergebnis.plan = std::move(plan);
         if (ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace kavozr {
 
@@ -41,22 +42,121 @@ TSkaliert skaliere(const TRucksackAufgabe& a) {
     return s;
 }
 
-} // namespace
-
-int64_t RucksackAufwand(const TRucksackAufgabe& aufgabe) {
-    const TSkaliert s = skaliere(aufgabe);
+// Capacity cells times layers times pieces the dynamic programme works through.
+int64_t aufwand(const TSkaliert& s) {
     int64_t stuecke = 0;
     for (const int32_t h : s.hoechstens)
         stuecke += h;
     return (s.kapazitaet + 1) * s.ebenen * std::max<int64_t>(stuecke, 1);
 }
 
+constexpr int64_t MaxTabellenaufwand = 400'000'000;
+constexpr int64_t MaxTabellenzellen = 50'000'000;
+// Below this the table is quicker than the branch and bound, whatever the pieces.
+constexpr int64_t KleineTabelle = 2'000'000;
+constexpr int64_t MaxKnoten = 20'000'000;
+// Nodes the branch and bound gets before the table takes over, where the table can.
+constexpr int64_t KurzeVerzweigung = 200'000;
+
+class TVerzweigung {
+public:
+    TVerzweigung(const TRucksackAufgabe& a, const TSkaliert& s, int64_t maxKnoten)
+        : a(a), s(s), maxKnoten(maxKnoten) {
+        for (size_t j = 0; j < s.sorte.size(); ++j)
+            reihe.push_back(j);
+        std::sort(reihe.begin(), reihe.end(), [&](size_t x, size_t y) {
+            return wert(x) * static_cast<double>(s.groesse[y]) >
+                   wert(y) * static_cast<double>(s.groesse[x]);
+        });
+        anzahl.assign(s.sorte.size(), 0);
+        beste = anzahl;
+    }
+
+    TRucksackLoesung Loese() {
+        suche(0, s.kapazitaet, 0, 0);
+        TRucksackLoesung l;
+        l.anzahl.assign(a.groesse.size(), 0);
+        l.wert = besterWert;
+        for (size_t j = 0; j < s.sorte.size(); ++j)
+            l.anzahl[s.sorte[j]] = beste[j];
+        return l;
+    }
+
+private:
+    double wert(size_t j) const { return a.wert[s.sorte[j]]; }
+
+    // What the lengths from position i on can add at most, pieces cut into fractions.
+    double schranke(size_t i, int64_t frei) const {
+        double w = 0;
+        for (; i < reihe.size() && frei > 0; ++i) {
+            const size_t j = reihe[i];
+            const int64_t n = std::min<int64_t>(s.hoechstens[j], frei / s.groesse[j]);
+            w += static_cast<double>(n) * wert(j);
+            frei -= n * s.groesse[j];
+            if (n < s.hoechstens[j])
+                return w + wert(j) * static_cast<double>(frei) / static_cast<double>(s.groesse[j]);
+        }
+        return w;
+    }
+
+    void suche(size_t i, int64_t frei, double w, int sorten) {
+        if (++knoten > maxKnoten)
+            throw std::length_error("pricing too long");
+        if (w > besterWert + 1e-12) {
+            besterWert = w;
+            beste = anzahl;
+        }
+        if (i == reihe.size() || w + schranke(i, frei) <= besterWert + 1e-12)
+            return;
+        const size_t j = reihe[i];
+        const bool neueSorte = s.ebenen == 1 || sorten + 1 < s.ebenen;
+        for (int64_t n = neueSorte ? std::min<int64_t>(s.hoechstens[j], frei / s.groesse[j]) : 0;
+             n > 0; --n) {
+            anzahl[j] = static_cast<int32_t>(n);
+            suche(i + 1, frei - n * s.groesse[j], w + static_cast<double>(n) * wert(j),
+                  sorten + 1);
+        }
+        anzahl[j] = 0;
+        suche(i + 1, frei, w, sorten);
+    }
+
+    const TRucksackAufgabe& a;
+    const TSkaliert& s;
+    std::vector<size_t> reihe; // positions in s, best ratio first
+    std::vector<int32_t> anzahl, beste;
+    double besterWert = 0;
+    const int64_t maxKnoten;
+    int64_t knoten = 0;
+};
+
+} // namespace
+
 TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe) {
+    const TSkaliert s = skaliere(aufgabe);
+    if (aufwand(s) <= KleineTabelle)
+        return LoeseRucksackTabelle(aufgabe);
+    // Values close to proportional to the sizes make the bound weak; the table then decides.
+    try {
+        return TVerzweigung(aufgabe, s, KurzeVerzweigung).Loese();
+    } catch (const std::length_error&) {
+        return LoeseRucksackTabelle(aufgabe);
+    }
+}
+
+TRucksackLoesung LoeseRucksackVerzweigt(const TRucksackAufgabe& aufgabe) {
+    const TSkaliert s = skaliere(aufgabe);
+    return TVerzweigung(aufgabe, s, MaxKnoten).Loese();
+}
+
+TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
     TRucksackLoesung loesung;
     loesung.anzahl.assign(aufgabe.groesse.size(), 0);
     const TSkaliert s = skaliere(aufgabe);
     if (s.sorte.empty())
         return loesung;
+    if (aufwand(s) > MaxTabellenaufwand ||
+        (s.kapazitaet + 1) * s.ebenen * static_cast<int64_t>(s.sorte.size()) > MaxTabellenzellen)
+        throw std::length_error("pricing table too large");
     const int64_t zellen = s.kapazitaet + 1;
     const int ebenen = s.ebenen;
     const bool begrenzt = ebenen > 1;

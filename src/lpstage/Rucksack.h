@@ -22,12 +22,17 @@ struct TRucksackLoesung {
     std::vector<int32_t> anzahl; // pieces per finished length
 };
 
-// Dynamic programming over the capacity, divided first by the greatest common divisor of the
-// sizes and the capacity. Lengths of value 0 or below are never chosen.
+// The best pattern; lengths of value 0 or below are never chosen. Takes the dynamic
+// programme when its table is small, the branch and bound otherwise.
 TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe);
 
-// Capacity cells times layers times lengths the dynamic programme would fill; callers refuse
-// what they cannot afford.
-int64_t RucksackAufwand(const TRucksackAufgabe& aufgabe);
+// Dynamic programming over the capacity, divided first by the greatest common divisor of the
+// sizes. Throws std::length_error when its table would be too large.
+TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe);
+
+// Depth-first branch and bound over the counts, best ratio of value to size first, bounded by
+// the fractional knapsack; fast when few pieces fill a bar. Throws std::length_error when it
+// runs too long.
+TRucksackLoesung LoeseRucksackVerzweigt(const TRucksackAufgabe& aufgabe);
 
 } // namespace kavozr

@@ -2,7 +2,6 @@
 
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace kavozr {
 
@@ -13,8 +12,6 @@ constexpr double Kunstkosten = 1e3;
 // Priority stock is a little cheaper, so that among plans of equal length the LP takes it.
 constexpr double Prioritaetsrabatt = 1e-5;
 constexpr double Toleranz = 1e-9;
-// The most capacity cells times pieces one pricing may work through.
-constexpr int64_t MaxRucksackAufwand = 400'000'000;
 
 Hundertstel laengste(const TZuschnittmodell& m) {
     Hundertstel l = 0;
@@ -82,8 +79,6 @@ bool TSpaltengenerierung::Bepreise() {
         for (size_t k = 0; k < fModell.sorten.size(); ++k)
             duale.push_back(fMaster.DualBedarf(static_cast<int>(k)));
         const TRucksackAufgabe aufgabe = Rucksack(l, std::move(duale));
-        if (RucksackAufwand(aufgabe) > MaxRucksackAufwand)
-            throw std::length_error("pricing too large");
         TRucksackLoesung beste = LoeseRucksack(aufgabe);
         const double reduziert =
             Kosten(l) - beste.wert - fMaster.DualVorrat(static_cast<int>(l));

@@ -225,6 +225,40 @@ TEST_F(Compute, XlsxWritesTheLayoutTheSettingsSelect) {
     }
 }
 
+// The LP stage runs first unless the option or the settings file says classic.
+TEST_F(Compute, ClassicModeByOptionOrSettings) {
+    LegeMaschineAn();
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    const QString ini = tmp.path() + "/kavozr.ini";
+    struct Fall {
+        const char* name;
+        std::vector<std::string> option;
+        const char* optimierung; // nullptr: no settings file
+        const char* stufe;
+    };
+    for (const Fall& fall : {Fall{"default", {}, nullptr, "lp"},
+                             Fall{"option", {"--classic"}, nullptr, "classic"},
+                             Fall{"settings", {}, "klassisch", "classic"},
+                             Fall{"other value", {}, "schnell", "lp"}}) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(ini);
+        if (fall.optimierung)
+            SchreibeTextdatei(ini, {"[Optionen]", QString("Optimierung=") + fall.optimierung});
+        std::vector<std::string> args{"compute", auftrag.toStdString(), "--db", db, "--depth",
+                                      "S", "--max-iter", "1", "--json", json.toStdString(),
+                                      "--ini", ini.toStdString()};
+        args.insert(args.end(), fall.option.begin(), fall.option.end());
+        const TErgebnis e = Lauf(args);
+        ASSERT_EQ(e.code, 0) << e.err;
+        QFile planDatei(json);
+        ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));
+        const QJsonObject plan = QJsonDocument::fromJson(planDatei.readAll()).object();
+        EXPECT_TRUE(plan["tot_komplett"].toBool());
+        EXPECT_EQ(plan["stage_of_best"].toString(), fall.stufe);
+        EXPECT_EQ(plan.contains("lower_bound"), std::string(fall.stufe) == "lp");
+    }
+}
+
 TEST_F(Compute, RefusalsWriteNoWorkbook) {
     ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
     const std::string xlsx = (tmp.path() + "/plan.xlsx").toStdString();

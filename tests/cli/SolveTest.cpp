@@ -86,6 +86,35 @@ TEST_F(Solve, ExampleOrderToFileAndToStdout) {
     EXPECT_EQ(err.str(), "");
 }
 
+// The default runs the LP stage first and proves the five bars; classic, by the option or the
+// job file, finds them by the search alone and knows no bound.
+TEST_F(Solve, BothModesGiveTheExampleFiveBarsAndOnlyTheDefaultProvesThem) {
+    std::string klassischerAuftrag = Beispiel;
+    klassischerAuftrag.insert(klassischerAuftrag.rfind('}'), R"(, "classic": true)");
+    const struct {
+        std::vector<std::string> args;
+        std::string json;
+        bool klassisch;
+    } faelle[] = {{{}, Beispiel, false},
+                  {{"--classic"}, Beispiel, true},
+                  {{}, klassischerAuftrag, true}};
+    for (const auto& fall : faelle) {
+        out.str("");
+        std::vector<std::string> args = fall.args;
+        args.insert(args.begin(), auftrag(fall.json));
+        ASSERT_EQ(solve(args), 0) << err.str();
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        pruefeBeispielplan(o);
+        EXPECT_EQ(o["stage_of_best"].toString(), fall.klassisch ? "classic" : "lp");
+        EXPECT_EQ(o["proven_optimal"].toBool(), !fall.klassisch);
+        EXPECT_EQ(o.contains("lower_bound"), !fall.klassisch);
+        if (!fall.klassisch) {
+            EXPECT_EQ(o["lower_bound"].toDouble(), 29810);
+            EXPECT_EQ(o["lower_bound_bars"].toInt(), 5);
+        }
+    }
+}
+
 TEST_F(Solve, UsageErrorsExitWithTwo) {
     const std::string job = auftrag(Beispiel);
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

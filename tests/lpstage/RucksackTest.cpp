@@ -23,7 +23,27 @@ double durchprobiert(const TRucksackAufgabe& a, size_t k = 0, int64_t frei = -1,
     return beste;
 }
 
-TEST(Rucksack, FindsTheBestPatternOfRandomSmallCases) {
+// The value is the best and belongs to the pattern, which keeps every limit.
+void pruefe(const TRucksackAufgabe& a, const TRucksackLoesung& l, double bester, int fall) {
+    EXPECT_NEAR(l.wert, bester, 1e-9) << "case " << fall;
+    double wert = 0;
+    int64_t laenge = 0;
+    int sorten = 0;
+    for (size_t k = 0; k < a.groesse.size(); ++k) {
+        EXPECT_GE(l.anzahl[k], 0);
+        EXPECT_LE(l.anzahl[k], a.hoechstens[k]);
+        wert += l.anzahl[k] * a.wert[k];
+        laenge += l.anzahl[k] * a.groesse[k];
+        sorten += l.anzahl[k] > 0;
+    }
+    EXPECT_NEAR(wert, l.wert, 1e-9) << "case " << fall;
+    EXPECT_LE(laenge, a.kapazitaet);
+    if (a.maxSorten > 0) {
+        EXPECT_LE(sorten, a.maxSorten);
+    }
+}
+
+TEST(Rucksack, TableAndBranchAndBoundFindTheBestPatternOfRandomSmallCases) {
     std::mt19937 zufall(7);
     for (int fall = 0; fall < 300; ++fall) {
         TRucksackAufgabe a;
@@ -35,24 +55,8 @@ TEST(Rucksack, FindsTheBestPatternOfRandomSmallCases) {
             a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(0, 4)(zufall));
         }
         a.maxSorten = std::uniform_int_distribution<int>(0, 3)(zufall);
-        const TRucksackLoesung l = LoeseRucksack(a);
-        EXPECT_NEAR(l.wert, durchprobiert(a), 1e-9) << "case " << fall;
-        // The pattern is one the value belongs to and that keeps every limit.
-        double wert = 0;
-        int64_t laenge = 0;
-        int sorten = 0;
-        for (size_t k = 0; k < a.groesse.size(); ++k) {
-            EXPECT_GE(l.anzahl[k], 0);
-            EXPECT_LE(l.anzahl[k], a.hoechstens[k]);
-            wert += l.anzahl[k] * a.wert[k];
-            laenge += l.anzahl[k] * a.groesse[k];
-            sorten += l.anzahl[k] > 0;
-        }
-        EXPECT_NEAR(wert, l.wert, 1e-9) << "case " << fall;
-        EXPECT_LE(laenge, a.kapazitaet);
-        if (a.maxSorten > 0) {
-            EXPECT_LE(sorten, a.maxSorten);
-        }
+        for (const auto loese : {LoeseRucksackTabelle, LoeseRucksackVerzweigt})
+            pruefe(a, loese(a), durchprobiert(a), fall);
     }
 }
 

@@ -84,6 +84,34 @@ TEST(Ergebnisanzeige, SumsAndInformationBoxOfASmallPlan) {
     }
 }
 
+// Two bars of 6000 mm (usable 5987.5 mm each) cut into 3 x 1500 + 800 mm: the bound in bars
+// with one stock length, in usable metres with several, and "optimal" when it is met.
+TEST(Ergebnisanzeige, InformationBoxShowsTheBoundAndTheGap) {
+    struct Fall {
+        bool zweiLagerlaengen;
+        long double untergrenze; // 1/100 mm; -1: none
+        const char *untergrenzeText, *abstandText;
+    };
+    const Fall faelle[] = {
+        {true, -1, "", ""},
+        {true, 1197500, "11,98 m", "optimal"},
+        {true, 1097500, "10,98 m", "1,00 m"},
+        {false, 1197500, "2 Stäbe", "optimal"},
+        {false, 598750, "1 Stäbe", "1 Stäbe"},
+    };
+    for (const Fall& f : faelle) {
+        Ergebnisrahmen r(f.zweiLagerlaengen
+                             ? Zwei()
+                             : Auftrag({{6000, 5}}, {{1500, 6, "A1"}, {800, 2, "A2"}}));
+        r.a->untergrenze = f.untergrenze;
+        r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
+        EXPECT_EQ(r.anzeige.L_Untergrenze, QString::fromUtf8(f.untergrenzeText))
+            << static_cast<double>(f.untergrenze);
+        EXPECT_EQ(r.anzeige.L_Abstand, QString::fromUtf8(f.abstandText))
+            << static_cast<double>(f.untergrenze);
+    }
+}
+
 TEST(Ergebnisanzeige, CheckRestBtn) {
     struct Fall {
         QStringList verplant, rest; // per finished length
