@@ -7,6 +7,7 @@
 #include "lpstage/Zuschnittmodell.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -34,6 +35,13 @@ long double Untergrenze(const TZuschnittmodell& modell, const TSpaltengenerierun
     const double ziel = std::max(0.0, cg.Zielwert() - Zieltoleranz) * laengste;
     return static_cast<long double>(
         KleinsteStabsumme(std::move(staebe), static_cast<int64_t>(std::ceil(ziel))));
+}
+
+// Whether the stage has used half of the run's time limit: the classic search keeps the other
+// half, so that a stage too slow for the job never leaves the run without a plan.
+bool HalbeZeitUm(const TAuftrag& job) {
+    return job.ber_maxopttime > 0 && TAuftrag::Uhr::now() - job.StartedAt >
+                                         std::chrono::duration<double>(job.ber_maxopttime / 2.0);
 }
 
 // How a dive chooses. restschwelle: while the LP still costs this many bars or more, the
@@ -217,7 +225,7 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     constexpr double Nie = std::numeric_limits<double>::infinity();
     for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
                                     TTauchregel{1, true}}) {
-        TSpaltengenerierung cg(*modell, [&job] { return IstLaufZuEnde(job); });
+        TSpaltengenerierung cg(*modell, [&job] { return IstLaufZuEnde(job) || HalbeZeitUm(job); });
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
             break;
         if (!ergebnis.untergrenze)

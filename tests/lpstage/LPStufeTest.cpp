@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <utility>
@@ -205,6 +206,21 @@ TEST(LPStufe, StopFlagEndsTheStageWithoutPlanOrBound) {
     const TStufenergebnis e = a.stufe();
     EXPECT_EQ(e.plan, nullptr);
     EXPECT_FALSE(e.untergrenze);
+}
+
+// Half of a run's time limit used up: the stage leaves the rest to the classic search.
+TEST(LPStufe, StageStopsAtHalfTheTimeLimit) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    a.job.ber_maxopttime = 2;
+    TBearbeitung basis(&a.job);
+    basis.FillSummen();
+    for (const auto& [vorher, mitPlan] : {std::pair{0.0, true}, std::pair{1.2, false}}) {
+        a.job.StartedAt = TAuftrag::Uhr::now() - std::chrono::duration_cast<TAuftrag::Uhr::duration>(
+                                                     std::chrono::duration<double>(vorher));
+        const TStufenergebnis e = TLPStufe().Berechne(a.job, basis);
+        EXPECT_EQ(e.plan != nullptr, mitPlan) << vorher;
+        EXPECT_EQ(e.untergrenze.has_value(), mitPlan) << vorher;
+    }
 }
 
 TEST(LPStufe, StopAtTheRunsStartLeavesNoPlan) {
