@@ -52,10 +52,10 @@ bool IstFeldzeichen(QChar zeichen, QMetaType typ, const TZahlenformat& format) {
     const bool ganzzahlig = IstGanzzahltyp(typ);
     if (!ganzzahlig && typ.id() != QMetaType::Double)
         return true;
-    if (zeichen.isDigit() || zeichen == u'+' || zeichen == u'-')
+    if (zeichen.isDigit() || zeichen == u'+' || zeichen == u'-' || zeichen == u'.' ||
+        zeichen == u',' || QString(zeichen) == format.Locale().decimalPoint())
         return true;
-    return !ganzzahlig && (zeichen == u'e' || zeichen == u'E' ||
-                           QString(zeichen) == format.Locale().decimalPoint());
+    return !ganzzahlig && (zeichen == u'e' || zeichen == u'E');
 }
 
 int GanzzahlAusFeldtext(const QString& text, const TZahlenformat& format) {

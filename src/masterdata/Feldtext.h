@@ -18,9 +18,11 @@ QString FeldtextAusWert(const QVariant& wert, const TZahlenformat& format = TZah
 QVariant WertAusFeldtext(const QString& text, QMetaType typ,
                          const TZahlenformat& format = TZahlenformat());
 
-// Whether a field of the type takes the character while it is typed: digits and signs for
-// whole numbers, also the decimal separator and the exponent for floating values, any
-// character for text. A typed text may still be no number; posting refuses it.
+// Whether a field of the type takes the character while it is typed: digits, signs and the
+// decimal marks "." and "," for numbers, also the exponent for floating values, any character
+// for text. A typed text may still be no number; posting refuses it with the conversion
+// message, so a number written the other way ("2.5" where the user writes "2,5") is refused,
+// never read as another number.
 bool IstFeldzeichen(QChar zeichen, QMetaType typ, const TZahlenformat& format = TZahlenformat());
 
 // A whole number, or the conversion message (EMeldung).

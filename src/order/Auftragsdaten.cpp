@@ -21,6 +21,10 @@ QStringList LagerKopfzeile() {
     return StueckUndLaengeKopf() << QString::fromUtf8(_("Prio"));
 }
 
+QString FixlRastername(int gruppe) {
+    return gruppe == 1 ? QStringLiteral("G_Fixl") : QStringLiteral("g_fixl%1").arg(gruppe);
+}
+
 TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
     : Zahlen(std::move(zahlen)), Programmordner(std::move(programmordner)) {
     static const char* const beschriftung[4] = {N_("Abm 1"), N_("Abm 2"), N_("Abm 3"), N_("Abm 4")};

@@ -29,6 +29,9 @@ bool PrioAusText(const QString& text);
 // Column headers of the stock grid, in column order.
 QStringList LagerKopfzeile();
 
+// Name of the finished-length grid of group 1, 2 or 3 on the form.
+QString FixlRastername(int gruppe);
+
 // A finished-length row as the finished-length dialog edits it.
 struct TFixlDialogwerte {
     int32_t Anzahl = 0;

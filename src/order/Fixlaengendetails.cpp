@@ -4,6 +4,7 @@
 #include "base/Texte.h"
 #include "base/Token.h"
 #include "geometry/Schnittschema.h"
+#include "order/Eingabefehler.h"
 
 #include <string>
 #include <utility>
@@ -88,21 +89,27 @@ void TFixlaengendetails::PCChange(int seite) {
 }
 
 void TFixlaengendetails::Pruefe() const {
-    const auto fehler = [](const char* meldung) { throw EMeldung(meldung); };
+    const auto fehler = [](const char* meldung, const QString& edit) {
+        throw EEingabefehler(EMeldung(meldung), {edit});
+    };
     const auto keineZahl = [this](const QString& text) { return !Zahlen.Zahl(text); };
-    if (!Zahlen.Ganzzahl(E_Anzahl))
-        fehler(N_("Die Anzahl fehlt oder ist ungültig"));
+    if (Zahlen.Ganzzahl(E_Anzahl).value_or(-1) < 0)
+        fehler(N_("Die Anzahl fehlt oder ist ungültig"), QStringLiteral("E_Anzahl"));
     if (PC == SeiteLaengeWinkel) {
-        for (const QString* feld : {&e_winkel2, &e_laenge, &E_Winkel1})
-            if (keineZahl(*feld))
-                fehler(N_("Die Länge oder Winkel sind unvollständig oder fehlerhaft"));
+        const std::pair<const QString*, const char*> felder[] = {
+            {&e_winkel2, "e_winkel2"}, {&e_laenge, "e_laenge"}, {&E_Winkel1, "E_Winkel1"}};
+        for (const auto& [text, edit] : felder)
+            if (keineZahl(*text))
+                fehler(N_("Die Länge oder Winkel sind unvollständig oder fehlerhaft"),
+                       QLatin1String(edit));
         return;
     }
     if (E_SchemaNr.isEmpty() || !Schema(E_SchemaNr))
-        fehler(N_("Das Schema fehlt oder ist ungültig"));
+        fehler(N_("Das Schema fehlt oder ist ungültig"), QStringLiteral("E_SchemaNr"));
     for (int i = 1; i <= 5; ++i)
         if (schabmSichtbar[i] && keineZahl(e_schabm[i]))
-            fehler(N_("Die Abmessungen sind unvollständig oder fehlerhaft"));
+            fehler(N_("Die Abmessungen sind unvollständig oder fehlerhaft"),
+                   QStringLiteral("e_schabm%1").arg(i));
 }
 
 TFixlDialogwerte TFixlaengendetails::Ergebnis(const TFixlDialogwerte& vorher) const {

@@ -32,7 +32,8 @@ public:
     // The active page changed; the angle page drops a typed schema code.
     void PCChange(int seite);
 
-    // The checks of "Speichern" in their order; the first failing one throws EMeldung.
+    // The checks of "Speichern" in their order; the first failing one throws EEingabefehler
+    // naming its edit. A count takes whole numbers of 0 or more.
     void Pruefe() const;
     // The row as the dialog writes it back (after Pruefe).
     TFixlDialogwerte Ergebnis(const TFixlDialogwerte& vorher) const;

@@ -5,10 +5,12 @@
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
+#include "order/Eingabefehler.h"
 #include "order/LeseFixlaengen.h"
 #include "order/Profilliste.h"
 
 #include <string>
+#include <utility>
 
 namespace kavozr {
 
@@ -22,18 +24,23 @@ constexpr int MaxFixlZeilenMitKopf = MaxIt + 1;
     throw EMeldung(meldung);
 }
 
+// A refusal of the entry at stelle.
+[[noreturn]] void melde(const char* meldung, TEingabestelle stelle) {
+    throw EEingabefehler(EMeldung(meldung), std::move(stelle));
+}
+
 [[noreturn]] void meldeGrenze(const char* format) {
     throw EMeldung(format, {std::to_string(MaxIt)});
 }
 
-// A setting typed in mm: a number with at most two decimals.
-long double einstellung(const TZahlenformat& zahlen, const QString& text, const char* ungueltig,
-                        const char* zuGenau) {
+// A setting typed in mm into the edit of that name: a number with at most two decimals.
+long double einstellung(const TZahlenformat& zahlen, const QString& text, const char* edit,
+                        const char* ungueltig, const char* zuGenau) {
     const auto wert = zahlen.Zahl(text);
     if (!wert)
-        melde(ungueltig);
+        melde(ungueltig, {QLatin1String(edit)});
     if (!HatHoechstensZweiNachkommastellen(*wert))
-        melde(zuGenau);
+        melde(zuGenau, {QLatin1String(edit)});
     return *wert;
 }
 
@@ -41,12 +48,12 @@ void pruefeZeilenzahlen(const TAuftragsdaten& daten) {
     if (daten.g_hsl.RowCount() > MaxLagerzeilen)
         meldeGrenze(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
     if (daten.g_hsl.RowCount() == 0)
-        melde(N_("Sie haben keine Lagerlängen angegeben!"));
+        melde(N_("Sie haben keine Lagerlängen angegeben!"), {QStringLiteral("g_hsl")});
     const TTextTabelle& eins = daten.G_Fixl();
     if (eins.DatenZeilen() == 0 ||
         (eins.DatenZeilen() == 1 &&
          (eins.Cell(FixlSpalteAnzahl, 1).isEmpty() || eins.Cell(FixlSpalteLaenge, 1).isEmpty())))
-        melde(N_("Sie haben keine Fixlängen angegeben!"));
+        melde(N_("Sie haben keine Fixlängen angegeben!"), {FixlRastername(1), 0, 0});
     int zeilen = 0;
     for (const TFixlGruppe& gruppe : daten.Fixl)
         zeilen += gruppe.Grid.RowCount();
@@ -58,7 +65,7 @@ void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
     a.abm.fill(0);
     if (daten.cb_profil < 0) {
         if (a.ber_usegehrung)
-            melde(N_("Die Angabe zum Profil fehlt!"));
+            melde(N_("Die Angabe zum Profil fehlt!"), {QStringLiteral("cb_profil")});
         a.profil_nr = Profilart::Rundstahl;
         return;
     }
@@ -68,7 +75,8 @@ void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
             a.abm[i + 1] = daten.Zahlen.ZahlOder(daten.Abm[i].nnAbm, 0);
     for (int i = 1; i <= PflichtAbmessungen(a.profil_nr); ++i)
         if (a.abm[i] == 0)
-            melde(N_("Es sind nicht alle Abmessungen zum Profil angegeben."));
+            melde(N_("Es sind nicht alle Abmessungen zum Profil angegeben."),
+                  {QStringLiteral("nnAbm%1").arg(i)});
 }
 
 void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
@@ -79,7 +87,8 @@ void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
         const auto laenge = daten.Zahlen.Zahl(lager.Cell(NxC_Laenge, r));
         if (!anzahl || !laenge)
             melde(
-                N_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."));
+                N_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."),
+                {QStringLiteral("g_hsl"), r, anzahl ? NxC_Laenge : NxC_Anzahl});
         TLagerLaenge& l = a.source_hsl[static_cast<std::size_t>(r)];
         l.anzahl = *anzahl;
         l.laenge = *laenge;
@@ -96,8 +105,14 @@ void schreibeFixlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
     int gruppen = 1;
     if (daten.Gruppe(2).Sichtbar)
         gruppen = daten.Gruppe(3).Sichtbar ? 3 : 2;
-    for (int g = 1; g <= gruppen; ++g)
-        LeseFixlaengen(a.source_fixl[g], daten.Gruppe(g).Grid, a, daten.Zahlen);
+    for (int g = 1; g <= gruppen; ++g) {
+        try {
+            LeseFixlaengen(a.source_fixl[g], daten.Gruppe(g).Grid, a, daten.Zahlen);
+        } catch (EEingabefehler& fehler) {
+            fehler.Stelle.Control = FixlRastername(g);
+            throw;
+        }
+    }
     a.cntfixorigins = gruppen;
 }
 
@@ -114,15 +129,16 @@ void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine, 
         melde(N_("Sie müssen zunächst eine Maschine anlegen!"));
     const TZahlenformat& zahlen = daten.Zahlen;
     const long double asl =
-        einstellung(zahlen, daten.E_ASL, N_("Die Anschnittlänge ist ungültig!"),
+        einstellung(zahlen, daten.E_ASL, "E_ASL", N_("Die Anschnittlänge ist ungültig!"),
                     N_("Die Anschnittlänge darf nur zwei Nachkommastellen umfassen!"));
     const long double rsl = maschine.RESTSPANNL.value_or(0);
     const long double skb = maschine.SCHNITTKBREITE.value_or(0);
     const long double toleranz =
-        einstellung(zahlen, daten.EToleranz, N_("Die +Toleranz ist ungültig!"),
+        einstellung(zahlen, daten.EToleranz, "EToleranz", N_("Die +Toleranz ist ungültig!"),
                     N_("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
     const long double zumLager = einstellung(
-        zahlen, daten.E_WastToStock, N_("Die Angabe \"Reste zurück ins Lager ab\" ist ungültig!"),
+        zahlen, daten.E_WastToStock, "E_WastToStock",
+        N_("Die Angabe \"Reste zurück ins Lager ab\" ist ungültig!"),
         N_("Die Angabe \"Reste zurück ins Lager ab\" darf nur zwei Nachkommastellen umfassen!"));
     pruefeZeilenzahlen(daten);
 

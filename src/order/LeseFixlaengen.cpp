@@ -5,6 +5,7 @@
 #include "base/Token.h"
 #include "geometry/Schemaberechnung.h"
 #include "geometry/Schnittschema.h"
+#include "order/Eingabefehler.h"
 #include "order/Fixlaengentabelle.h"
 
 #include <cmath>
@@ -89,6 +90,35 @@ void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job) {
     e.winkel1 = -e.kdata.b[1] + 0.0L;
 }
 
+// Row r into the group: a new entry with its geometry, or more of an equal one.
+void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r, const TAuftrag& job,
+                  const TZahlenformat& zahlen) {
+    const Tfixlaenge w = leseZeile(grid, r, job, zahlen);
+    const int gleich = FindeFixlaenge(gruppe, w);
+    if (gleich >= 0) {
+        gruppe[gleich].anzahl += w.anzahl;
+        return;
+    }
+    gruppe.push_back(w);
+    Tfixlaenge& e = gruppe.back();
+    berechneGeometrie(e, job);
+    if (e.winkel1 != 0 || e.winkel2 != 0)
+        e.bez2 = (zahlen.Kurz(e.winkel2) + QStringLiteral("°  ") + zahlen.Kurz(e.winkel1) +
+                  QStringLiteral("°"))
+                     .toStdString();
+}
+
+// The cell at fault in row r: a count or length that is no number, else what describes the
+// ends (the details with miter).
+TEingabestelle stelle(const TTextTabelle& grid, int r, const TZahlenformat& zahlen) {
+    int spalte = grid.ColCount() > FixlSpaltenOhneGehrung ? FixlSpalteDetails : FixlSpalteAnzahl;
+    if (!zahlen.Ganzzahl(grid.Cell(FixlSpalteAnzahl, r)))
+        spalte = FixlSpalteAnzahl;
+    else if (!zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)))
+        spalte = FixlSpalteLaenge;
+    return {QString(), r - grid.FixedRows(), spalte};
+}
+
 } // namespace
 
 int FindeFixlaenge(const AFixLaengen& gruppe, const Tfixlaenge& w) {
@@ -105,27 +135,17 @@ int FindeFixlaenge(const AFixLaengen& gruppe, const Tfixlaenge& w) {
 void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftrag& job,
                     const TZahlenformat& zahlen) {
     gruppe.clear();
-    try {
-        for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-            const Tfixlaenge w = leseZeile(grid, r, job, zahlen);
-            const int gleich = FindeFixlaenge(gruppe, w);
-            if (gleich >= 0) {
-                gruppe[gleich].anzahl += w.anzahl;
-                continue;
-            }
-            gruppe.push_back(w);
-            Tfixlaenge& e = gruppe.back();
-            berechneGeometrie(e, job);
-            if (e.winkel1 != 0 || e.winkel2 != 0)
-                e.bez2 = (zahlen.Kurz(e.winkel2) + QStringLiteral("°  ") + zahlen.Kurz(e.winkel1) +
-                          QStringLiteral("°"))
-                             .toStdString();
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        try {
+            leseInGruppe(gruppe, grid, r, job, zahlen);
+        } catch (const EMeldung& meldung) {
+            throw EEingabefehler(meldung, stelle(grid, r, zahlen));
+        } catch (const std::exception&) {
+            throw EEingabefehler(
+                EMeldung(N_(
+                    "Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe.")),
+                stelle(grid, r, zahlen));
         }
-    } catch (const EMeldung&) {
-        throw;
-    } catch (const std::exception&) {
-        throw EMeldung(
-            N_("Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."));
     }
 }
 

@@ -84,6 +84,35 @@ TEST_F(DialogFixlaenge, OpensOnThePageOfTheRow) {
     EXPECT_FALSE(schema.img_schema->pixmap().isNull());
 }
 
+// "Speichern" refuses a count below 0 or letters where a number belongs; the dialog stays
+// open with the focus on the edit at fault.
+TEST_F(DialogFixlaenge, RefusedEntryKeepsTheDialogOpenAtItsEdit) {
+    struct Fall {
+        const char* anzahl;
+        const char* laenge;
+        QString meldung;
+        QLineEdit* TAuftrag_fixlaenge_detForm::*edit;
+    };
+    const Fall faelle[] = {
+        {"-3", "1200", "Die Anzahl fehlt oder ist ungültig", &TAuftrag_fixlaenge_detForm::E_Anzahl},
+        {"abc", "1200", "Die Anzahl fehlt oder ist ungültig",
+         &TAuftrag_fixlaenge_detForm::E_Anzahl},
+        {"3", "12o0", "Die Länge oder Winkel sind unvollständig oder fehlerhaft",
+         &TAuftrag_fixlaenge_detForm::e_laenge},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.anzahl + std::string(" ") + fall.laenge);
+        meldungen.clear();
+        TAuftrag_fixlaenge_detForm& dialog = Oeffne({4, 1200, "WSW 30 15", ""});
+        dialog.E_Anzahl->setText(fall.anzahl);
+        dialog.e_laenge->setText(fall.laenge);
+        dialog.BtSpeichern->click();
+        EXPECT_EQ(meldungen, QStringList{fall.meldung});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), dialog.*fall.edit);
+    }
+}
+
 // Typed input is upper case; the code shows its labels and drawing, an unknown code none;
 // the part number takes at most 20 characters.
 TEST_F(DialogFixlaenge, TypedCodeShowsItsSchema) {

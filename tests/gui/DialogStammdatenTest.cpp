@@ -67,7 +67,7 @@ TEST_F(DialogStammdaten, NewMachineNeedsAName) {
     EXPECT_TRUE(ImDialog<TMaschine_DetForm>(
         [this] { Maschinen()->Btn_MNeu->click(); },
         [this](TMaschine_DetForm& d) {
-            Tippe(d.E_SKB, "2.5");
+            Tippe(d.E_SKB, "2" + QLocale::system().decimalPoint() + "5");
             d.DBCheckBox1->click();
             d.OKBtn->click();
             EXPECT_TRUE(d.isVisible());
@@ -86,7 +86,7 @@ TEST_F(DialogStammdaten, NewMachineNeedsAName) {
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kappsaege");
 }
 
-// The edits take only what their fields hold: no letter in a number, no decimal in a whole
+// The edits take only what their fields hold: no letter in a number, no exponent in a whole
 // number, at most 50 characters of a name. So an empty name is what posting refuses first.
 TEST_F(DialogStammdaten, EditsTakeOnlyWhatTheirFieldsHold) {
     const QString komma = QLocale::system().decimalPoint();
@@ -94,7 +94,7 @@ TEST_F(DialogStammdaten, EditsTakeOnlyWhatTheirFieldsHold) {
                                             [&](TMaschine_DetForm& d) {
                                                 Tippe(d.E_SKB, "2x" + komma + "5");
                                                 EXPECT_EQ(d.E_SKB->text(), "2" + komma + "5");
-                                                Tippe(d.Edit1, "-4" + komma + "5e");
+                                                Tippe(d.Edit1, "-45e");
                                                 EXPECT_EQ(d.Edit1->text(), "-45");
                                                 Tippe(d.E_RSL, "abc");
                                                 d.OKBtn->click();
@@ -106,6 +106,51 @@ TEST_F(DialogStammdaten, EditsTakeOnlyWhatTheirFieldsHold) {
                                                 EXPECT_EQ(d.E_MBez->text(), QString(50, u'M'));
                                                 d.CancelBtn->click();
                                             }));
+}
+
+// A number written the other way ("2.5" where the user writes "2,5") or a decimal in a whole
+// number stays as typed and is refused with the conversion message; the dialog stays open
+// with the focus on that edit, and the corrected number is stored.
+TEST_F(DialogStammdaten, NumberInTheWrongFormIsRefusedNotChanged) {
+    const QString komma = QLocale::system().decimalPoint();
+    const QString anders = komma == "," ? "." : ",";
+    struct Fall {
+        TDBEdit* TMaschine_DetForm::*edit;
+        QString text;
+        QString meldung;
+        QString richtig; // typed after the refusal
+    };
+    const Fall faelle[] = {
+        {&TMaschine_DetForm::E_SKB, "2" + anders + "5",
+         "'2" + anders + "5' ist kein gültiger Gleitkommawert", "2" + komma + "5"},
+        {&TMaschine_DetForm::E_RSL, "4" + anders + "25",
+         "'4" + anders + "25' ist kein gültiger Gleitkommawert", "4" + komma + "25"},
+        {&TMaschine_DetForm::Edit1, "-4" + komma + "5",
+         "'-4" + komma + "5' ist kein gültiger Integerwert", "-4"},
+    };
+    const auto bediene = [&](TMaschine_DetForm& d) {
+        Tippe(d.E_MBez, "Kappsaege");
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.text.toStdString());
+            QLineEdit* edit = d.*fall.edit;
+            meldungen.clear();
+            Tippe(edit, fall.text);
+            EXPECT_EQ(edit->text(), fall.text);
+            d.OKBtn->click();
+            EXPECT_EQ(meldungen, QStringList{fall.meldung});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.focusWidget(), edit);
+            Tippe(edit, fall.richtig);
+        }
+        meldungen.clear();
+        d.OKBtn->click();
+        EXPECT_EQ(meldungen, QStringList());
+        EXPECT_FALSE(d.isVisible());
+    };
+    EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MNeu->click(); }, bediene));
+    EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), 2.5);
+    EXPECT_EQ(q().Feld("RESTSPANNL").toDouble(), 4.25);
+    EXPECT_EQ(q().Feld("GEHVONWINKEL").toInt(), -4);
 }
 
 // Closing after typing asks "Änderungen speichern?" with Yes, No and Cancel: Cancel keeps the
@@ -125,7 +170,7 @@ TEST_F(DialogStammdaten, ClosingWithChangesAsksToSave) {
             EXPECT_FALSE(d.CloseBtn->isHidden());
             EXPECT_TRUE(d.OKBtn->isHidden());
             EXPECT_FALSE(d.CancelBtn->isEnabled());
-            Tippe(d.E_SKB, "4.25");
+            Tippe(d.E_SKB, "4" + QLocale::system().decimalPoint() + "25");
             EXPECT_FALSE(d.OKBtn->isHidden());
             EXPECT_TRUE(d.CancelBtn->isEnabled());
             antworten = {fall.antwort};

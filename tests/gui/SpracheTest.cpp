@@ -2,6 +2,8 @@
 
 #include "app/gui/Maschinenpanel.h"
 #include "base/Texte.h"
+#include "order/ui/Eingaberaster.h"
+#include "order/ui/Lageransicht.h"
 
 #include <QTableView>
 
@@ -63,6 +65,29 @@ TEST_F(Sprache, WindowFollowsTheLanguageOfTheEnvironment) {
         f.reset();
         Starte();
         EXPECT_EQ(SichtbareTexte(), fall.texte);
+    }
+}
+
+// A count the stock grid refuses is explained in the user's language.
+TEST_F(Sprache, RefusedCellSpeaksTheLanguage) {
+    const struct {
+        const char* language;
+        QString meldung;
+    } faelle[] = {
+        {"en", "The quantity in row 1 must be a whole number of 0 or more."},
+        {"de", "Die Stückzahl in Zeile 1 muss eine ganze Zahl ab 0 sein."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.language);
+        Waehle(fall.language);
+        f.reset();
+        Starte();
+        Aktiviere();
+        meldungen.clear();
+        Auftragspanel()->Lager->g_hsl->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "-3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(meldungen, QStringList{fall.meldung});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "TestHilfen.h"
 #include "base/Fehler.h"
+#include "order/Eingabefehler.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,16 @@ TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
         const char* name;
         std::function<void(TFixlaengendetails&)> aendere;
         const char* meldung; // nullptr: passes
+        const char* edit;    // where the focus goes
+    };
+    // The angle page with its three edits as given.
+    const auto winkelseite = [](const char* winkel2, const char* laenge, const char* winkel1) {
+        return [=](TFixlaengendetails& d) {
+            d.PCChange(SeiteLaengeWinkel);
+            d.e_winkel2 = winkel2;
+            d.e_laenge = laenge;
+            d.E_Winkel1 = winkel1;
+        };
     };
     const Fall faelle[] = {
         {"empty count first",
@@ -90,36 +101,29 @@ TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
              d.E_Anzahl.clear();
              d.e_schabm[2].clear();
          },
-         "Die Anzahl fehlt oder ist ungültig"},
+         "Die Anzahl fehlt oder ist ungültig", "E_Anzahl"},
         {"count not whole", [](auto& d) { d.E_Anzahl = "1,5"; },
-         "Die Anzahl fehlt oder ist ungültig"},
+         "Die Anzahl fehlt oder ist ungültig", "E_Anzahl"},
+        {"count negative", [](auto& d) { d.E_Anzahl = "-3"; }, "Die Anzahl fehlt oder ist ungültig",
+         "E_Anzahl"},
+        {"count 0", [](auto& d) { d.E_Anzahl = "0"; }, nullptr, nullptr},
         {"dimension 2 empty", [](auto& d) { d.e_schabm[2].clear(); },
-         "Die Abmessungen sind unvollständig oder fehlerhaft"},
-        {"hidden dimension ignored", [](auto& d) { d.e_schabm[4] = "x"; }, nullptr},
+         "Die Abmessungen sind unvollständig oder fehlerhaft", "e_schabm2"},
+        {"hidden dimension ignored", [](auto& d) { d.e_schabm[4] = "x"; }, nullptr, nullptr},
         {"unknown code", [](auto& d) { d.SetzeSchemaNr("86"); },
-         "Das Schema fehlt oder ist ungültig"},
-        {"no code", [](auto& d) { d.SetzeSchemaNr(""); }, "Das Schema fehlt oder ist ungültig"},
-        {"angle page length",
-         [](auto& d) {
-             d.PCChange(SeiteLaengeWinkel);
-             d.e_laenge = "12.5";
-         },
-         "Die Länge oder Winkel sind unvollständig oder fehlerhaft"},
-        {"angle page empty angle",
-         [](auto& d) {
-             d.PCChange(SeiteLaengeWinkel);
-             d.e_laenge = "1";
-             d.E_Winkel1.clear();
-         },
-         "Die Länge oder Winkel sind unvollständig oder fehlerhaft"},
-        {"angle page complete",
-         [](auto& d) {
-             d.PCChange(SeiteLaengeWinkel);
-             d.e_laenge = "12,5";
-             d.e_winkel2 = "-30";
-             d.E_Winkel1 = "0";
-         },
-         nullptr},
+         "Das Schema fehlt oder ist ungültig", "E_SchemaNr"},
+        {"no code", [](auto& d) { d.SetzeSchemaNr(""); }, "Das Schema fehlt oder ist ungültig",
+         "E_SchemaNr"},
+        // The schema row leaves both angles empty; angle 2 is checked first.
+        {"angle page length", winkelseite("", "12.5", ""),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "e_winkel2"},
+        {"angle page empty angle", winkelseite("", "1", ""),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "e_winkel2"},
+        {"angle page length only", winkelseite("30", "12.5", "0"),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "e_laenge"},
+        {"angle page angle 1", winkelseite("30", "12,5", ""),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "E_Winkel1"},
+        {"angle page complete", winkelseite("-30", "12,5", "0"), nullptr, nullptr},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -127,15 +131,19 @@ TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
         d.Lade({3, 900, "73 45 30", ""});
         fall.aendere(d);
         std::optional<std::string> gezeigt;
+        QString edit;
         try {
             d.Pruefe();
-        } catch (const EMeldung& e) {
+        } catch (const EEingabefehler& e) {
             gezeigt = e.what();
+            edit = e.Stelle.Control;
         }
-        if (fall.meldung)
+        if (fall.meldung) {
             EXPECT_EQ(gezeigt, std::string(fall.meldung));
-        else
+            EXPECT_EQ(edit, fall.edit);
+        } else {
             EXPECT_FALSE(gezeigt) << *gezeigt;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "TestHilfen.h"
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
+#include "order/Eingabefehler.h"
+#include "order/Fixlaengentabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +265,65 @@ TEST_F(Aufbau, RefusesWithOneMessageInTheOrderOfTheChecks) {
         SetUp();
         f.aendere(*this);
         EXPECT_EQ(pruefe(), f.meldung);
+    }
+}
+
+// A refused entry names where it sits: the field, or the grid and its cell (data row from 0,
+// after the grids were tidied and sorted).
+TEST_F(Aufbau, NamesTheEntryAtFault) {
+    struct Stelle {
+        const char* was;
+        std::function<void(Aufbau&)> aendere;
+        const char* control;
+        int zeile, spalte;
+    };
+    const Stelle faelle[] = {
+        {"trim", [](Aufbau& t) { t.d.E_ASL = "2,5x"; }, "E_ASL", -1, -1},
+        {"tolerance decimals", [](Aufbau& t) { t.d.EToleranz = "0,125"; }, "EToleranz", -1, -1},
+        {"threshold", [](Aufbau& t) { t.d.E_WastToStock = ""; }, "E_WastToStock", -1, -1},
+        {"no stock", [](Aufbau& t) { t.d.g_hsl.SetRowCount(0); }, "g_hsl", -1, -1},
+        {"no finished lengths", [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {}); }, "G_Fixl", 0, 0},
+        {"no profile", [](Aufbau& t) { t.d.cb_profil = -1; }, "cb_profil", -1, -1},
+        {"dimension 3", [](Aufbau& t) { t.d.Abm[2].nnAbm = ""; }, "nnAbm3", -1, -1},
+        {"stock count",
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"zwei", "6000", "False"}});
+         },
+         "g_hsl", 1, NxC_Anzahl},
+        {"stock length",
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"2", "6.000", "False"}});
+         },
+         "g_hsl", 1, NxC_Laenge},
+        {"finished length, sorted below the longer row",
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"2", "x", "", "B"}, {"4", "800", "", "A"}});
+         },
+         "G_Fixl", 1, FixlSpalteLaenge},
+        {"angle beyond the machine",
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"1", "800", "WSW 61 0", ""}});
+         },
+         "G_Fixl", 0, FixlSpalteDetails},
+        {"count in group 2",
+         [](Aufbau& t) {
+             t.d.btnNeueFLClick();
+             Fuelle(t.d.g_fixl2(), {{"x", "500", "", ""}});
+         },
+         "g_fixl2", 0, FixlSpalteAnzahl},
+    };
+    for (const Stelle& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        f.aendere(*this);
+        try {
+            Initberechnung(d, maschine, 30, 100, a);
+            ADD_FAILURE() << "accepted";
+        } catch (const EEingabefehler& e) {
+            EXPECT_EQ(e.Stelle.Control, f.control);
+            EXPECT_EQ(e.Stelle.Zeile, f.zeile);
+            EXPECT_EQ(e.Stelle.Spalte, f.spalte);
+        }
     }
 }
 

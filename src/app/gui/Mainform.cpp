@@ -198,12 +198,18 @@ void TMainform::ZeigeDienstansicht() {
 }
 
 void TMainform::Initberechnung() {
-    // The grids are tidied even when a check refuses the order.
-    struct TZeigeDaten {
-        TAuftragspanel* panel;
-        ~TZeigeDaten() { panel->ZeigeDaten(); }
-    } zeige{Auftrag};
-    Auftragsberechnung.Initberechnung(DM->AktuelleMaschine(), FMaxTime, FMaxIter);
+    try {
+        // The grids are tidied even when a check refuses the order.
+        struct TZeigeDaten {
+            TAuftragspanel* panel;
+            ~TZeigeDaten() { panel->ZeigeDaten(); }
+        } zeige{Auftrag};
+        Auftragsberechnung.Initberechnung(DM->AktuelleMaschine(), FMaxTime, FMaxIter);
+    } catch (const EEingabefehler& fehler) {
+        // The message is shown where the action ends; the user then corrects the entry.
+        Auftrag->ZeigeEingabestelle(fehler.Stelle);
+        throw;
+    }
     // The job hides the machine CSV unless the workshop has asked for it in the window.
     if (einstellung::MaschinenexportImFenster.Lies(TEinstellungsdatei(Ordner.ProgrammIni)) == 1)
         Auftragsberechnung.Auftrag()->masch_exportzul = true;

@@ -3,6 +3,7 @@
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
 #include "geometry/ui/Grossschrift.h"
+#include "order/Eingabefehler.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -206,7 +207,16 @@ void TAuftrag_fixlaenge_detForm::Uebernehme() {
 void TAuftrag_fixlaenge_detForm::BtSpeichernClick() {
     FuehreAktionAus(this, [this] {
         Uebernehme();
-        details.Pruefe();
+        try {
+            details.Pruefe();
+        } catch (const EEingabefehler& fehler) {
+            // The user corrects the edit at fault once the message is read.
+            if (auto* edit = findChild<QLineEdit*>(fehler.Stelle.Control)) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+            }
+            throw;
+        }
         accept();
     });
 }

@@ -1,6 +1,7 @@
 #include "masterdata/ui/DBEdit.h"
 
 #include "widgets/Meldung.h"
+#include "base/Fehler.h"
 #include "masterdata/Datenquelle.h"
 #include "masterdata/Feldtext.h"
 
@@ -56,8 +57,16 @@ TDBEdit::TDBEdit(TDatenquelle& quelle, QString feld, QWidget* parent)
     });
     setValidator(new TFeldzeichenpruefung(*this, FQuelle));
     FQuelle.RegistriereUpdate(this, [this] {
-        if (isModified())
+        if (!isModified())
+            return;
+        try {
             FQuelle.DataSet()->SetzeFeldText(DataField, text());
+        } catch (const EMeldung&) {
+            // The refused text stays for the user to correct.
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+            throw;
+        }
     });
     Zeige();
 }

@@ -3,6 +3,7 @@
 #include "widgets/Dateiauswahl.h"
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
+#include "base/Fehler.h"
 #include "order/Auftragsdatei.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Lageransicht.h"
@@ -145,12 +146,31 @@ void TAuftragspanel::ZeigeDaten() {
     btnNeueFL->setVisible(daten.btnNeueFLSichtbar());
 }
 
+std::array<TEingaberaster*, 4> TAuftragspanel::Raster() const {
+    return {Lager->g_hsl, Gruppen[0]->G_Fixl, Gruppen[1]->G_Fixl, Gruppen[2]->G_Fixl};
+}
+
 void TAuftragspanel::UebernimmEingaben() {
     // Taking the focus away closes an open cell editor, which hands its text over, and runs
     // the leave handling of the grid.
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && isAncestorOf(fokus))
         setFocus(Qt::OtherFocusReason);
+    for (TEingaberaster* raster : Raster())
+        if (raster->ZeigeAblehnung())
+            throw EAbort();
+}
+
+void TAuftragspanel::ZeigeEingabestelle(const TEingabestelle& stelle) {
+    auto* ziel = findChild<QWidget*>(stelle.Control);
+    if (!ziel)
+        return;
+    // Entering a grid moves its cursor; the cell follows.
+    ziel->setFocus(Qt::OtherFocusReason);
+    if (auto* raster = qobject_cast<TEingaberaster*>(ziel))
+        raster->GeheZu(stelle.Zeile, stelle.Spalte);
+    else if (auto* edit = qobject_cast<QLineEdit*>(ziel))
+        edit->selectAll();
 }
 
 void TAuftragspanel::SetzeFixlDialog(const TFixlgruppenansicht::TFixlDialog& dialog) {
@@ -187,10 +207,11 @@ void TAuftragspanel::Btn_ALoadClick() {
 }
 
 void TAuftragspanel::btnNeueFLClick() {
-    // The button takes no focus, so a cell may still be in its editor; its text counts.
-    Lager->g_hsl->UebernimmEditor();
-    for (TFixlgruppenansicht* gruppe : Gruppen)
-        gruppe->G_Fixl->UebernimmEditor();
+    // The button takes no focus, so a cell may still be in its editor; its text counts, and
+    // a text the cell refuses keeps the groups as they are.
+    for (TEingaberaster* raster : Raster())
+        if (!raster->UebernimmEditor())
+            return;
     daten.btnNeueFLClick();
     ZeigeDaten();
 }

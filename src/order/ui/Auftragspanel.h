@@ -4,6 +4,7 @@
 // grid and the finished-length groups, bound to the order model.
 
 #include "order/Auftragsdaten.h"
+#include "order/Eingabefehler.h"
 #include "order/ui/Fixlgruppenansicht.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace kavozr {
 
+class TEingaberaster;
 class TLageransicht;
 class TProfilblock;
 
@@ -27,8 +29,11 @@ public:
 
     // Shows what the order holds.
     void ZeigeDaten();
-    // A cell or field being edited hands its text to the order.
+    // A cell or field being edited hands its text to the order. A cell that refuses it shows
+    // why, keeps the focus and ends the action (EAbort).
     void UebernimmEingaben();
+    // The focus on the field or grid cell of a refused entry.
+    void ZeigeEingabestelle(const TEingabestelle& stelle);
     // The finished-length dialog for rows of the miter grids.
     void SetzeFixlDialog(const TFixlgruppenansicht::TFixlDialog& dialog);
 
@@ -52,6 +57,7 @@ public:
 
 private:
     QLineEdit* Feld(const char* name, QString TAuftragsdaten::*text);
+    std::array<TEingaberaster*, 4> Raster() const;
 
     TAuftragsdaten& daten;
     QString DataDir;

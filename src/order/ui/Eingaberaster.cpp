@@ -1,9 +1,12 @@
 #include "order/ui/Eingaberaster.h"
 
+#include "widgets/Meldung.h"
 #include "widgets/PassendeKopfzeile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace kavozr {
 
@@ -21,13 +24,28 @@ void TEingaberaster::GeheZu(int zeile, int spalte) {
     setCurrentIndex(model()->index(zeile, spalte));
 }
 
-void TEingaberaster::UebernimmEditor() {
-    if (state() != EditingState)
-        return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+bool TEingaberaster::UebernimmEditor() {
+    if (state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
     }
+    return !ZeigeAblehnung();
+}
+
+void TEingaberaster::Ablehnen(int zeile, int spalte, const QString& meldung) {
+    FAblehnung = TAblehnung{zeile, spalte, meldung};
+}
+
+bool TEingaberaster::ZeigeAblehnung() {
+    if (!FAblehnung)
+        return false;
+    const TAblehnung ablehnung = *std::exchange(FAblehnung, std::nullopt);
+    Meldung(this, ablehnung.Meldung);
+    setFocus(Qt::OtherFocusReason);
+    GeheZu(ablehnung.Zeile, ablehnung.Spalte);
+    return true;
 }
 
 bool TEingaberaster::Enthaelt(const QWidget* w) const {
@@ -45,6 +63,9 @@ void TEingaberaster::FokusGewechselt(QWidget*, QWidget* neu) {
         if (Betreten)
             Betreten();
     } else if (!drin && FDrin) {
+        // A refused cell takes the focus back: the grid is not left.
+        if (FAblehnung)
+            return;
         FDrin = false;
         if (Verlassen)
             Verlassen();
@@ -66,6 +87,17 @@ bool TEingaberaster::event(QEvent* e) {
 }
 
 void TEingaberaster::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (FAblehnung) {
+        // The cursor stays on the refused cell, also after Tab. The focus that went elsewhere
+        // is taken back once that change has run its course.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (Enthaelt(QApplication::focusWidget()))
+            ZeigeAblehnung();
+        else
+            QMetaObject::invokeMethod(
+                this, [this] { ZeigeAblehnung(); }, Qt::QueuedConnection);
+        return;
+    }
     const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
                      hint == QAbstractItemDelegate::EditPreviousItem;
     if (!tab || !TabTaste) {

@@ -30,14 +30,14 @@ QString Name(int nr, const char* eins, const char* zwei, const char* drei) {
 
 TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget* parent)
     : QWidget(parent), daten(daten), nr(nr),
-      FModell(new TTextmodell(daten.Gruppe(nr).Grid, {}, -1, this)) {
+      FModell(new TTextmodell(daten.Gruppe(nr).Grid, daten.Zahlen, {}, -1, this)) {
     l_fix = new QLabel(Uebersetzt("Fixlängen"), this);
     l_fix->setObjectName(Name(nr, "l_fixl1", "l_fix2", "l_fix3"));
     e_fixbez = new QLineEdit(this);
     e_fixbez->setObjectName(Name(nr, "e_fixbez", "e_fixbez2", "e_fixbez3"));
     e_fixbez->setFixedWidth(60);
     G_Fixl = new TEingaberaster(this);
-    G_Fixl->setObjectName(Name(nr, "G_Fixl", "g_fixl2", "g_fixl3"));
+    G_Fixl->setObjectName(FixlRastername(nr));
     G_Fixl->setModel(FModell);
     G_Fixl->verticalHeader()->hide();
     G_Fixl->verticalHeader()->setDefaultSectionSize(16);
@@ -71,6 +71,7 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
         this->daten.ACHanged = true;
     });
     connect(FModell, &TTextmodell::Bearbeitet, this, [this] { this->daten.ACHanged = true; });
+    connect(FModell, &TTextmodell::Abgelehnt, G_Fixl, &TEingaberaster::Ablehnen);
     connect(btn_flneu, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_flneuClick);
     connect(btn_fldel, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_fldelClick);
     connect(Btn_FLEinfuegen, &QToolButton::clicked, this,

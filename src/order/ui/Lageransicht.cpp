@@ -19,7 +19,7 @@ namespace kavozr {
 
 TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     : QWidget(parent), daten(daten),
-      FModell(new TTextmodell(daten.g_hsl, LagerKopfzeile(), NxC_Prio, this)) {
+      FModell(new TTextmodell(daten.g_hsl, daten.Zahlen, LagerKopfzeile(), NxC_Prio, this)) {
     auto* titel = new QLabel(Uebersetzt("Eingabe von Lagerlängen"), this);
     g_hsl = new TEingaberaster(this);
     g_hsl->setObjectName(QStringLiteral("g_hsl"));
@@ -50,6 +50,7 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     raster->addLayout(knoepfe, 1, 1);
 
     connect(FModell, &TTextmodell::Bearbeitet, this, [this] { this->daten.ACHanged = true; });
+    connect(FModell, &TTextmodell::Abgelehnt, g_hsl, &TEingaberaster::Ablehnen);
     connect(btn_hlneu, &QToolButton::clicked, this, &TLageransicht::btn_hlneuClick);
     connect(btn_hlentfernen, &QToolButton::clicked, this, &TLageransicht::btn_hlentfernenClick);
     connect(btn_hlexceleinfuegen, &QToolButton::clicked, this,

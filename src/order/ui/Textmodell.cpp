@@ -1,14 +1,16 @@
 #include "order/ui/Textmodell.h"
 
+#include "base/qt/Meldungstext.h"
 #include "order/Auftragsdaten.h"
+#include "order/Zellpruefung.h"
 
 #include <utility>
 
 namespace kavozr {
 
-TTextmodell::TTextmodell(TTextTabelle& tabelle, QStringList kopf, int kreuzspalte,
-                         QObject* parent)
-    : QAbstractTableModel(parent), tabelle(tabelle), kopf(std::move(kopf)),
+TTextmodell::TTextmodell(TTextTabelle& tabelle, const TZahlenformat& zahlen, QStringList kopf,
+                         int kreuzspalte, QObject* parent)
+    : QAbstractTableModel(parent), tabelle(tabelle), zahlen(zahlen), kopf(std::move(kopf)),
       kreuzspalte(kreuzspalte) {}
 
 int TTextmodell::rowCount(const QModelIndex& parent) const {
@@ -59,6 +61,10 @@ bool TTextmodell::setData(const QModelIndex& index, const QVariant& value, int r
         text = value.toString();
     else
         return false;
+    if (const auto ablehnung = PruefeZelle(zahlen, index.column(), index.row(), text)) {
+        emit Abgelehnt(index.row(), index.column(), Meldungstext(ablehnung));
+        return false;
+    }
     tabelle.SetCell(index.column(), Tabellenzeile(index.row()), text);
     emit dataChanged(index, index);
     emit Bearbeitet();

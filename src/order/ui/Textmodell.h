@@ -1,9 +1,11 @@
 #pragma once
 
 // A grid of cell texts of the order panel as an editable Qt table model. A grid with a
-// header row shows it as the horizontal header; a grid without one takes fixed headers.
+// header row shows it as the horizontal header; a grid without one takes fixed headers. A
+// typed text that its column cannot hold is refused and the cell keeps its text.
 
 #include "order/TextTabelle.h"
+#include "base/qt/Zahlenformat.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -14,10 +16,10 @@ class TTextmodell : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // kopf: headers of a grid without header row. kreuzspalte: a column of "True"/"False"
-    // texts shown as check boxes, -1 for none.
-    TTextmodell(TTextTabelle& tabelle, QStringList kopf = {}, int kreuzspalte = -1,
-                QObject* parent = nullptr);
+    // zahlen: the format typed numbers are checked in. kopf: headers of a grid without header
+    // row. kreuzspalte: a column of "True"/"False" texts shown as check boxes, -1 for none.
+    TTextmodell(TTextTabelle& tabelle, const TZahlenformat& zahlen, QStringList kopf = {},
+                int kreuzspalte = -1, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,9 +39,12 @@ public:
 signals:
     // A cell was edited in the view.
     void Bearbeitet();
+    // A typed text was refused; meldung says why, naming row and field.
+    void Abgelehnt(int zeile, int spalte, const QString& meldung);
 
 private:
     TTextTabelle& tabelle;
+    const TZahlenformat& zahlen;
     QStringList kopf;
     int kreuzspalte;
 };
