@@ -4,28 +4,19 @@
 #include "app/gui/Kopfleiste.h"
 #include "app/gui/Maschinenpanel.h"
 #include "app/gui/Servicefenster.h"
-#include "base/Fehler.h"
-#include "base/Texte.h"
 #include "base/qt/Einstellungsdatei.h"
 #include "order/ui/Auftragspanel.h"
 #include "results/Einstellungen.h"
 #include "results/ExcelExport.h"
 #include "results/ui/Berechnung_Frame.h"
 #include "widgets/Knopffarben.h"
-#include "widgets/Dateiauswahl.h"
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTime>
 #include <QUrl>
@@ -235,34 +226,7 @@ void TMainform::a_berechnungExecute() {
 }
 
 void TMainform::a_HilfeExecute() {
-    const QString datei = Hilfedatei(Ordner.Programm, Sprachcode());
-    if (datei.isEmpty()) {
-        Meldung(this, Uebersetzt("Die Hilfedatei ist nicht installiert!"));
-        return;
-    }
-    if (Oeffner(QUrl::fromLocalFile(datei)))
-        return;
-    // No viewer: the path to paste elsewhere, and a copy where the user can open it.
-    QGuiApplication::clipboard()->setText(datei);
-    const QString frage = Uebersetzt("Kein Programm öffnet das Handbuch. Sein Pfad steht in der "
-                                     "Zwischenablage:\n%1\nSoll es an einem anderen Ort "
-                                     "gespeichert werden?")
-                              .arg(datei);
-    if (Meldung(this, frage, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) !=
-        QMessageBox::Yes)
-        return;
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString ziel = SpeicherDatei(
-        this, {Uebersetzt("Handbuch speichern"), QDir(ordner).filePath(QFileInfo(datei).fileName()),
-               Uebersetzt("HTML-Dateien (*.html)"), QStringLiteral("html")});
-    if (ziel.isEmpty() || ziel == datei)
-        return;
-    QFile::remove(ziel);
-    if (!QFile::copy(datei, ziel))
-        Meldung(this, QString::fromUtf8(EFehlschlag(N_("Die Datei \"%s\" kann nicht geschrieben "
-                                                       "werden."),
-                                                    {ziel.toStdString()})
-                                            .what()));
+    ZeigeHandbuch(this, Hilfedatei(Ordner.Programm, Sprachcode()), Oeffner);
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {
