@@ -31,6 +31,19 @@ QString leerBeiNull(int32_t wert) {
     return wert == 0 ? QString() : QString::number(wert);
 }
 
+// The bound on usable length (1/100 mm) turned into whole stock length: every bar loses the
+// same deductions (trim, clamping remnant, kerf, tolerance), and a plan needs at least as many
+// bars as the longest usable length takes to hold the bound.
+long double UntergrenzeLagerlaenge(const TAuftrag& job) {
+    Hundertstel laengste = 0;
+    for (int i = 1; i <= job.anzprodl; ++i)
+        laengste = std::max(laengste, job.prodlaenge[i]);
+    if (laengste <= 0)
+        return job.untergrenze;
+    const long double staebe = std::ceil(job.untergrenze / laengste - 1e-9L);
+    return job.untergrenze + staebe * (job.prodOrglaenge[1] - job.prodlaenge[1]);
+}
+
 } // namespace
 
 QString FormatDuration(int t) {
@@ -293,16 +306,18 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
     if (job.untergrenze < 0 || !job.bdisplay || !job.bdisplay->tot_komplett)
         return;
     const TBearbeitung& plan = *job.bdisplay;
-    // With one stock length the bound is a number of bars; otherwise usable length, the unit
-    // in which plans are compared.
+    // With one stock length the bound is a number of bars. Otherwise it is shown, like the
+    // consumption beside it, in whole stock length: the bound on usable length plus the
+    // deductions of the fewest bars that can hold that much.
     if (job.anzprodl == 1 && job.prodlaenge[1] > 0) {
         const auto staebe =
             static_cast<int64_t>(std::ceil(job.untergrenze / job.prodlaenge[1] - 1e-9L));
         L_Untergrenze = QString::number(staebe) + QLatin1Char(' ') + tr_("Stäbe");
         L_Abstand = QString::number(plan.tot_hl - staebe) + QLatin1Char(' ') + tr_("Stäbe");
     } else {
-        L_Untergrenze = Laengentext(job, InMillimeter(job.untergrenze));
-        L_Abstand = Laengentext(job, InMillimeter(plan.tot_hlmm - job.untergrenze));
+        const long double grenze = UntergrenzeLagerlaenge(job);
+        L_Untergrenze = Laengentext(job, InMillimeter(grenze));
+        L_Abstand = Laengentext(job, std::max(0.0L, job.g_sumhl - InMillimeter(grenze)));
     }
     if (ErreichtUntergrenze(job, plan))
         L_Abstand = tr_("optimal");

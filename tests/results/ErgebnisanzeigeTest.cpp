@@ -94,8 +94,10 @@ TEST(Ergebnisanzeige, InformationBoxShowsTheBoundAndTheGap) {
     };
     const Fall faelle[] = {
         {true, -1, "", ""},
-        {true, 1197500, "11,98 m", "optimal"},
-        {true, 1097500, "10,98 m", "1,00 m"},
+        // Usable 11975 mm on 2 bars of 6000 mm (12.5 mm deducted per bar): 12 m of stock.
+        {true, 1197500, "12,00 m", "optimal"},
+        {true, 1097500, "11,00 m", "1,00 m"},
+        {true, 500000, "5,01 m", "6,99 m"},
         {false, 1197500, "2 Stäbe", "optimal"},
         {false, 598750, "1 Stäbe", "1 Stäbe"},
     };
