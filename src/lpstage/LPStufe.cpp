@@ -1,6 +1,8 @@
 #include "lpstage/LPStufe.h"
 
 #include "engine/Optimierung.h"
+#include "lpstage/Abweichungssuche.h"
+#include "lpstage/Musterplan.h"
 #include "lpstage/Rucksack.h"
 #include "lpstage/Spaltengenerierung.h"
 #include "lpstage/Untergrenze.h"
@@ -21,8 +23,6 @@ namespace {
 constexpr double Ganzzahltoleranz = 1e-6;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
 constexpr double Zieltoleranz = 1e-5;
-
-using TFestgelegt = std::map<TMuster, int32_t>; // pattern -> bars
 
 // The LP optimum in 1/100 mm, rounded up to what whole bars of the stock left can make.
 long double Untergrenze(const TZuschnittmodell& modell, const TSpaltengenerierung& cg) {
@@ -124,79 +124,6 @@ bool Packe(const TZuschnittmodell& modell, TSpaltengenerierung& cg, TFestgelegt&
     return true;
 }
 
-// Takes the pieces the patterns deliver beyond the demand off bars, one bar at a time.
-std::vector<std::pair<TMuster, int32_t>> OhneUeberlieferung(const TZuschnittmodell& modell,
-                                                           const TFestgelegt& festgelegt) {
-    std::vector<int32_t> ueber(modell.sorten.size(), 0);
-    for (size_t k = 0; k < modell.sorten.size(); ++k)
-        ueber[k] = -modell.sorten[k].bedarf;
-    for (const auto& [muster, n] : festgelegt)
-        for (size_t k = 0; k < ueber.size(); ++k)
-            ueber[k] += muster.anzahl[k] * n;
-    TFestgelegt ergebnis;
-    for (auto [muster, n] : festgelegt) {
-        while (n > 0) {
-            TMuster gekuerzt = muster;
-            for (size_t k = 0; k < ueber.size(); ++k) {
-                const int32_t weg = std::min(ueber[k], gekuerzt.anzahl[k]);
-                gekuerzt.anzahl[k] -= weg;
-                ueber[k] -= weg;
-            }
-            if (gekuerzt == muster) {
-                ergebnis[muster] += n;
-                break;
-            }
-            if (std::any_of(gekuerzt.anzahl.begin(), gekuerzt.anzahl.end(),
-                            [](int32_t a) { return a > 0; }))
-                ergebnis[gekuerzt] += 1;
-            --n;
-        }
-    }
-    return {ergebnis.begin(), ergebnis.end()};
-}
-
-// The base plan's patterns, then the stage's: priority stock first, then by remnant, and a
-// single bar with the largest remnant last, whose remnant is no real remnant.
-std::unique_ptr<TBearbeitung> Plan(TAuftrag& job, const TBearbeitung& basis,
-                                   const TZuschnittmodell& modell,
-                                   const std::vector<std::pair<TMuster, int32_t>>& muster) {
-    TStabListe staebe;
-    for (const auto& [m, n] : muster) {
-        const TLagersorte& lager = modell.lager[m.lager];
-        auto stab = GetStab(&job, lager.h, lager.laenge);
-        for (size_t k = 0; k < modell.sorten.size(); ++k)
-            stab->fl_anz[modell.sorten[k].k] = m.anzahl[k];
-        stab->hl_maxanz = n;
-        stab->BerechneOptimalRest(false);
-        if (stab->hl_rest < 0)
-            return nullptr; // the layout refuses the pattern: the classic search decides alone
-        staebe.push_back(std::move(stab));
-    }
-    std::stable_sort(staebe.begin(), staebe.end(), [&](const auto& x, const auto& y) {
-        const bool px = job.prodprioritaeten[x->hl_idx], py = job.prodprioritaeten[y->hl_idx];
-        return px != py ? px : x->hl_rest < y->hl_rest;
-    });
-    auto letzter = std::max_element(staebe.begin(), staebe.end(), [](const auto& x, const auto& y) {
-        return x->hl_rest < y->hl_rest;
-    });
-    if (letzter != staebe.end()) {
-        if ((*letzter)->hl_maxanz > 1) {
-            auto einzeln = TStab::CreateCopy(**letzter);
-            einzeln->hl_maxanz = 1;
-            (*letzter)->hl_maxanz -= 1;
-            staebe.push_back(std::move(einzeln));
-        } else {
-            std::rotate(letzter, letzter + 1, staebe.end());
-        }
-    }
-    auto plan = TBearbeitung::CreateCopy(basis, true, false);
-    for (auto& stab : staebe)
-        plan->Staebe.push_back(std::move(stab));
-    plan->FillSummen();
-    return plan->tot_komplett ? std::move(plan) : nullptr;
-}
-
-
 // The dive from the LP optimum in cg and its finish; null when the stock runs out or the
 // run must stop.
 std::unique_ptr<TBearbeitung> Tauchgang(TAuftrag& job, const TBearbeitung& basis,
@@ -208,7 +135,7 @@ std::unique_ptr<TBearbeitung> Tauchgang(TAuftrag& job, const TBearbeitung& basis
             return nullptr;
     if (!Packe(modell, cg, festgelegt))
         return nullptr;
-    return Plan(job, basis, modell, OhneUeberlieferung(modell, festgelegt));
+    return Musterplan(job, basis, modell, festgelegt);
 }
 
 } // namespace
@@ -221,21 +148,30 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     // Up to three dives, each from a fresh LP and only while no plan meets the bound: the
     // first fixes only patterns the LP uses whole and packs the rest, the second also rounds
     // the most used pattern up while a bar or more is left, the third rounds up the pattern
-    // with the least waste. The best plan by the comparison rules counts.
+    // with the least waste. Then, if still none does, the dive that may go back. The best
+    // plan by the comparison rules counts.
+    const auto abbrechen = [&job] { return IstLaufZuEnde(job) || HalbeZeitUm(job); };
+    const auto amZiel = [&ergebnis] {
+        return ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze;
+    };
     constexpr double Nie = std::numeric_limits<double>::infinity();
     for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
                                     TTauchregel{1, true}}) {
-        TSpaltengenerierung cg(*modell, [&job] { return IstLaufZuEnde(job) || HalbeZeitUm(job); });
+        TSpaltengenerierung cg(*modell, abbrechen);
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
-            break;
+            return ergebnis;
         if (!ergebnis.untergrenze)
             ergebnis.untergrenze = basis.tot_hlmm + Untergrenze(*modell, cg);
         auto plan = Tauchgang(job, basis, *modell, cg, regel);
         if (plan && IstBessererPlan(*plan, ergebnis.plan.get()))
             ergebnis.plan = std::move(plan);
-        if (ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze)
-            break;
+        if (amZiel())
+            return ergebnis;
     }
+    TSpaltengenerierung cg(*modell, abbrechen);
+    if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
+                                     ergebnis.plan.get()))
+        ergebnis.plan = std::move(plan);
     return ergebnis;
 }
 

@@ -57,6 +57,8 @@ constexpr int64_t KleineTabelle = 2'000'000;
 constexpr int64_t MaxKnoten = 20'000'000;
 // Nodes the branch and bound gets before the table takes over, where the table can.
 constexpr int64_t KurzeVerzweigung = 200'000;
+// Nodes of the quick search for some improving pattern, before the exact pricing.
+constexpr int64_t SuchendeVerzweigung = 5'000;
 
 class TVerzweigung {
 public:
@@ -72,9 +74,11 @@ public:
         beste = anzahl;
     }
 
+    // The best pattern found; not exact when the search ran out of nodes first.
     TRucksackLoesung Loese() {
         suche(0, s.kapazitaet, 0, 0);
         TRucksackLoesung l;
+        l.exakt = knoten <= maxKnoten;
         l.anzahl.assign(a.groesse.size(), 0);
         l.wert = besterWert;
         for (size_t j = 0; j < s.sorte.size(); ++j)
@@ -101,7 +105,7 @@ private:
 
     void suche(size_t i, int64_t frei, double w, int sorten) {
         if (++knoten > maxKnoten)
-            throw std::length_error("pricing too long");
+            return;
         if (w > besterWert + 1e-12) {
             besterWert = w;
             beste = anzahl;
@@ -111,7 +115,7 @@ private:
         const size_t j = reihe[i];
         const bool neueSorte = s.ebenen == 1 || sorten + 1 < s.ebenen;
         for (int64_t n = neueSorte ? std::min<int64_t>(s.hoechstens[j], frei / s.groesse[j]) : 0;
-             n > 0; --n) {
+             n > 0 && knoten <= maxKnoten; --n) {
             anzahl[j] = static_cast<int32_t>(n);
             suche(i + 1, frei - n * s.groesse[j], w + static_cast<double>(n) * wert(j),
                   sorten + 1);
@@ -136,16 +140,23 @@ TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe) {
     if (aufwand(s) <= KleineTabelle)
         return LoeseRucksackTabelle(aufgabe);
     // Values close to proportional to the sizes make the bound weak; the table then decides.
-    try {
-        return TVerzweigung(aufgabe, s, KurzeVerzweigung).Loese();
-    } catch (const std::length_error&) {
+    TRucksackLoesung loesung = TVerzweigung(aufgabe, s, KurzeVerzweigung).Loese();
+    return loesung.exakt ? loesung : LoeseRucksackTabelle(aufgabe);
+}
+
+TRucksackLoesung LoeseRucksackVorlaeufig(const TRucksackAufgabe& aufgabe) {
+    const TSkaliert s = skaliere(aufgabe);
+    if (aufwand(s) <= KleineTabelle)
         return LoeseRucksackTabelle(aufgabe);
-    }
+    return TVerzweigung(aufgabe, s, SuchendeVerzweigung).Loese();
 }
 
 TRucksackLoesung LoeseRucksackVerzweigt(const TRucksackAufgabe& aufgabe) {
     const TSkaliert s = skaliere(aufgabe);
-    return TVerzweigung(aufgabe, s, MaxKnoten).Loese();
+    TRucksackLoesung loesung = TVerzweigung(aufgabe, s, MaxKnoten).Loese();
+    if (!loesung.exakt)
+        throw std::length_error("pricing too long");
+    return loesung;
 }
 
 TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
@@ -163,12 +174,21 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
     // bester[e * zellen + c]: best value within capacity c, with at most e different lengths
     // when the count is limited (a single layer otherwise).
     std::vector<double> bester(static_cast<size_t>(ebenen * zellen), 0.0);
-    // wahl: pieces of each length taken in the best value of each cell, for the way back.
-    std::vector<uint16_t> wahl(s.sorte.size() * static_cast<size_t>(ebenen * zellen), 0);
+    // wahl: pieces of each length taken in the best value of each cell, for the way back. Kept
+    // from call to call, as pricing asks again and again, and not cleared: each length's loop
+    // writes every cell it can fill; only the cells below its size are zeroed.
+    thread_local std::vector<uint16_t> wahlPuffer;
+    const size_t schicht = static_cast<size_t>(ebenen * zellen);
+    wahlPuffer.resize(std::max(wahlPuffer.size(), s.sorte.size() * schicht));
+    uint16_t* const wahl = wahlPuffer.data();
     for (size_t j = 0; j < s.sorte.size(); ++j) {
         const int64_t g = s.groesse[j];
         const double w = aufgabe.wert[s.sorte[j]];
-        uint16_t* w_j = &wahl[j * static_cast<size_t>(ebenen * zellen)];
+        uint16_t* w_j = &wahl[j * schicht];
+        if (begrenzt)
+            std::fill_n(w_j, zellen, uint16_t{0});
+        for (int e = begrenzt ? 1 : 0; e < ebenen; ++e)
+            std::fill_n(w_j + e * zellen, std::min(g, zellen), uint16_t{0});
         // Layers and cells downwards, so every read sees the values without length j.
         for (int e = ebenen - 1; e >= (begrenzt ? 1 : 0); --e) {
             double* ziel = &bester[static_cast<size_t>(e * zellen)];
@@ -192,8 +212,7 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
     int64_t c = s.kapazitaet;
     loesung.wert = bester[static_cast<size_t>(e * zellen + c)];
     for (size_t j = s.sorte.size(); j-- > 0;) {
-        const uint16_t t = wahl[j * static_cast<size_t>(ebenen * zellen) +
-                                static_cast<size_t>(e * zellen + c)];
+        const uint16_t t = wahl[j * schicht + static_cast<size_t>(e * zellen + c)];
         if (t == 0)
             continue;
         loesung.anzahl[s.sorte[j]] = t;

@@ -20,11 +20,17 @@ struct TRucksackAufgabe {
 struct TRucksackLoesung {
     double wert = 0;
     std::vector<int32_t> anzahl; // pieces per finished length
+    bool exakt = true;           // no pattern is worth more
 };
 
 // The best pattern; lengths of value 0 or below are never chosen. Takes the dynamic
 // programme when its table is small, the branch and bound otherwise.
 TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe);
+
+// A good pattern found quickly, exact only where that is cheap: the branch and bound below
+// with a small budget of nodes, unless the table is small. For pricing, where any pattern
+// that lowers the cost will do until none is found.
+TRucksackLoesung LoeseRucksackVorlaeufig(const TRucksackAufgabe& aufgabe);
 
 // Dynamic programming over the capacity, divided first by the greatest common divisor of the
 // sizes. Throws std::length_error when its table would be too large.

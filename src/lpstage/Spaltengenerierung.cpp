@@ -79,10 +79,12 @@ bool TSpaltengenerierung::Bepreise() {
         for (size_t k = 0; k < fModell.sorten.size(); ++k)
             duale.push_back(fMaster.DualBedarf(static_cast<int>(k)));
         const TRucksackAufgabe aufgabe = Rucksack(l, std::move(duale));
-        TRucksackLoesung beste = LoeseRucksack(aufgabe);
-        const double reduziert =
-            Kosten(l) - beste.wert - fMaster.DualVorrat(static_cast<int>(l));
-        if (reduziert >= -Toleranz)
+        const double schwelle = Kosten(l) - fMaster.DualVorrat(static_cast<int>(l)) + Toleranz;
+        // The exact pricing only when the quick one finds nothing that lowers the cost.
+        TRucksackLoesung beste = LoeseRucksackVorlaeufig(aufgabe);
+        if (!beste.exakt && beste.wert <= schwelle)
+            beste = LoeseRucksack(aufgabe);
+        if (beste.wert <= schwelle)
             continue;
         TMuster m{l, std::move(beste.anzahl)};
         if (fBekannt.contains(m))
@@ -120,6 +122,15 @@ void TSpaltengenerierung::FixiereMuster(const TMuster& m, int32_t anzahl) {
     }
     fVorrat[m.lager] -= anzahl;
     fMaster.SetzeVorrat(static_cast<int>(m.lager), fVorrat[m.lager]);
+}
+
+void TSpaltengenerierung::SetzeZustand(const TZustand& zustand) {
+    fBedarf = zustand.bedarf;
+    fVorrat = zustand.vorrat;
+    for (size_t k = 0; k < fBedarf.size(); ++k)
+        fMaster.SetzeBedarf(static_cast<int>(k), fBedarf[k]);
+    for (size_t l = 0; l < fVorrat.size(); ++l)
+        fMaster.SetzeVorrat(static_cast<int>(l), fVorrat[l]);
 }
 
 bool TSpaltengenerierung::Erfuellt() const {

@@ -39,6 +39,12 @@ public:
     void Fixiere(int spalte, int32_t anzahl) { FixiereMuster(Muster(spalte), anzahl); }
     void FixiereMuster(const TMuster& muster, int32_t anzahl);
     bool Erfuellt() const;
+    // Open demand and stock, to go back to after fixing patterns on trial.
+    struct TZustand {
+        std::vector<int32_t> bedarf, vorrat;
+    };
+    TZustand Zustand() const { return {fBedarf, fVorrat}; }
+    void SetzeZustand(const TZustand& zustand);
     const std::vector<int32_t>& Bedarf() const { return fBedarf; }
     const std::vector<int32_t>& Vorrat() const { return fVorrat; }
     // What a bar of stock entry l costs in the LP.

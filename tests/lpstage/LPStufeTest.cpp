@@ -169,6 +169,33 @@ TEST(LPStufe, ExampleOrderGetsFiveBarsAndTheirProof) {
     EXPECT_EQ(*e.untergrenze, 5 * a.job.prodlaenge[1]);
 }
 
+// Bars that only exact triplets fill: every bar of the optimum holds three pieces that take
+// its usable length exactly (1000 mm: 1038 less trim with its kerf and clamp; each piece
+// takes its length plus a kerf), in the manner of the classic triplet benchmarks.
+Laengen Tripel(int tripel, unsigned saat) {
+    std::mt19937 zufall(saat);
+    constexpr int Nutzlaenge = 1000, Schnitt = 3;
+    Laengen stuecke;
+    for (int t = 0; t < tripel; ++t) {
+        const int a = std::uniform_int_distribution<int>(380, 490)(zufall);
+        const int b = std::uniform_int_distribution<int>(250, Nutzlaenge - a - 250)(zufall);
+        for (const int fussabdruck : {a, b, Nutzlaenge - a - b})
+            stuecke.push_back({fussabdruck - Schnitt, 1});
+    }
+    return stuecke;
+}
+
+TEST(LPStufe, ExactTripletsAreFoundAndProven) {
+    for (const unsigned saat : {1u, 2u, 3u}) {
+        Auftrag a({{1038, 120}}, Tripel(40, saat));
+        const TStufenergebnis e = a.stufe();
+        ASSERT_NE(e.plan, nullptr);
+        EXPECT_EQ(e.plan->tot_hl, 40) << saat;
+        ASSERT_TRUE(e.untergrenze);
+        EXPECT_EQ(*e.untergrenze, 40 * a.job.prodlaenge[1]) << saat;
+    }
+}
+
 TEST(LPStufe, BothModesGiveTheExampleFiveBars) {
     for (const bool mitStufe : {false, true}) {
         Auftrag a(BeispielLager, BeispielStuecke);

@@ -60,5 +60,34 @@ TEST(Rucksack, TableAndBranchAndBoundFindTheBestPatternOfRandomSmallCases) {
     }
 }
 
+// Pricing's quick answer on bars too long for the table's quick path: a pattern that keeps
+// every limit, never worth more than the best, and the best where it says it is exact.
+TEST(Rucksack, QuickAnswerIsAValidPatternAndExactWhereItSaysSo) {
+    std::mt19937 zufall(5);
+    int vorlaeufig = 0;
+    for (int fall = 0; fall < 40; ++fall) {
+        TRucksackAufgabe a;
+        a.kapazitaet = 100000;
+        for (int k = 0; k < 60; ++k) {
+            a.groesse.push_back(std::uniform_int_distribution<int64_t>(20000, 35000)(zufall));
+            // Values nearly proportional to the sizes, as late in column generation.
+            a.wert.push_back(a.groesse.back() * std::uniform_real_distribution<double>(
+                                                    0.99, 1.01)(zufall) / 100000);
+            a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(1, 2)(zufall));
+        }
+        a.maxSorten = fall % 2 == 0 ? 0 : 3;
+        const TRucksackLoesung beste = LoeseRucksackTabelle(a);
+        const TRucksackLoesung schnell = LoeseRucksackVorlaeufig(a);
+        pruefe(a, schnell, schnell.wert, fall);
+        EXPECT_LE(schnell.wert, beste.wert + 1e-12) << fall;
+        if (schnell.exakt) {
+            EXPECT_NEAR(schnell.wert, beste.wert, 1e-9) << fall;
+        }
+        vorlaeufig += schnell.exakt ? 0 : 1;
+    }
+    // The quick search gives up on some of these, so both paths are checked.
+    EXPECT_GT(vorlaeufig, 0);
+}
+
 } // namespace
 } // namespace kavozr
