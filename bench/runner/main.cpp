@@ -78,7 +78,17 @@ struct TErgebnis {
     long double wert = 0; // bars or total stock length
     double zumBesten = 0, gesamt = 0;
     bool bewiesen = false; // the plan meets the run's lower bound
+    std::optional<long double> grenze; // the run's lower bound, in the unit of wert
 };
+
+// The run's lower bound in bars (BPPLIB) or mm of stock length; none when it has none.
+std::optional<long double> untergrenze(const TInstanz& inst, const TAuftrag& job) {
+    if (job.untergrenze < 0)
+        return std::nullopt;
+    if (inst.bpplib)
+        return std::ceil(job.untergrenze / job.prodlaenge[1] - 1e-9L);
+    return InMillimeter(UntergrenzeLagerlaenge(job));
+}
 
 // Bars used (BPPLIB) or total stock length used in mm.
 long double verbrauch(const TInstanz& inst, const TAuftrag& job, const TBearbeitung& plan) {
@@ -126,6 +136,7 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
             notiere(*ergebnis.plan);
             e.bewiesen = ErreichtUntergrenze(job, *ergebnis.plan);
         }
+        e.grenze = untergrenze(inst, job);
         e.gesamt = std::chrono::duration<double>(Uhr::now() - start).count();
         return e;
     }
@@ -135,6 +146,7 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
     TBerechnungslauf lauf(job, maxtiefe, r, modus == Modus::Klassisch ? nullptr : &stufe);
     lauf.Execute();
     e.bewiesen = job.bopt && ErreichtUntergrenze(job, *job.bopt);
+    e.grenze = untergrenze(inst, job);
     e.gesamt = lauf.Dauer.count();
     return e;
 }
@@ -309,11 +321,11 @@ int main(int argc, char** argv) {
 
     std::cout << "| instance | pieces | optimum | exact solver s |";
     for (const TLauf& lauf : l)
-        for (const char* spalte : {"used", "gap", "proven", "s to best", "s run"})
+        for (const char* spalte : {"used", "gap", "bound", "proven", "s to best", "s run"})
             std::cout << " " << lauf.name << " " << spalte << " |";
     std::cout << "\n|---|---|---|---|";
     for (size_t k = 0; k < l.size(); ++k)
-        std::cout << "---|---|---|---|---|";
+        std::cout << "---|---|---|---|---|---|";
     std::cout << "\n";
 
     // class (and "all") -> run -> counts
@@ -353,7 +365,9 @@ int main(int argc, char** argv) {
                       << (e.komplett ? zahl(static_cast<double>(e.wert), 0)
                           : e.plan   ? "incomplete"
                                      : "no plan")
-                      << " | " << gap << " | " << (e.bewiesen ? "yes" : "") << " | "
+                      << " | " << gap << " | "
+                      << (e.grenze ? zahl(static_cast<double>(*e.grenze), 0) : std::string())
+                      << " | " << (e.bewiesen ? "yes" : "") << " | "
                       << zahl(e.zumBesten, 2) << " | " << zahl(e.gesamt, 1) << " |";
             std::cout.flush();
         }

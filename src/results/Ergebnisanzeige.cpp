@@ -31,19 +31,6 @@ QString leerBeiNull(int32_t wert) {
     return wert == 0 ? QString() : QString::number(wert);
 }
 
-// The bound on usable length (1/100 mm) turned into whole stock length: every bar loses the
-// same deductions (trim, clamping remnant, kerf, tolerance), and a plan needs at least as many
-// bars as the longest usable length takes to hold the bound.
-long double UntergrenzeLagerlaenge(const TAuftrag& job) {
-    Hundertstel laengste = 0;
-    for (int i = 1; i <= job.anzprodl; ++i)
-        laengste = std::max(laengste, job.prodlaenge[i]);
-    if (laengste <= 0)
-        return job.untergrenze;
-    const long double staebe = std::ceil(job.untergrenze / laengste - 1e-9L);
-    return job.untergrenze + staebe * (job.prodOrglaenge[1] - job.prodlaenge[1]);
-}
-
 } // namespace
 
 QString FormatDuration(int t) {
