@@ -11,9 +11,11 @@ namespace kavozr {
 namespace {
 
 // Levels of the dive at which other patterns are tried, and how many tries off the first
-// choice one dive may take in all: a few dozen dives at most.
-constexpr int TiefeMitAbweichung = 3;
-constexpr int MaxAbweichungen = 2;
+// choice one dive may take in all: at most 165 dives. LP solves in all, so that a run without
+// a time limit ends too.
+constexpr int TiefeMitAbweichung = 8;
+constexpr int MaxAbweichungen = 3;
+constexpr int MaxKnoten = 20'000;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
 constexpr double Zieltoleranz = 1e-5;
 
@@ -41,6 +43,10 @@ private:
     void Knoten(int tiefe, int abweichungen) {
         if (cg.Erfuellt()) {
             NimmPlan();
+            return;
+        }
+        if (++knoten > MaxKnoten) {
+            ende = true;
             return;
         }
         const TSpaltengenerierung::Ausgang ausgang = cg.Loese();
@@ -116,6 +122,7 @@ private:
     int64_t fest = 0; // usable length of the fixed bars, 1/100 mm
     std::vector<int> tabu;
     std::unique_ptr<TBearbeitung> gefunden;
+    int knoten = 0;
     bool ende = false;
 };
 

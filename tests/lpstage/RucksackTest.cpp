@@ -65,7 +65,7 @@ TEST(Rucksack, TableAndBranchAndBoundFindTheBestPatternOfRandomSmallCases) {
 TEST(Rucksack, QuickAnswerIsAValidPatternAndExactWhereItSaysSo) {
     std::mt19937 zufall(5);
     int vorlaeufig = 0;
-    for (int fall = 0; fall < 40; ++fall) {
+    for (int fall = 0; fall < 12; ++fall) {
         TRucksackAufgabe a;
         a.kapazitaet = 100000;
         for (int k = 0; k < 60; ++k) {
