@@ -1,5 +1,6 @@
 #include "results/Rastermodell.h"
 
+#include "base/Texte.h"
 #include "results/Ergebnisanzeige.h"
 
 #include <algorithm>
@@ -24,10 +25,12 @@ QVariant TRastermodell::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TRastermodell::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || fixeZeilen == 0 ||
-        section < 0 || section >= raster.Spalten())
+    if (orientation != Qt::Horizontal || fixeZeilen == 0 || section < 0 ||
+        section >= raster.Spalten())
         return {};
-    return raster.Zelle(section, 0);
+    if (role == Qt::ToolTipRole && Kopfhinweis)
+        return Kopfhinweis(section);
+    return role == Qt::DisplayRole ? QVariant(raster.Zelle(section, 0)) : QVariant();
 }
 
 Qt::ItemFlags TRastermodell::flags(const QModelIndex& index) const {
@@ -74,6 +77,13 @@ std::unique_ptr<TRastermodell> G_VModell(TErgebnisanzeige& anzeige) {
     };
     modell->Bearbeite = [&anzeige](int spalte, int zeile, const QString& text) {
         anzeige.G_VSetEditText(spalte, zeile, text);
+    };
+    // The number names the bar pattern, not the line: the cutting instructions, the machine
+    // file and the workbook find the bar by it, so it stays with its row when rows are sorted.
+    modell->Kopfhinweis = [](int spalte) {
+        return spalte == 0 ? QString::fromUtf8(_("Nummer des Stabmusters im Plan; sie bleibt beim "
+                                                 "Sortieren bei ihrem Muster."))
+                           : QString();
     };
     QObject::connect(&anzeige, &TErgebnisanzeige::G_VNeuAufgebaut, modell.get(),
                      &TRastermodell::NeuAufgebaut);

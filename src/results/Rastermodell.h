@@ -40,6 +40,8 @@ public:
     std::function<bool(int spalte, int zeile)> Waehlbar;
     std::function<bool(int spalte, int zeile)> Editierbar;
     std::function<void(int spalte, int zeile, const QString& text)> Bearbeite;
+    // The tool tip of a column's header; none without it.
+    std::function<QString(int spalte)> Kopfhinweis;
 
 private:
     const TZellraster& raster;

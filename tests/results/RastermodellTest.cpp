@@ -23,6 +23,10 @@ TEST(Rastermodell, GridModelsFollowRebuildsAndEdits) {
     ASSERT_EQ(gv->rowCount(), 2);
     ASSERT_EQ(gv->columnCount(), 7);
     EXPECT_EQ(gv->headerData(1, Qt::Horizontal).toString(), "LL 6000");
+    // "Nr." says why it does not count the lines after a sort; the other headers say nothing.
+    EXPECT_TRUE(gv->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().contains("Sortieren"));
+    EXPECT_TRUE(gv->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_TRUE(gs->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
     EXPECT_EQ(gv->data(gv->index(0, 6)).toString(), "675,5");
     EXPECT_EQ(gs->rowCount(), 2);
     EXPECT_EQ(gs->data(gs->index(0, 0)).toString(), "Verplant");
