@@ -145,30 +145,34 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     const std::optional<TZuschnittmodell> modell = BaueZuschnittmodell(job, basis);
     if (!modell)
         return ergebnis;
-    // Up to three dives, each from a fresh LP and only while no plan meets the bound: the
-    // first fixes only patterns the LP uses whole and packs the rest, the second also rounds
-    // the most used pattern up while a bar or more is left, the third rounds up the pattern
-    // with the least waste. Then, if still none does, the dive that may go back. The best
+    // Up to three dives, only while no plan meets the bound: the first fixes only patterns the
+    // LP uses whole and packs the rest, the second also rounds the most used pattern up while
+    // a bar or more is left, the third rounds up the pattern with the least waste. Then, if still none does, the dive that may go back. The best
     // plan by the comparison rules counts.
     const auto abbrechen = [&job] { return IstLaufZuEnde(job) || HalbeZeitUm(job); };
     const auto amZiel = [&ergebnis] {
         return ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze;
     };
     constexpr double Nie = std::numeric_limits<double>::infinity();
+    // One column generation for all: each dive starts from the root's open demand with the
+    // patterns found so far, which spares solving the root from scratch again.
+    TSpaltengenerierung cg(*modell, abbrechen);
+    if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
+        return ergebnis;
+    ergebnis.untergrenze = basis.tot_hlmm + Untergrenze(*modell, cg);
+    const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
                                     TTauchregel{1, true}}) {
-        TSpaltengenerierung cg(*modell, abbrechen);
+        cg.SetzeZustand(wurzel);
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
             return ergebnis;
-        if (!ergebnis.untergrenze)
-            ergebnis.untergrenze = basis.tot_hlmm + Untergrenze(*modell, cg);
         auto plan = Tauchgang(job, basis, *modell, cg, regel);
         if (plan && IstBessererPlan(*plan, ergebnis.plan.get()))
             ergebnis.plan = std::move(plan);
         if (amZiel())
             return ergebnis;
     }
-    TSpaltengenerierung cg(*modell, abbrechen);
+    cg.SetzeZustand(wurzel);
     if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
                                      ergebnis.plan.get()))
         ergebnis.plan = std::move(plan);
