@@ -173,7 +173,9 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
     const bool begrenzt = ebenen > 1;
     // bester[e * zellen + c]: best value within capacity c, with at most e different lengths
     // when the count is limited (a single layer otherwise).
-    std::vector<double> bester(static_cast<size_t>(ebenen * zellen), 0.0);
+    thread_local std::vector<double> besterPuffer;
+    besterPuffer.assign(static_cast<size_t>(ebenen * zellen), 0.0);
+    std::vector<double>& bester = besterPuffer;
     // wahl: pieces of each length taken in the best value of each cell, for the way back. Kept
     // from call to call, as pricing asks again and again, and not cleared: each length's loop
     // writes every cell it can fill; only the cells below its size are zeroed.
