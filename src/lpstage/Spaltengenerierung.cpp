@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <numeric>
 
 namespace kavozr {
 
@@ -20,6 +21,49 @@ Hundertstel laengste(const TZuschnittmodell& m) {
     return l;
 }
 
+// The demand packed on bars of stock entry l, longest pieces first, each length into the first
+// bars with room (and, with a limit of lengths per bar, with a length to spare), as many as fit.
+std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, size_t l) {
+    struct TOffen {
+        TMuster muster;
+        int64_t frei;
+        int sorten = 0;
+    };
+    std::vector<size_t> reihe(m.sorten.size());
+    std::iota(reihe.begin(), reihe.end(), size_t{0});
+    std::stable_sort(reihe.begin(), reihe.end(), [&m](size_t x, size_t y) {
+        return m.sorten[x].fussabdruck > m.sorten[y].fussabdruck;
+    });
+    std::vector<TOffen> staebe;
+    for (const size_t k : reihe) {
+        const int64_t fuss = m.sorten[k].fussabdruck;
+        int32_t offen = m.sorten[k].bedarf;
+        const auto lege = [&](TOffen& stab) {
+            if (m.maxSorten > 0 && stab.sorten >= m.maxSorten)
+                return;
+            const auto n = static_cast<int32_t>(std::min<int64_t>(offen, stab.frei / fuss));
+            if (n <= 0)
+                return;
+            stab.muster.anzahl[k] += n;
+            stab.frei -= n * fuss;
+            stab.sorten += 1;
+            offen -= n;
+        };
+        for (TOffen& stab : staebe)
+            if (offen > 0)
+                lege(stab);
+        while (offen > 0 && fuss <= m.lager[l].laenge) {
+            staebe.push_back(
+                {TMuster{l, std::vector<int32_t>(m.sorten.size(), 0)}, m.lager[l].laenge});
+            lege(staebe.back());
+        }
+    }
+    std::vector<TMuster> muster;
+    for (TOffen& stab : staebe)
+        muster.push_back(std::move(stab.muster));
+    return muster;
+}
+
 } // namespace
 
 TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
@@ -36,8 +80,9 @@ TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
         fMaster.SetzeBedarf(static_cast<int>(k), fBedarf[k]);
     for (size_t l = 0; l < fVorrat.size(); ++l)
         fMaster.SetzeVorrat(static_cast<int>(l), fVorrat[l]);
-    // A start: as many pieces of one length as a bar holds, on every stock length.
-    for (size_t l = 0; l < modell.lager.size(); ++l)
+    // A start: as many pieces of one length as a bar holds, on every stock length, and the
+    // bars of a first-fit packing. A start near a good plan spares many pricing rounds.
+    for (size_t l = 0; l < modell.lager.size(); ++l) {
         for (size_t k = 0; k < modell.sorten.size(); ++k) {
             TMuster m{l, std::vector<int32_t>(modell.sorten.size(), 0)};
             m.anzahl[k] = std::min<int32_t>(fBedarf[k], modell.lager[l].laenge /
@@ -45,6 +90,9 @@ TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
             if (m.anzahl[k] > 0)
                 NimmAuf(std::move(m));
         }
+        for (TMuster& m : ErstePassung(modell, l))
+            NimmAuf(std::move(m));
+    }
 }
 
 double TSpaltengenerierung::Kosten(size_t l) const {
