@@ -27,10 +27,12 @@ TMasterproblem::TMasterproblem(int anzSorten, int anzLager, double kunstkosten)
 TMasterproblem::~TMasterproblem() = default;
 
 void TMasterproblem::SetzeBedarf(int sorte, double bedarf) {
+    fGrenzenGeaendert = fGrenzenGeaendert || fLp->getRowLower()[sorte] != bedarf;
     fLp->setRowBounds(sorte, bedarf, Unendlich);
 }
 
 void TMasterproblem::SetzeVorrat(int lager, double vorrat) {
+    fGrenzenGeaendert = fGrenzenGeaendert || fLp->getRowUpper()[fAnzSorten + lager] != vorrat;
     fLp->setRowBounds(fAnzSorten + lager, -Unendlich, vorrat);
 }
 
@@ -51,12 +53,15 @@ int TMasterproblem::NeueSpalte(int lager, double kosten, const std::vector<int32
 
 bool TMasterproblem::Loese() {
     // The first solve starts from scratch; later ones go on from the last basis, which new
-    // columns leave primal feasible and new bounds dual feasible.
+    // columns leave primal feasible (primal simplex) and new bounds dual feasible (dual).
     if (fErsteLoesung)
         fLp->dual();
+    else if (fGrenzenGeaendert)
+        fLp->dual(1);
     else
         fLp->primal(1);
     fErsteLoesung = false;
+    fGrenzenGeaendert = false;
     if (!fLp->isProvenOptimal())
         fLp->dual();
     if (!fLp->isProvenOptimal())

@@ -39,6 +39,7 @@ private:
     int fAnzSorten;
     std::unique_ptr<ClpSimplex> fLp;
     bool fErsteLoesung = true;
+    bool fGrenzenGeaendert = false; // row bounds changed since the last solve
 };
 
 } // namespace kavozr
