@@ -195,6 +195,19 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
         for (int e = ebenen - 1; e >= (begrenzt ? 1 : 0); --e) {
             double* ziel = &bester[static_cast<size_t>(e * zellen)];
             const double* quelle = &bester[static_cast<size_t>((begrenzt ? e - 1 : e) * zellen)];
+            uint16_t* const w_je = w_j + e * zellen;
+            if (s.hoechstens[j] == 1) {
+                // The common case of one piece at most, without branches: a read at c - g
+                // never sees a cell this loop has written, so the cells may go in parallel.
+#pragma GCC ivdep
+                for (int64_t c = s.kapazitaet; c >= g; --c) {
+                    const double v = quelle[c - g] + w;
+                    const bool besser = v > ziel[c];
+                    ziel[c] = besser ? v : ziel[c];
+                    w_je[c] = besser;
+                }
+                continue;
+            }
             for (int64_t c = s.kapazitaet; c >= g; --c) {
                 double b = ziel[c];
                 uint16_t t_b = 0;
@@ -206,7 +219,7 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
                     }
                 }
                 ziel[c] = b;
-                w_j[e * zellen + c] = t_b;
+                w_je[c] = t_b;
             }
         }
     }
