@@ -1,5 +1,7 @@
 #include "lpstage/Rucksack.h"
 
+#include "lpstage/Rucksackskalierung.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -8,47 +10,6 @@
 namespace kavozr {
 
 namespace {
-
-// The lengths worth choosing, their sizes and the capacity in units of their common divisor.
-struct TSkaliert {
-    std::vector<size_t> sorte;
-    std::vector<int64_t> groesse;
-    std::vector<int32_t> hoechstens;
-    int64_t kapazitaet = 0;
-    int ebenen = 1;
-};
-
-TSkaliert skaliere(const TRucksackAufgabe& a) {
-    TSkaliert s;
-    int64_t teiler = 0;
-    for (size_t k = 0; k < a.groesse.size(); ++k) {
-        if (a.wert[k] <= 0 || a.hoechstens[k] <= 0 || a.groesse[k] <= 0 ||
-            a.groesse[k] > a.kapazitaet)
-            continue;
-        s.sorte.push_back(k);
-        teiler = std::gcd(teiler, a.groesse[k]);
-    }
-    if (s.sorte.empty())
-        return s;
-    s.kapazitaet = a.kapazitaet / teiler;
-    for (const size_t k : s.sorte) {
-        s.groesse.push_back(a.groesse[k] / teiler);
-        s.hoechstens.push_back(
-            static_cast<int32_t>(std::min<int64_t>({a.hoechstens[k], s.kapazitaet / s.groesse.back(),
-                                                    std::numeric_limits<uint16_t>::max()})));
-    }
-    const int sorten = static_cast<int>(s.sorte.size());
-    s.ebenen = a.maxSorten > 0 && a.maxSorten < sorten ? a.maxSorten + 1 : 1;
-    return s;
-}
-
-// Capacity cells times layers times pieces the dynamic programme works through.
-int64_t aufwand(const TSkaliert& s) {
-    int64_t stuecke = 0;
-    for (const int32_t h : s.hoechstens)
-        stuecke += h;
-    return (s.kapazitaet + 1) * s.ebenen * std::max<int64_t>(stuecke, 1);
-}
 
 constexpr int64_t MaxTabellenaufwand = 400'000'000;
 constexpr int64_t MaxTabellenzellen = 50'000'000;
@@ -139,6 +100,9 @@ TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe) {
     const TSkaliert s = skaliere(aufgabe);
     if (aufwand(s) <= KleineTabelle)
         return LoeseRucksackTabelle(aufgabe);
+    // Few reachable sizes: the Pareto list, at a fraction of the table's cells.
+    if (auto loesung = LoeseRucksackPareto(aufgabe, static_cast<size_t>(s.kapazitaet / 16)))
+        return *loesung;
     // Values close to proportional to the sizes make the bound weak; the table then decides.
     TRucksackLoesung loesung = TVerzweigung(aufgabe, s, KurzeVerzweigung).Loese();
     return loesung.exakt ? loesung : LoeseRucksackTabelle(aufgabe);

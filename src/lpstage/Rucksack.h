@@ -4,7 +4,9 @@
 // bar, each finished length at most so many times, optionally with at most so many different
 // finished lengths per bar.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kavozr {
@@ -35,6 +37,12 @@ TRucksackLoesung LoeseRucksackVorlaeufig(const TRucksackAufgabe& aufgabe);
 // Dynamic programming over the capacity, divided first by the greatest common divisor of the
 // sizes. Throws std::length_error when its table would be too large.
 TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe);
+
+// The list of the best value of each size a pattern can have, grown length by length; fast
+// when few sizes are reachable (few long pieces on a long bar). None with a limit of lengths
+// per bar, or when the list grows beyond maxZustaende states.
+std::optional<TRucksackLoesung> LoeseRucksackPareto(const TRucksackAufgabe& aufgabe,
+                                                    size_t maxZustaende);
 
 // Depth-first branch and bound over the counts, best ratio of value to size first, bounded by
 // the fractional knapsack; fast when few pieces fill a bar. Throws std::length_error when it

@@ -43,7 +43,7 @@ void pruefe(const TRucksackAufgabe& a, const TRucksackLoesung& l, double bester,
     }
 }
 
-TEST(Rucksack, TableAndBranchAndBoundFindTheBestPatternOfRandomSmallCases) {
+TEST(Rucksack, EveryMethodFindsTheBestPatternOfRandomSmallCases) {
     std::mt19937 zufall(7);
     for (int fall = 0; fall < 300; ++fall) {
         TRucksackAufgabe a;
@@ -55,8 +55,16 @@ TEST(Rucksack, TableAndBranchAndBoundFindTheBestPatternOfRandomSmallCases) {
             a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(0, 4)(zufall));
         }
         a.maxSorten = std::uniform_int_distribution<int>(0, 3)(zufall);
-        for (const auto loese : {LoeseRucksackTabelle, LoeseRucksackVerzweigt})
-            pruefe(a, loese(a), durchprobiert(a), fall);
+        const double bester = durchprobiert(a);
+        for (const auto loese : {LoeseRucksackTabelle, LoeseRucksackVerzweigt, LoeseRucksack})
+            pruefe(a, loese(a), bester, fall);
+        // The Pareto list answers every task without a limit of lengths per bar.
+        const auto pareto = LoeseRucksackPareto(a, 1'000'000);
+        if (a.maxSorten == 0) {
+            ASSERT_TRUE(pareto) << fall;
+        }
+        if (pareto)
+            pruefe(a, *pareto, bester, fall);
     }
 }
 
