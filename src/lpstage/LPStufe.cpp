@@ -23,6 +23,8 @@ namespace {
 constexpr double Ganzzahltoleranz = 1e-6;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
 constexpr double Zieltoleranz = 1e-5;
+// The time the dive that may go back gets, in multiples of the stage's time before it.
+constexpr int AnteilAbweichungssuche = 4;
 
 // The LP optimum in 1/100 mm, rounded up to what whole bars of the stock left can make.
 long double Untergrenze(const TZuschnittmodell& modell, const TSpaltengenerierung& cg) {
@@ -149,7 +151,13 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     // LP uses whole and packs the rest, the second also rounds the most used pattern up while
     // a bar or more is left, the third rounds up the pattern with the least waste. Then, if still none does, the dive that may go back. The best
     // plan by the comparison rules counts.
-    const auto abbrechen = [&job] { return IstLaufZuEnde(job) || HalbeZeitUm(job); };
+    // The dive that may go back gets a share of time beside what the stage took so far, so
+    // that a job without a time limit does not wait long for its first plan.
+    const TAuftrag::Uhr::time_point beginn = TAuftrag::Uhr::now();
+    std::optional<TAuftrag::Uhr::time_point> frist;
+    const auto abbrechen = [&job, &frist] {
+        return IstLaufZuEnde(job) || HalbeZeitUm(job) || (frist && TAuftrag::Uhr::now() > *frist);
+    };
     const auto amZiel = [&ergebnis] {
         return ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze;
     };
@@ -172,6 +180,9 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         if (amZiel())
             return ergebnis;
     }
+    const TAuftrag::Uhr::time_point jetzt = TAuftrag::Uhr::now();
+    frist = jetzt + std::max<TAuftrag::Uhr::duration>(std::chrono::seconds(1),
+                                                      AnteilAbweichungssuche * (jetzt - beginn));
     cg.SetzeZustand(wurzel);
     if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
                                      ergebnis.plan.get()))
