@@ -45,6 +45,8 @@ struct TAbmessungsfeld {
     QString LAbm;
     bool Sichtbar = true; // label, letter, unit and edit
     QString nnAbm;
+
+    bool operator==(const TAbmessungsfeld&) const = default;
 };
 
 // One finished-length group: its grid, caption l_fix<i>, name edit e_fixbez<i> and button
@@ -56,6 +58,8 @@ struct TFixlGruppe {
     bool e_fixbez_Sichtbar = false;
     bool p_enter_Sichtbar = false;
     QString e_fixbez;
+
+    bool operator==(const TFixlGruppe&) const = default;
 };
 
 class TAuftragsdaten {

@@ -35,6 +35,8 @@ public:
     void LeereZeile(int zeile);
     bool ZeileLeer(int zeile) const;
 
+    bool operator==(const TTextTabelle&) const = default;
+
 private:
     int FColCount;
     int FFixedRows;

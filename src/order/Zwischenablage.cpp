@@ -59,12 +59,14 @@ long double leseWinkel(const TZahlenformat& zahlen, const QString& text, const c
 
 } // namespace
 
-QStringList LagerlaengenEinfuegen(TAuftragsdaten& daten, const std::optional<QString>& text) {
+QStringList LagerlaengenEinfuegen(TAuftragsdaten& daten, const std::optional<QString>& text,
+                                  bool anhaengen) {
     if (!text)
         return {keinText()};
     QStringList meldungen;
     const QStringList zeilen = ZerlegeInZeilen(*text);
-    daten.g_hsl.SetRowCount(0);
+    if (!anhaengen)
+        daten.g_hsl.SetRowCount(0);
     for (int i = 0; i < zeilen.size(); ++i) {
         const QStringList f = Felder(zeilen[i], Tab, 2);
         if (f[0].isEmpty() || f[1].isEmpty())
@@ -79,14 +81,16 @@ QStringList LagerlaengenEinfuegen(TAuftragsdaten& daten, const std::optional<QSt
     return meldungen;
 }
 
-QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QString>& text) {
+QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QString>& text,
+                      bool anhaengen) {
     QStringList meldungen;
     TTextTabelle& grid = daten.Gruppe(gruppe).Grid;
     if (!text) {
         meldungen << keinText();
     } else {
         const QStringList zeilen = ZerlegeInZeilen(*text);
-        LeereFixlTabelle(grid);
+        if (!anhaengen)
+            LeereFixlTabelle(grid);
         const bool gehrung = grid.ColCount() > FixlSpaltenOhneGehrung;
         const TZahlenformat& zahlen = daten.Zahlen;
         for (int i = 0; i < zeilen.size(); ++i) {
@@ -116,6 +120,12 @@ QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QSt
     daten.G_FixlExit(gruppe);
     daten.ACHanged = true;
     return meldungen;
+}
+
+bool LagerBelegt(const TAuftragsdaten& daten) {
+    TAuftragsdaten aufgeraeumt = daten;
+    aufgeraeumt.BereinigeLagerlaengen(true);
+    return aufgeraeumt.g_hsl.RowCount() > 0;
 }
 
 } // namespace kavozr

@@ -96,6 +96,7 @@ void TErgebnisanzeige::UpdateDisplayBewertung(TAuftrag* a) {
         SortiereNachEingabe();
     emit G_VNeuAufgebaut();
     Summieren();
+    emit PlanGezeigt();
 }
 
 void TErgebnisanzeige::ShowPlan(const TBearbeitung& b) {
@@ -421,6 +422,14 @@ void TErgebnisanzeige::G_VSetEditText(int spalte, int zeile, const QString& Valu
     mustsort = true;
     RecalcRowRest(zeile);
     Summieren();
+    emit ZelleBearbeitet(spalte, zeile);
+}
+
+void TErgebnisanzeige::SetzeG_V(const TZellraster& raster, bool sortieren) {
+    G_V = raster;
+    mustsort = sortieren;
+    emit G_VNeuAufgebaut();
+    Summieren();
 }
 
 void TErgebnisanzeige::G_VEnterGedrueckt() {
@@ -431,6 +440,7 @@ void TErgebnisanzeige::SortiereWennBearbeitet() {
     if (mustsort && FaecherWieFixlaengen()) {
         mustsort = false;
         SortRowsByRest();
+        emit NachBearbeitungSortiert();
     }
 }
 

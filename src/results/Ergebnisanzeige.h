@@ -53,6 +53,9 @@ public:
     bool G_VSelectCell(int spalte, int zeile);
     void G_VSetEditText(int spalte, int zeile, const QString& Value);
     void G_VEnterGedrueckt();
+    // Puts an earlier state of the pattern grid back, with its sums: the undo of an edit.
+    void SetzeG_V(const TZellraster& raster, bool sortieren);
+
     // The instructions a double click on the row shows; empty: nothing to show.
     std::string G_VDblClick(int zeile) const;
 
@@ -89,6 +92,11 @@ signals:
     void G_VNeuAufgebaut();
     // Sums, information box or label changed.
     void Neuberechnet();
+    // The grid shows a plan anew; edits of the one before are gone.
+    void PlanGezeigt();
+    // The user's edit of a cell has been applied; the rows were sorted after an edit.
+    void ZelleBearbeitet(int spalte, int zeile);
+    void NachBearbeitungSortiert();
 
 private:
     // A total in m (or inches for an order in inches), from millimetres.

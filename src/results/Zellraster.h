@@ -34,6 +34,8 @@ public:
     int Zeilenhoehe = 15;
     int Kopfzeilenhoehe = 15;
 
+    bool operator==(const TZellraster&) const = default;
+
 private:
     int spalten = 0;
     std::vector<std::vector<QString>> zellen; // [zeile][spalte]

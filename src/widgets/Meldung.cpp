@@ -2,6 +2,7 @@
 
 #include "base/Fehler.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 #include <exception>
@@ -27,6 +28,22 @@ QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
                     knoepfe, parent);
     if (vorgabe != QMessageBox::NoButton)
         box.setDefaultButton(vorgabe);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton Frage(QWidget* parent, const QString& text,
+                                  const QList<TKnopftext>& knoepfe,
+                                  QMessageBox::StandardButton vorgabe) {
+    QMessageBox::StandardButtons alle;
+    for (const TKnopftext& k : knoepfe)
+        alle |= k.Knopf;
+    if (Antwort())
+        return Antwort()(text, alle);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, alle,
+                    parent);
+    for (const TKnopftext& k : knoepfe)
+        box.button(k.Knopf)->setText(k.Text);
+    box.setDefaultButton(vorgabe);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

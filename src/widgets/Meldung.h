@@ -3,6 +3,7 @@
 // Every message box of the window goes through these functions, so that a test can answer
 // them without a modal loop.
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,16 @@ QMessageBox::StandardButton Meldung(QWidget* parent, const QString& text,
                                     QMessageBox::Icon symbol = QMessageBox::NoIcon,
                                     const QString& titel = QString(),
                                     QMessageBox::StandardButton vorgabe = QMessageBox::NoButton);
+
+// A question whose buttons say what they do: each standard button with its own text. Returns the standard button of the one pressed; a test's answer sees the
+// standard buttons. vorgabe is the button that Enter presses.
+struct TKnopftext {
+    QMessageBox::StandardButton Knopf;
+    QString Text;
+};
+QMessageBox::StandardButton Frage(QWidget* parent, const QString& text,
+                                  const QList<TKnopftext>& knoepfe,
+                                  QMessageBox::StandardButton vorgabe);
 
 // Shows each text in its own box, one after the other.
 void Meldungen(QWidget* parent, const QStringList& texte);

@@ -240,6 +240,17 @@ TEST_F(Dienst, WithoutTrayTheWindowShowsAndClosingItEndsTheService) {
     EXPECT_EQ(beendet.count(), 1);
 }
 
+// The orders the service loads are no work of the user's: closing asks nothing about them.
+TEST_F(Dienst, ClosingAsksNothingAboutTheOrdersTheServiceLoaded) {
+    SchreibeIni({"InputDir=" + ein, "OutputDir=" + aus});
+    StarteService("-SERVICE", false);
+    Auftragsdaten().E_ABez = "Aus dem Eingang";
+    meldungen.clear();
+    f->close();
+    ASSERT_TRUE(WarteBis([&] { return Geschlossen(); }));
+    EXPECT_EQ(meldungen, QStringList());
+}
+
 TEST_F(Dienst, SettingsWithoutAFolderStartTheWindowAsUsualWithTheirLimits) {
     SchreibeIni({"InputDir=" + ein, "MaxTime=7", "MaxIterations=3"});
     StarteService();

@@ -1,10 +1,14 @@
 #include "Fenster.h"
+#include "Modal.h"
 
 #include "app/gui/Maschinenpanel.h"
 #include "base/Texte.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Lageransicht.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <clocale>
@@ -88,6 +92,62 @@ TEST_F(Sprache, RefusedCellSpeaksTheLanguage) {
         QTest::keyClicks(QApplication::focusWidget(), "-3");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(meldungen, QStringList{fall.meldung});
+    }
+}
+
+// The questions of pasting over rows and of unsaved changes in the user's language; the
+// paste question's buttons say what they do, and replacing is the default.
+TEST_F(Sprache, PasteAndSaveQuestionsSpeakTheLanguage) {
+    const struct {
+        const char* language;
+        QString einfuegen;
+        QStringList knoepfe;
+        QString speichern;
+    } faelle[] = {
+        {"en",
+         "The table already holds entries. Shall the entries from the clipboard replace them or "
+         "be appended to them?",
+         {"Replace", "Append", "Cancel"},
+         "Save changes?"},
+        {"de",
+         "Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der Zwischenablage sie "
+         "ersetzen oder an sie angehängt werden?",
+         {"Ersetzen", "Anhängen", "Abbrechen"},
+         "Änderungen speichern?"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.language);
+        Waehle(fall.language);
+        f.reset();
+        Starte();
+        // Real boxes from here on, answered inside their loops.
+        SetzeMeldungsantwort({});
+        TLageransicht* lager = Auftragspanel()->Lager;
+        QGuiApplication::clipboard()->setText("10\t6000\n");
+        lager->btn_hlexceleinfuegen->click();
+        QStringList knoepfe;
+        QString text, vorgabe;
+        EXPECT_TRUE(ImDialog<QMessageBox>([&] { lager->btn_hlexceleinfuegen->click(); },
+                                          [&](QMessageBox& box) {
+                                              text = box.text();
+                                              for (const auto k : {QMessageBox::Yes,
+                                                                   QMessageBox::No,
+                                                                   QMessageBox::Cancel})
+                                                  knoepfe << box.button(k)->text();
+                                              vorgabe = box.defaultButton()->text();
+                                              box.button(QMessageBox::Cancel)->click();
+                                          }));
+        EXPECT_EQ(text, fall.einfuegen);
+        EXPECT_EQ(knoepfe, fall.knoepfe);
+        EXPECT_EQ(vorgabe, fall.knoepfe.front());
+
+        EXPECT_TRUE(ImDialog<QMessageBox>([&] { Auftragspanel()->Btn_ANeu->click(); },
+                                          [&](QMessageBox& box) {
+                                              text = box.text();
+                                              box.button(QMessageBox::No)->click();
+                                          }));
+        EXPECT_EQ(text, fall.speichern);
+        EXPECT_EQ(lager->g_hsl->model()->rowCount(), 0);
     }
 }
 

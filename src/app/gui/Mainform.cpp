@@ -235,6 +235,12 @@ void TMainform::closeEvent(QCloseEvent* event) {
         hide();
         return;
     }
+    // Unsaved work is asked about first; the service never asks, and a close that waited
+    // for the computation's end was asked already.
+    if (!Service && !FSchliessenNachLauf && !Auftrag->FrageSpeichern()) {
+        event->ignore();
+        return;
+    }
     if (Auftragsberechnung.Laeuft()) {
         // The window closes once the computation has stopped: at the run's end, or in
         // service mode at the end of the service.

@@ -3,8 +3,10 @@
 #include "widgets/Dateiauswahl.h"
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
+#include "widgets/Verlaufsaktionen.h"
 #include "base/Fehler.h"
 #include "order/Auftragsdatei.h"
+#include "order/Auftragsstand.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Lageransicht.h"
 #include "order/ui/Profilblock.h"
@@ -31,7 +33,13 @@ TDateiauswahl Auftragsdatei(const QString& vorschlag) {
 } // namespace
 
 TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* parent)
-    : QWidget(parent), daten(daten), DataDir(std::move(DataDir)) {
+    : QWidget(parent), daten(daten), DataDir(std::move(DataDir)), FGesichert(Auftragstext(daten)),
+      Verlauf([this] { return this->daten; },
+              [this](const TAuftragsdaten& stand) {
+                  SetzeAuftrag(this->daten, stand);
+                  ZeigeDaten();
+              },
+              &GleicherAuftrag) {
     setObjectName(QStringLiteral("p_auftragdaten_auftrag"));
     const auto knopf = [this](const char* text, const char* name) {
         auto* k = new QPushButton(Uebersetzt(text), this);
@@ -98,6 +106,7 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
         Gruppen[nr - 1] = gruppe;
         grids->addWidget(gruppe, 0, Qt::AlignTop);
         connect(gruppe, &TFixlgruppenansicht::Geaendert, this, &TAuftragspanel::ZeigeDaten);
+        connect(gruppe, &TFixlgruppenansicht::Bearbeitet, this, &TAuftragspanel::Bearbeitet);
     }
     Lager->TabZiel = Gruppen[0]->G_Fixl;
     btnNeueFL = knopf("Fixlängen", "btnNeueFL");
@@ -118,15 +127,23 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     connect(Btn_ALoad, &QPushButton::clicked, this, &TAuftragspanel::Btn_ALoadClick);
     connect(btnNeueFL, &QPushButton::clicked, this, &TAuftragspanel::btnNeueFLClick);
     connect(Profil, &TProfilblock::GehrungGeaendert, this, &TAuftragspanel::ZeigeDaten);
+    connect(Profil, &TProfilblock::Bearbeitet, this, &TAuftragspanel::Bearbeitet);
+    connect(Lager, &TLageransicht::Bearbeitet, this, [this] { Bearbeitet(); });
+    SetzeVerlaufsaktionen(this, Verlauf.Stapel);
+    // The order's edit fields; a grid's cell editor keeps its own undo, as its text is no
+    // step until the cell takes it.
+    for (QLineEdit* feld : {E_ABez, E_ASL, E_WastToStock, EToleranz})
+        LasseVerlaufstastenDurch(feld);
     ZeigeDaten();
 }
 
 QLineEdit* TAuftragspanel::Feld(const char* name, QString TAuftragsdaten::*text) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
-    connect(edit, &QLineEdit::textEdited, this, [this, text](const QString& neu) {
+    connect(edit, &QLineEdit::textEdited, this, [this, text, edit](const QString& neu) {
         daten.*text = neu;
         daten.ACHanged = true;
+        Bearbeitet(Feldschluessel(edit));
     });
     return edit;
 }
@@ -178,31 +195,83 @@ void TAuftragspanel::SetzeFixlDialog(const TFixlgruppenansicht::TFixlDialog& dia
         gruppe->FixlDialog = dialog;
 }
 
+void TAuftragspanel::Bearbeitet(int schluessel) {
+    Verlauf.Merke(schluessel);
+}
+
+void TAuftragspanel::Gesichert() {
+    FGesichert = Auftragstext(daten);
+}
+
+void TAuftragspanel::Neubeginn() {
+    Gesichert();
+    Verlauf.Beginne();
+}
+
+bool TAuftragspanel::Ungesichert() const {
+    return Auftragstext(daten) != FGesichert;
+}
+
+bool TAuftragspanel::FrageSpeichern() {
+    // A cell still in its editor holds typed work too; a text the cell refuses keeps the
+    // order as it is.
+    for (TEingaberaster* raster : Raster())
+        if (!raster->UebernimmEditor())
+            return false;
+    if (!Ungesichert())
+        return true;
+    switch (Meldung(this, Uebersetzt("Änderungen speichern?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Question)) {
+    case QMessageBox::Yes:
+        return Btn_ASaveClick();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TAuftragspanel::Btn_ANeuClick() {
+    if (!FrageSpeichern())
+        return;
     daten.NeuerAuftrag();
+    Neubeginn();
     ZeigeDaten();
     if (E_ABez->isVisible())
         E_ABez->setFocus();
 }
 
-void TAuftragspanel::Btn_ASaveClick() {
+bool TAuftragspanel::Btn_ASaveClick() {
     const QString datei = SpeicherDatei(
         this, Auftragsdatei(DataDir + QLatin1Char('/') + daten.E_ABez + QStringLiteral(".kza")));
     if (datei.isEmpty())
-        return;
-    FuehreAktionAus(this, [&] { AuftragSpeichern(daten, datei); });
+        return false;
+    const bool gespeichert = FuehreAktionAus(this, [&] { AuftragSpeichern(daten, datei); });
+    if (gespeichert)
+        Gesichert();
+    // Taking the file's name is an edit of its own.
+    Verlauf.Merke();
     ZeigeDaten();
+    return gespeichert;
 }
 
 void TAuftragspanel::Btn_ALoadClick() {
+    if (!FrageSpeichern())
+        return;
     const QString datei = OeffneDatei(this, Auftragsdatei(DataDir));
     if (datei.isEmpty())
         return;
-    FuehreAktionAus(this, [&] {
+    const bool geladen = FuehreAktionAus(this, [&] {
         const QString fehler = AuftragLaden(daten, datei);
         if (!fehler.isEmpty())
             Meldung(this, fehler);
+        else
+            Neubeginn();
     });
+    // A file that broke off half-read is one step, undone like any edit.
+    if (!geladen)
+        Verlauf.Merke();
     ZeigeDaten();
 }
 
@@ -214,6 +283,7 @@ void TAuftragspanel::btnNeueFLClick() {
             return;
     daten.btnNeueFLClick();
     ZeigeDaten();
+    Bearbeitet();
 }
 
 } // namespace kavozr

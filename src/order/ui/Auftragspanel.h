@@ -6,7 +6,9 @@
 #include "order/Auftragsdaten.h"
 #include "order/Eingabefehler.h"
 #include "order/ui/Fixlgruppenansicht.h"
+#include "widgets/Verlauf.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -37,8 +39,15 @@ public:
     // The finished-length dialog for rows of the miter grids.
     void SetzeFixlDialog(const TFixlgruppenansicht::TFixlDialog& dialog);
 
+    // The order differs from what was last loaded, saved or newly created.
+    bool Ungesichert() const;
+    // Before an action that would lose unsaved changes: "Änderungen speichern?". Yes saves
+    // as "Auftrag speichern"; true when the action may go on (saved, or not to be saved).
+    bool FrageSpeichern();
+
     void Btn_ANeuClick();
-    void Btn_ASaveClick();
+    // True when the order was written.
+    bool Btn_ASaveClick();
     void Btn_ALoadClick();
     void btnNeueFLClick();
 
@@ -58,9 +67,17 @@ public:
 private:
     QLineEdit* Feld(const char* name, QString TAuftragsdaten::*text);
     std::array<TEingaberaster*, 4> Raster() const;
+    // The order now is the one of its file.
+    void Gesichert();
+    // A new or loaded order: also where undo stops.
+    void Neubeginn();
+    void Bearbeitet(int schluessel = -1);
 
     TAuftragsdaten& daten;
     QString DataDir;
+    QStringList FGesichert; // the order's text when it was last loaded, saved or created
+    // The undo history of the order: every completed edit is one step.
+    TVerlauf<TAuftragsdaten> Verlauf;
 };
 
 } // namespace kavozr

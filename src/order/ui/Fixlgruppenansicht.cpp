@@ -2,8 +2,10 @@
 
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
+#include "widgets/Verlaufsaktionen.h"
 #include "order/Fixlaengentabelle.h"
 #include "order/Zwischenablage.h"
+#include "order/ui/Einfuegefrage.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Symbolknopf.h"
 #include "order/ui/Textmodell.h"
@@ -36,6 +38,7 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     e_fixbez = new QLineEdit(this);
     e_fixbez->setObjectName(Name(nr, "e_fixbez", "e_fixbez2", "e_fixbez3"));
     e_fixbez->setFixedWidth(60);
+    LasseVerlaufstastenDurch(e_fixbez);
     G_Fixl = new TEingaberaster(this);
     G_Fixl->setObjectName(FixlRastername(nr));
     G_Fixl->setModel(FModell);
@@ -69,8 +72,12 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     connect(e_fixbez, &QLineEdit::textEdited, this, [this](const QString& text) {
         this->daten.Gruppe(this->nr).e_fixbez = text;
         this->daten.ACHanged = true;
+        emit Bearbeitet(Feldschluessel(e_fixbez));
     });
-    connect(FModell, &TTextmodell::Bearbeitet, this, [this] { this->daten.ACHanged = true; });
+    connect(FModell, &TTextmodell::Bearbeitet, this, [this] {
+        this->daten.ACHanged = true;
+        emit Bearbeitet();
+    });
     connect(FModell, &TTextmodell::Abgelehnt, G_Fixl, &TEingaberaster::Ablehnen);
     connect(btn_flneu, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_flneuClick);
     connect(btn_fldel, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_fldelClick);
@@ -85,6 +92,7 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     G_Fixl->Verlassen = [this] {
         this->daten.G_FixlExit(this->nr);
         emit Geaendert();
+        emit Bearbeitet();
     };
     ZeigeDaten();
 }
@@ -148,6 +156,7 @@ void TFixlgruppenansicht::btn_flneuClick() {
     const int t = daten.FixlEintragHinzufuegen(nr, Tabellenzeile());
     FModell->NeuAufgebaut();
     G_Fixl->GeheZu(t - daten.Gruppe(nr).Grid.FixedRows(), 0);
+    emit Bearbeitet();
     G_FixlDblClick();
 }
 
@@ -156,12 +165,21 @@ void TFixlgruppenansicht::btn_fldelClick() {
     const int t = daten.FixlEintragEntfernen(nr, Tabellenzeile());
     emit Geaendert();
     G_Fixl->GeheZu(t - daten.Gruppe(nr).Grid.FixedRows(), 0);
+    emit Bearbeitet();
 }
 
 void TFixlgruppenansicht::Btn_FLEinfuegenClick() {
-    const QStringList meldungen = PasteFixl(daten, nr, Zwischenablagetext());
+    const std::optional<QString> text = Zwischenablagetext();
+    std::optional<EEinfuegen> art = EEinfuegen::Ersetzen;
+    if (text && !FixlTabelleLeer(daten.Gruppe(nr).Grid))
+        art = FrageEinfuegen(this);
+    if (!art)
+        return;
+    const QStringList meldungen =
+        PasteFixl(daten, nr, text, *art == EEinfuegen::Anhaengen);
     Meldungen(this, meldungen);
     emit Geaendert();
+    emit Bearbeitet();
 }
 
 void TFixlgruppenansicht::G_FixlDblClick() {
@@ -175,6 +193,7 @@ void TFixlgruppenansicht::G_FixlDblClick() {
     daten.SetzeFixlZeile(nr, t, *werte);
     FModell->NeuAufgebaut();
     G_Fixl->GeheZu(t - grid.FixedRows(), 0);
+    emit Bearbeitet();
 }
 
 } // namespace kavozr

@@ -50,6 +50,8 @@ public:
 signals:
     // The order's grids or groups changed; all groups show them anew.
     void Geaendert();
+    // An edit of the group is complete; the keystrokes of its name are one (schluessel).
+    void Bearbeitet(int schluessel = -1);
 
 private:
     bool G_FixlKeyDown(bool rueckwaerts);

@@ -3,6 +3,7 @@
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
 #include "order/Zwischenablage.h"
+#include "order/ui/Einfuegefrage.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Symbolknopf.h"
 #include "order/ui/Textmodell.h"
@@ -49,7 +50,10 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     raster->addWidget(g_hsl, 1, 0);
     raster->addLayout(knoepfe, 1, 1);
 
-    connect(FModell, &TTextmodell::Bearbeitet, this, [this] { this->daten.ACHanged = true; });
+    connect(FModell, &TTextmodell::Bearbeitet, this, [this] {
+        this->daten.ACHanged = true;
+        emit Bearbeitet();
+    });
     connect(FModell, &TTextmodell::Abgelehnt, g_hsl, &TEingaberaster::Ablehnen);
     connect(btn_hlneu, &QToolButton::clicked, this, &TLageransicht::btn_hlneuClick);
     connect(btn_hlentfernen, &QToolButton::clicked, this, &TLageransicht::btn_hlentfernenClick);
@@ -60,6 +64,7 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     g_hsl->Verlassen = [this] {
         this->daten.BereinigeLagerlaengen(true);
         ZeigeDaten();
+        emit Bearbeitet();
     };
 }
 
@@ -118,6 +123,7 @@ void TLageransicht::btn_hlneuClick() {
     daten.ACHanged = true;
     FModell->NeuAufgebaut();
     g_hsl->GeheZu(zeile, NxC_Anzahl);
+    emit Bearbeitet();
     g_hsl->edit(g_hsl->currentIndex());
 }
 
@@ -125,11 +131,19 @@ void TLageransicht::btn_hlentfernenClick() {
     daten.LagerzeileEntfernen(g_hsl->Zeile());
     daten.BereinigeLagerlaengen(false);
     ZeigeDaten();
+    emit Bearbeitet();
 }
 
 void TLageransicht::btn_hlexceleinfuegenClick() {
-    Meldungen(this, LagerlaengenEinfuegen(daten, Zwischenablagetext()));
+    const std::optional<QString> text = Zwischenablagetext();
+    std::optional<EEinfuegen> art = EEinfuegen::Ersetzen;
+    if (text && LagerBelegt(daten))
+        art = FrageEinfuegen(this);
+    if (!art)
+        return;
+    Meldungen(this, LagerlaengenEinfuegen(daten, text, *art == EEinfuegen::Anhaengen));
     ZeigeDaten();
+    emit Bearbeitet();
 }
 
 } // namespace kavozr

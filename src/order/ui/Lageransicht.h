@@ -33,6 +33,10 @@ public:
     QToolButton* btn_hlentfernen;
     QToolButton* btn_hlexceleinfuegen;
 
+signals:
+    // An edit of the stock grid is complete.
+    void Bearbeitet();
+
 private:
     void g_hslEnter();
     bool g_hslKeyDown(bool rueckwaerts);

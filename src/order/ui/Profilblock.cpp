@@ -1,6 +1,7 @@
 #include "order/ui/Profilblock.h"
 
 #include "widgets/Uebersetzt.h"
+#include "widgets/Verlaufsaktionen.h"
 #include "order/Profilliste.h"
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent) : QWidget(par
         nnAbm[i] = new QLineEdit(this);
         nnAbm[i]->setObjectName(QStringLiteral("nnAbm%1").arg(i + 1));
         nnAbm[i]->setFixedWidth(70);
+        LasseVerlaufstastenDurch(nnAbm[i]);
         LEHAbm[i] = new QLabel(QStringLiteral("mm"), this);
         raster->addWidget(LAbm[i], i, 3, Qt::AlignRight);
         raster->addWidget(LLAbm[i], i, 4);
@@ -61,6 +63,7 @@ TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent) : QWidget(par
         connect(nnAbm[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
             this->daten.Abm[i].nnAbm = text;
             this->daten.ACHanged = true;
+            emit Bearbeitet(Feldschluessel(nnAbm[i]));
         });
     }
     I_Profil = new QLabel(this);
@@ -72,6 +75,7 @@ TProfilblock::TProfilblock(TAuftragsdaten& daten, QWidget* parent) : QWidget(par
     connect(cb_gehrung, &QCheckBox::clicked, this, [this](bool an) {
         this->daten.SetzeGehrung(an);
         emit GehrungGeaendert();
+        emit Bearbeitet();
     });
     connect(cb_profil, &QComboBox::activated, this, &TProfilblock::cb_profilChange);
     connect(cb_anordnung, &QComboBox::activated, this, &TProfilblock::cb_profilChange);
@@ -83,6 +87,7 @@ void TProfilblock::cb_profilChange() {
     daten.cb_anordnung = cb_anordnung->currentIndex();
     daten.cb_profilChange();
     ZeigeDaten();
+    emit Bearbeitet();
 }
 
 void TProfilblock::ZeigeDaten() {

@@ -37,6 +37,8 @@ public:
 signals:
     // The miter box switched the finished-length grids.
     void GehrungGeaendert();
+    // An edit of the block is complete; the keystrokes of one field are one (schluessel).
+    void Bearbeitet(int schluessel = -1);
 
 private:
     void cb_profilChange();

@@ -2,6 +2,7 @@
 
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
+#include "widgets/Verlaufsaktionen.h"
 #include "results/Rastermodell.h"
 #include "results/Zellfarbe.h"
 #include "results/ui/Rasteransicht.h"
@@ -15,10 +16,16 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace kavozr {
 
 TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
-    : QWidget(parent), anzeige(anzeige), FG_V(G_VModell(anzeige)), FG_S(G_SModell(anzeige)) {
+    : QWidget(parent), anzeige(anzeige),
+      Verlauf([&anzeige] { return TPlanstand{anzeige.G_V, anzeige.mustsort}; },
+              [&anzeige](const TPlanstand& stand) { anzeige.SetzeG_V(stand.G_V, stand.mustsort); },
+              std::equal_to<TPlanstand>()),
+      FG_V(G_VModell(anzeige)), FG_S(G_SModell(anzeige)) {
     auto* titel = new QLabel(Uebersetzt("Vorgeschlagene Bearbeitung"), this);
     QFont fett = titel->font();
     fett.setBold(true);
@@ -79,6 +86,17 @@ TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
             &TErgebnisansicht::G_VSelectCell);
     connect(G_V, &QAbstractItemView::doubleClicked, this, &TErgebnisansicht::G_VDblClick);
     G_V->EnterGedrueckt = [this] { this->anzeige.G_VEnterGedrueckt(); };
+
+    // The keystrokes in one cell are one step; the sort they bring about belongs to it. A
+    // cell is known by its row's number, which moves with the row.
+    connect(&anzeige, &TErgebnisanzeige::ZelleBearbeitet, this, [this](int spalte, int zeile) {
+        constexpr int SpaltenJeZeile = 1024;
+        Verlauf.Merke(this->anzeige.Anzahl(this->anzeige.G_V, 0, zeile) * SpaltenJeZeile + spalte);
+    });
+    connect(&anzeige, &TErgebnisanzeige::NachBearbeitungSortiert, this,
+            [this] { Verlauf.MerkeNachtrag(); });
+    connect(&anzeige, &TErgebnisanzeige::PlanGezeigt, this, [this] { Verlauf.Beginne(); });
+    SetzeVerlaufsaktionen(this, Verlauf.Stapel);
     NeuAufgebaut();
 }
 

@@ -4,6 +4,7 @@
 // and the information box, bound to the result display.
 
 #include "results/Ergebnisanzeige.h"
+#include "widgets/Verlauf.h"
 
 #include <QWidget>
 
@@ -36,6 +37,14 @@ private:
     QWidget* Infobox();
 
     TErgebnisanzeige& anzeige;
+    // What an expert edit changes: the pattern grid's cells and whether they await sorting.
+    struct TPlanstand {
+        TZellraster G_V;
+        bool mustsort = false;
+        bool operator==(const TPlanstand&) const = default;
+    };
+    // The undo history of the displayed plan's edits; a plan shown anew starts it again.
+    TVerlauf<TPlanstand> Verlauf;
     std::unique_ptr<TRastermodell> FG_V;
     std::unique_ptr<TRastermodell> FG_S;
     bool FWaehlt = false;

@@ -1,6 +1,7 @@
 #include "results/ui/Rasteransicht.h"
 
 #include "widgets/PassendeKopfzeile.h"
+#include "widgets/Verlaufsaktionen.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -83,6 +84,8 @@ public:
             // every layout and product of counts small.
             static const QRegularExpression Anzahl(QStringLiteral("[0-9]{0,4}"));
             zeile->setValidator(new QRegularExpressionValidator(Anzahl, zeile));
+            // Every keystroke is in the plan already; undo is the page's.
+            LasseVerlaufstastenDurch(zeile);
             auto* self = const_cast<TZellmaler*>(this);
             connect(zeile, &QLineEdit::textEdited, self,
                     [self, zeile] { emit self->commitData(zeile); });

@@ -1,0 +1,25 @@
+#include "order/ui/Einfuegefrage.h"
+
+#include "widgets/Meldung.h"
+#include "widgets/Uebersetzt.h"
+
+namespace kavozr {
+
+std::optional<EEinfuegen> FrageEinfuegen(QWidget* parent) {
+    switch (Frage(parent,
+                  Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
+                             "Zwischenablage sie ersetzen oder an sie angehängt werden?"),
+                  {{QMessageBox::Yes, Uebersetzt("Ersetzen")},
+                   {QMessageBox::No, Uebersetzt("Anhängen")},
+                   {QMessageBox::Cancel, Uebersetzt("Abbrechen")}},
+                  QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return EEinfuegen::Ersetzen;
+    case QMessageBox::No:
+        return EEinfuegen::Anhaengen;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace kavozr
