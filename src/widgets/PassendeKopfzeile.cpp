@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -20,6 +21,24 @@ QFont PassendeKopfschrift(QFont schrift, const QStringList& zeilen, int breite) 
     while (schrift.pointSizeF() > Kleinste && !passt())
         schrift.setPointSizeF(std::max(Kleinste, schrift.pointSizeF() - 0.5));
     return schrift;
+}
+
+int Titelbreite(const QHeaderView& kopf, const QStringList& zeilen) {
+    const QFontMetrics masse(kopf.font());
+    int breite = 0;
+    for (const QString& zeile : zeilen)
+        breite = std::max(breite, masse.horizontalAdvance(zeile));
+    return breite + 2 * kopf.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &kopf);
+}
+
+void SpaltenFuerTitel(QTableView& view) {
+    const QHeaderView& kopf = *view.horizontalHeader();
+    const QAbstractItemModel* modell = view.model();
+    for (int s = 0; modell && s < modell->columnCount(); ++s) {
+        const QString titel = modell->headerData(s, Qt::Horizontal).toString();
+        view.setColumnWidth(s,
+                            std::max(view.columnWidth(s), Titelbreite(kopf, titel.split(u'\n'))));
+    }
 }
 
 TPassendeKopfzeile::TPassendeKopfzeile(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}

@@ -119,9 +119,12 @@ QWidget* TMainform::Auftragsseite() {
     p_Auftragdaten_warte = Warteseite();
     auto* layout = new QVBoxLayout(AP_Auftragsdaten);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Maschinen);
-    layout->addWidget(Auftrag, 1);
-    layout->addWidget(p_Auftragdaten_warte, 1);
+    // Each part takes a share of the height by its stretch, but never less than its least
+    // height: at the default size the machines keep theirs and the order takes the rest; a
+    // taller window gives the machine grid a fifth.
+    layout->addWidget(Maschinen, 1);
+    layout->addWidget(Auftrag, 4);
+    layout->addWidget(p_Auftragdaten_warte, 4);
     connect(Maschinen, &TMaschinenpanel::s_maschinenDataChange, this,
             [this] { Auftragsberechnung.daten.ACHanged = true; });
     return AP_Auftragsdaten;

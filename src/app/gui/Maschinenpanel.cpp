@@ -3,6 +3,7 @@
 #include "app/gui/Maschinenliste.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "widgets/Meldung.h"
+#include "widgets/PassendeKopfzeile.h"
 #include "widgets/Uebersetzt.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,7 +22,8 @@ namespace kavozr {
 TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     : QWidget(parent), dm(dm), FListe(new TMaschinenliste(dm.q_maschinen, this)) {
     setObjectName(QStringLiteral("p_auftragdaten_maschine"));
-    setFixedHeight(145);
+    // At the window's default size the panel has this height; a taller window gives it a share.
+    setMinimumHeight(145);
     auto* titel = new QLabel(Uebersetzt("Maschinendaten"), this);
     QFont fett = titel->font();
     fett.setBold(true);
@@ -41,10 +44,20 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     DBGrid1->verticalHeader()->setDefaultSectionSize(18);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setHighlightSections(false);
-    DBGrid1->setFixedWidth(265 + 101 + 93 + 83 + 78 + 24);
+    // The name column takes what a wider window gives; the scroll bar keeps its place, so that
+    // the columns stand the same with few machines and with many.
+    DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const auto breiten = [this] {
-        for (int s = 0; s < FListe->columnCount(); ++s)
+        const int spalten = FListe->columnCount();
+        for (int s = 0; s < spalten; ++s)
             DBGrid1->setColumnWidth(s, TMaschinenliste::Spaltenbreite(s));
+        SpaltenFuerTitel(*DBGrid1);
+        int breite = 2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
+        for (int s = 0; s < spalten; ++s)
+            breite += DBGrid1->columnWidth(s);
+        DBGrid1->setMinimumWidth(breite);
+        if (spalten > 0)
+            DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         ZeigeAktuelleZeile(this->dm.q_maschinen.RecNo());
     };
     connect(FListe, &QAbstractItemModel::modelReset, this, breiten);
@@ -59,8 +72,9 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addLayout(knoepfe);
-    layout->addWidget(DBGrid1);
-    layout->addStretch();
+    // The grid keeps its width until the window is wide enough for half the room to exceed it.
+    layout->addWidget(DBGrid1, 1);
+    layout->addStretch(1);
 
     connect(Btn_MNeu, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MNeuClick);
     connect(Btn_MChg, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MChgClick);

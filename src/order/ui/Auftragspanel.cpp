@@ -26,6 +26,9 @@ namespace kavozr {
 
 namespace {
 
+// Height of the margin below the grids at most: what they leave at the default window size.
+constexpr int Rand = 80;
+
 TDateiauswahl Auftragsdatei(const QString& vorschlag) {
     return {QString(), vorschlag, Uebersetzt("Auftragsdaten (*.kza)"), QStringLiteral("kza")};
 }
@@ -95,16 +98,15 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     rollbereich->setWidget(gridflaeche);
     Lager = new TLageransicht(daten, gridflaeche);
     Lager->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto* grids = new QHBoxLayout(gridflaeche);
-    grids->setContentsMargins(0, 0, 0, 0);
+    auto* grids = new QHBoxLayout;
     grids->setSpacing(10);
-    grids->addWidget(Lager, 0, Qt::AlignTop);
+    grids->addWidget(Lager);
     for (int nr = 1; nr <= 3; ++nr) {
         auto* gruppe = new TFixlgruppenansicht(daten, nr, gridflaeche);
         gruppe->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         gruppe->TabZiel = E_WastToStock;
         Gruppen[nr - 1] = gruppe;
-        grids->addWidget(gruppe, 0, Qt::AlignTop);
+        grids->addWidget(gruppe);
         connect(gruppe, &TFixlgruppenansicht::Geaendert, this, &TAuftragspanel::ZeigeDaten);
         connect(gruppe, &TFixlgruppenansicht::Bearbeitet, this, &TAuftragspanel::Bearbeitet);
     }
@@ -114,6 +116,12 @@ TAuftragspanel::TAuftragspanel(TAuftragsdaten& daten, QString DataDir, QWidget* 
     btnNeueFL->setToolTip(Uebersetzt("Weitere Fixlängen zu gleichen Lagerlängen"));
     grids->addWidget(btnNeueFL, 0, Qt::AlignTop);
     grids->addStretch();
+    // At the default window size the grids have their natural height and leave a margin
+    // below them; the room a taller window gives goes to the grids.
+    auto* flaeche = new QVBoxLayout(gridflaeche);
+    flaeche->setContentsMargins(0, 0, 0, 0);
+    flaeche->addLayout(grids, 1);
+    flaeche->addSpacerItem(new QSpacerItem(0, Rand, QSizePolicy::Minimum, QSizePolicy::Maximum));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);

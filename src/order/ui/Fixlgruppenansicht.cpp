@@ -1,6 +1,7 @@
 #include "order/ui/Fixlgruppenansicht.h"
 
 #include "widgets/Meldung.h"
+#include "widgets/PassendeKopfzeile.h"
 #include "widgets/Uebersetzt.h"
 #include "widgets/Verlaufsaktionen.h"
 #include "order/Fixlaengentabelle.h"
@@ -45,6 +46,9 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     G_Fixl->verticalHeader()->hide();
     G_Fixl->verticalHeader()->setDefaultSectionSize(16);
     G_Fixl->horizontalHeader()->setDefaultSectionSize(55);
+    // The last column (the part number) takes the rest of the grid's width.
+    G_Fixl->horizontalHeader()->setStretchLastSection(true);
+    G_Fixl->setMinimumHeight(G_Fixl->sizeHint().height());
 
     p_enterFL = new QWidget(this);
     p_enterFL->setObjectName(Name(nr, "p_enterFL1", "p_EnterFL2", "p_enterfl3"));
@@ -53,9 +57,9 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
                             TSymbol::Hinzufuegen, p_enterFL);
     btn_fldel = Symbolknopf(Uebersetzt("Eintrag entfernen"), QStringLiteral("btn_fldel") + n,
                             TSymbol::Entfernen, p_enterFL);
-    Btn_FLEinfuegen = Symbolknopf(Uebersetzt("Einträge aus Zwischenablage laden"),
-                                  QStringLiteral("Btn_FLEinfuegen") + n, TSymbol::Einfuegen,
-                                  p_enterFL);
+    Btn_FLEinfuegen =
+        Symbolknopf(Uebersetzt("Einträge aus Zwischenablage laden"),
+                    QStringLiteral("Btn_FLEinfuegen") + n, TSymbol::Einfuegen, p_enterFL);
     auto* knoepfe = new QVBoxLayout(p_enterFL);
     knoepfe->setContentsMargins(0, 0, 0, 0);
     for (QToolButton* knopf : {btn_flneu, btn_fldel, Btn_FLEinfuegen})
@@ -68,6 +72,7 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     raster->addWidget(e_fixbez, 0, 0, Qt::AlignRight);
     raster->addWidget(G_Fixl, 1, 0);
     raster->addWidget(p_enterFL, 1, 1);
+    raster->setRowStretch(1, 1);
 
     connect(e_fixbez, &QLineEdit::textEdited, this, [this](const QString& text) {
         this->daten.Gruppe(this->nr).e_fixbez = text;
@@ -112,6 +117,7 @@ void TFixlgruppenansicht::ZeigeDaten() {
     // With miter a row is edited in the finished-length dialog, not in the cells.
     G_Fixl->setColumnWidth(1, 60);
     G_Fixl->setColumnWidth(2, gehrung ? 100 : 60);
+    SpaltenFuerTitel(*G_Fixl);
     G_Fixl->setFixedWidth(gehrung ? 302 : 200);
     setVisible(g.Sichtbar);
     G_Fixl->setVisible(g.Sichtbar);

@@ -1,6 +1,7 @@
 #include "order/ui/Lageransicht.h"
 
 #include "widgets/Meldung.h"
+#include "widgets/PassendeKopfzeile.h"
 #include "widgets/Uebersetzt.h"
 #include "order/Zwischenablage.h"
 #include "order/ui/Einfuegefrage.h"
@@ -30,7 +31,10 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     g_hsl->setColumnWidth(NxC_Anzahl, 55);
     g_hsl->setColumnWidth(NxC_Laenge, 70);
     g_hsl->setColumnWidth(NxC_Prio, 30);
+    SpaltenFuerTitel(*g_hsl);
     g_hsl->setFixedWidth(175);
+    // Its natural height is the least it takes; a taller window makes it taller.
+    g_hsl->setMinimumHeight(g_hsl->sizeHint().height());
 
     auto* knoepfe = new QVBoxLayout;
     const auto knopf = [&](const char* text, const char* name, TSymbol symbol) {
@@ -49,6 +53,7 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     raster->addWidget(titel, 0, 0, 1, 2);
     raster->addWidget(g_hsl, 1, 0);
     raster->addLayout(knoepfe, 1, 1);
+    raster->setRowStretch(1, 1);
 
     connect(FModell, &TTextmodell::Bearbeitet, this, [this] {
         this->daten.ACHanged = true;

@@ -145,8 +145,9 @@ QWidget* TErgebnisansicht::Infobox() {
 }
 
 void TErgebnisansicht::NeuAufgebaut() {
-    G_V->UebernimmMasse(anzeige.G_V);
-    G_S->UebernimmMasse(anzeige.G_S);
+    // The sums below keep the columns of the grid above.
+    G_V->UebernimmMasse(anzeige.G_V, *G_V);
+    G_S->UebernimmMasse(anzeige.G_S, *G_V);
     G_S->horizontalScrollBar()->setValue(G_V->horizontalScrollBar()->value());
     ZeigeWerte();
 }

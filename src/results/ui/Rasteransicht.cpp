@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace kavozr {
 
 QColor Farbe(const TZellfarbe& farbe, const QPalette& palette) {
@@ -128,9 +130,7 @@ protected:
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         painter->setPen(Qt::black);
-        QStringList zeilen = ansicht.Kopfzeilen ? ansicht.Kopfzeilen(spalte) : QStringList();
-        if (zeilen.isEmpty())
-            zeilen << model()->headerData(spalte, Qt::Horizontal).toString();
+        const QStringList zeilen = ansicht.Titelzeilen(spalte);
         const QRect text = rect.adjusted(1, 0, -1, 0);
         painter->setFont(PassendeKopfschrift(painter->font(), zeilen, text.width()));
         painter->drawText(text, Qt::AlignCenter | Qt::TextWordWrap, zeilen.join(QLatin1Char('\n')));
@@ -193,10 +193,19 @@ void TRasteransicht::SetzeModell(TRastermodell* modell) {
     spalten();
 }
 
-void TRasteransicht::UebernimmMasse(const TZellraster& raster) {
+QStringList TRasteransicht::Titelzeilen(int spalte) const {
+    QStringList zeilen = Kopfzeilen ? Kopfzeilen(spalte) : QStringList();
+    if (zeilen.isEmpty() && model())
+        zeilen << model()->headerData(spalte, Qt::Horizontal).toString();
+    return zeilen;
+}
+
+void TRasteransicht::UebernimmMasse(const TZellraster& raster, const TRasteransicht& titel) {
+    const QHeaderView& kopf = *titel.horizontalHeader();
     for (QTableView* view : {static_cast<QTableView*>(this), FesteSpalte}) {
         for (int s = 0; s < raster.Spalten(); ++s)
-            view->setColumnWidth(s, raster.Spaltenbreite(s));
+            view->setColumnWidth(
+                s, std::max(raster.Spaltenbreite(s), Titelbreite(kopf, titel.Titelzeilen(s))));
         view->verticalHeader()->setDefaultSectionSize(raster.Zeilenhoehe);
         view->horizontalHeader()->setFixedHeight(raster.Kopfzeilenhoehe + 2);
     }

@@ -30,8 +30,12 @@ public:
     // The lines a header cell shows in place of its text; empty: the text in one line.
     std::function<QStringList(int spalte)> Kopfzeilen;
 
-    // Column widths, row and header heights from the grid.
-    void UebernimmMasse(const TZellraster& raster);
+    // The lines the header cell of the column shows.
+    QStringList Titelzeilen(int spalte) const;
+
+    // Column widths, row and header heights from the grid; a column is widened where the
+    // header of titel (this view or the one it scrolls with) needs more for its title.
+    void UebernimmMasse(const TZellraster& raster, const TRasteransicht& titel);
 
     // Called with the edited cell when the user confirms it with Enter.
     std::function<void()> EnterGedrueckt;
