@@ -99,6 +99,17 @@ bool SchemaPasstZuProfil(Profilart auftragsprofil, Profilart schemaprofil) {
     return Vollprofil(auftragsprofil) == Vollprofil(schemaprofil);
 }
 
+std::vector<const TSchnittschema*>
+PassendeSchnittschemata(std::optional<Profilart> auftragsprofil) {
+    std::vector<const TSchnittschema*> passend;
+    for (int i = 1; i <= AnzahlSchnittschemata; ++i) {
+        const TSchnittschema& schema = Schnittschemata()[i];
+        if (!auftragsprofil || SchemaPasstZuProfil(*auftragsprofil, schema.profil))
+            passend.push_back(&schema);
+    }
+    return passend;
+}
+
 long double GetSingleCutMatBreite(Profilart profil, Anordnungscode anordnung, long double abm1,
                                   long double abm2) {
     switch (profil) {

@@ -6,7 +6,9 @@
 #include "geometry/Profilcodes.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kavozr {
 
@@ -29,6 +31,10 @@ const std::array<TSchnittschema, AnzahlSchnittschemata + 1>& Schnittschemata();
 const TSchnittschema* FindSchnittschema(const std::string& code);
 
 bool SchemaPasstZuProfil(Profilart auftragsprofil, Profilart schemaprofil);
+
+// The entries that fit the order's profile, in catalogue order; without a profile every entry,
+// as no profile rules any out yet.
+std::vector<const TSchnittschema*> PassendeSchnittschemata(std::optional<Profilart> auftragsprofil);
 
 // Width of the material where the blade passes through it, in mm.
 long double GetSingleCutMatBreite(Profilart profil, Anordnungscode anordnung, long double abm1,

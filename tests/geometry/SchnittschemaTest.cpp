@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kavozr {
 namespace {
@@ -58,6 +60,33 @@ TEST(Schnittschema, ProfileFit) {
             SchemaPasstZuProfil(AusNummer<Profilart>(f.auftrag), AusNummer<Profilart>(f.schema)),
             f.passt)
             << f.auftrag << "/" << f.schema;
+}
+
+// The schemas on offer for an order's profile, in catalogue order; no profile offers all.
+TEST(Schnittschema, FittingSchemasOfAProfile) {
+    struct Fall {
+        std::optional<Profilart> profil;
+        std::vector<std::string> codes;
+    };
+    const Fall faelle[] = {
+        {Profilart::Winkel, {"101", "102", "103", "104", "105", "106", "107", "108", "115"}},
+        {Profilart::Rundstahl, {"71R", "72R", "73R", "74R", "76R"}},
+        {Profilart::DoppelTTraeger, {"11", "21"}},
+        {Profilart::Vierkantstahl,
+         {"12", "13", "22", "23", "71", "72", "73", "74", "75", "76",  "81",  "82", "83",
+          "84", "85", "87", "91", "92", "93", "94", "95", "97", "136", "137", "138"}},
+        {Profilart::Sechskant, {}},
+    };
+    for (const Fall& fall : faelle) {
+        std::vector<std::string> codes;
+        for (const TSchnittschema* schema : PassendeSchnittschemata(fall.profil))
+            codes.push_back(schema->SchemaNr);
+        EXPECT_EQ(codes, fall.codes) << Nummer(*fall.profil);
+    }
+    const auto alle = PassendeSchnittschemata(std::nullopt);
+    ASSERT_EQ(alle.size(), 51u);
+    EXPECT_EQ(alle.front(), &Schnittschemata()[1]);
+    EXPECT_EQ(alle.back(), &Schnittschemata()[51]);
 }
 
 TEST(Schnittschema, SingleCutMaterialWidth) {

@@ -1,14 +1,19 @@
 #include "Fenster.h"
 #include "Modal.h"
 #include "geometry/ui/Auftrag_fixlaenge_detForm.h"
+#include "geometry/ui/Schemaauswahl.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Fixlgruppenansicht.h"
 #include "order/ui/Profilblock.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
+
+#include <optional>
 
 namespace kavozr::test {
 namespace {
@@ -185,7 +190,116 @@ TEST_F(DialogFixlaenge, MissingDrawingsLeaveTheDialogUsable) {
     EXPECT_FALSE(Oeffne({}).Img_WSW->pixmap().isNull());
 }
 
+class Schemaauswahl : public DialogFixlaenge {
+protected:
+    // The codes the chooser offers; bediene then works on it.
+    QStringList Angeboten(TAuftrag_fixlaenge_detForm& dialog,
+                          const std::function<void(TSchemaauswahl&)>& bediene) {
+        QStringList codes;
+        EXPECT_TRUE(ImDialog<TSchemaauswahl>([&] { dialog.BtSchemaauswahl->click(); },
+                                             [&](TSchemaauswahl& auswahl) {
+                                                 for (int i = 0; i < auswahl.Liste->count(); ++i)
+                                                     codes << auswahl.Liste->item(i)->text();
+                                                 bediene(auswahl);
+                                             }));
+        return codes;
+    }
+};
+
+// The chooser offers the drawings of the schemas that fit the order's profile, all of them
+// without a profile; arrows and Enter put the picked code into the schema edit, which then
+// shows its dimensions and drawing as after typing it.
+TEST_F(Schemaauswahl, OffersTheFittingSchemasAndTakesThePickedOne) {
+    struct Fall {
+        std::optional<Profilart> profil;
+        QStringList codes;
+        const char* gewaehlt; // two steps right of the first
+        std::array<bool, 6> abmessungen;
+    };
+    const Fall faelle[] = {
+        {Profilart::Winkel,
+         {"101", "102", "103", "104", "105", "106", "107", "108", "115"},
+         "103",
+         {false, true, true, false, false, false}},
+        {Profilart::Rundrohr,
+         {"71R", "72R", "73R", "74R", "76R"},
+         "73R",
+         {false, true, true, true, false, false}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.gewaehlt);
+        Zeichnung(fall.gewaehlt);
+        TAuftrag_fixlaenge_detForm& dialog = Oeffne({1, 500, "", ""});
+        dialog.Auftragsprofil = fall.profil;
+        dialog.PC->setCurrentIndex(0);
+        const QStringList codes = Angeboten(dialog, [](TSchemaauswahl& auswahl) {
+            EXPECT_EQ(auswahl.Liste->currentRow(), 0);
+            EXPECT_FALSE(auswahl.Liste->item(2)->icon().isNull());
+            EXPECT_TRUE(auswahl.Liste->item(1)->icon().isNull());
+            QTest::keyClick(auswahl.Liste, Qt::Key_Right);
+            QTest::keyClick(auswahl.Liste, Qt::Key_Right);
+            QTest::keyClick(auswahl.Liste, Qt::Key_Return);
+            EXPECT_EQ(auswahl.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(codes, fall.codes);
+        EXPECT_EQ(dialog.E_SchemaNr->text(), fall.gewaehlt);
+        EXPECT_EQ(SichtbareAbmessungen(), fall.abmessungen);
+        EXPECT_FALSE(dialog.img_schema->pixmap().isNull());
+    }
+
+    TAuftrag_fixlaenge_detForm& alle = Oeffne({1, 500, "", ""});
+    alle.PC->setCurrentIndex(0);
+    EXPECT_EQ(Angeboten(alle, [](TSchemaauswahl& auswahl) { auswahl.reject(); }).size(), 51);
+}
+
+// The chooser starts on the code in the edit; Esc leaves the edit as it was, and typing still
+// works beside the chooser.
+TEST_F(Schemaauswahl, EscapeKeepsTheCode) {
+    TAuftrag_fixlaenge_detForm& dialog = Oeffne({2, 800, "72R 45 30", ""});
+    dialog.Auftragsprofil = Profilart::Rundstahl;
+    Angeboten(dialog, [](TSchemaauswahl& auswahl) {
+        EXPECT_EQ(auswahl.Gewaehlt(), "72R");
+        QTest::keyClick(auswahl.Liste, Qt::Key_Down);
+        QTest::keyClick(auswahl.Liste, Qt::Key_Escape);
+        EXPECT_EQ(auswahl.result(), QDialog::Rejected);
+    });
+    EXPECT_EQ(dialog.E_SchemaNr->text(), "72R");
+    EXPECT_EQ(dialog.e_schabm[2]->text(), "45");
+    QTest::keyClick(dialog.E_SchemaNr, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.E_SchemaNr->text(), "72");
+}
+
+// No schema fits a hexagon: the chooser says so and takes nothing.
+TEST_F(Schemaauswahl, NothingFitsAHexagon) {
+    TAuftrag_fixlaenge_detForm& dialog = Oeffne({1, 500, "73 45 30", ""});
+    dialog.Auftragsprofil = Profilart::Sechskant;
+    EXPECT_TRUE(Angeboten(dialog, [](TSchemaauswahl& auswahl) {
+                    EXPECT_TRUE(auswahl.L_KeinSchema->isVisible());
+                    EXPECT_FALSE(auswahl.BtUebernehmen->isEnabled());
+                    QTest::keyClick(auswahl.Liste, Qt::Key_Return);
+                    EXPECT_TRUE(auswahl.isVisible());
+                    auswahl.reject();
+                }).isEmpty());
+    EXPECT_EQ(dialog.E_SchemaNr->text(), "73");
+}
+
 class DialogFixlaengeFenster : public Fenster {};
+
+// The dialog opened from a grid row offers the schemas of the order's profile.
+TEST_F(DialogFixlaengeFenster, ChooserFollowsTheOrdersProfile) {
+    LegeMaschinenAn({Maschine{}});
+    Starte();
+    LadeBeispiel("Gelaender-Winkel.kza");
+    TFixlgruppenansicht* gruppe = Auftragspanel()->Gruppen[0];
+    gruppe->G_Fixl->GeheZu(0, 0);
+    std::optional<Profilart> profil;
+    EXPECT_TRUE(ImDialog<TAuftrag_fixlaenge_detForm>([&] { gruppe->G_FixlDblClick(); },
+                                                     [&](TAuftrag_fixlaenge_detForm& dialog) {
+                                                         profil = dialog.Auftragsprofil;
+                                                         dialog.BtCancel->click();
+                                                     }));
+    EXPECT_EQ(profil, Profilart::Winkel);
+}
 
 // In the miter layout "Eintrag hinzufügen" and a double click open the dialog on the row and
 // write a saved row back; a cancelled dialog changes nothing.

@@ -2,8 +2,11 @@
 
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
+#include "geometry/Schnittschema.h"
 #include "geometry/ui/Grossschrift.h"
+#include "geometry/ui/Schemaauswahl.h"
 #include "order/Eingabefehler.h"
+#include "order/Profilliste.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kavozr {
@@ -84,6 +88,8 @@ TAuftrag_fixlaenge_detForm::TAuftrag_fixlaenge_detForm(const TZahlenformat& zahl
             wsw.scaled(WswBreite, WswHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ZeigeSchema();
 
+    connect(BtSchemaauswahl, &QToolButton::clicked, this,
+            &TAuftrag_fixlaenge_detForm::BtSchemaauswahlClick);
     connect(E_SchemaNr, &QLineEdit::textChanged, this,
             &TAuftrag_fixlaenge_detForm::E_SchemaNrChange);
     connect(PC, &QTabWidget::currentChanged, this, &TAuftrag_fixlaenge_detForm::PCChange);
@@ -97,6 +103,10 @@ QWidget* TAuftrag_fixlaenge_detForm::SchemaSeite() {
     seite->setObjectName(QStringLiteral("ts_schema"));
     E_SchemaNr = Edit(seite, "E_SchemaNr");
     new TGrossschrift(E_SchemaNr);
+    BtSchemaauswahl = new QToolButton(seite);
+    BtSchemaauswahl->setObjectName(QStringLiteral("BtSchemaauswahl"));
+    BtSchemaauswahl->setText(QStringLiteral("…"));
+    BtSchemaauswahl->setToolTip(Uebersetzt("Schema wählen"));
     img_schema = new QLabel(seite);
     img_schema->setObjectName(QStringLiteral("img_schema"));
 
@@ -118,6 +128,7 @@ QWidget* TAuftrag_fixlaenge_detForm::SchemaSeite() {
     auto* nummer = new QHBoxLayout;
     nummer->addWidget(Label(seite, "Schema-Nr."));
     nummer->addWidget(E_SchemaNr);
+    nummer->addWidget(BtSchemaauswahl);
     nummer->addStretch();
     auto* layout = new QVBoxLayout(seite);
     layout->addLayout(nummer);
@@ -183,6 +194,21 @@ void TAuftrag_fixlaenge_detForm::ZeigeSchema() {
     img_schema->adjustSize();
 }
 
+void TAuftrag_fixlaenge_detForm::BtSchemaauswahlClick() {
+    QStringList codes;
+    for (const TSchnittschema* schema : PassendeSchnittschemata(Auftragsprofil))
+        codes << QString::fromStdString(schema->SchemaNr);
+    TSchemaauswahl auswahl(
+        codes, [this](const QString& code) { return details.SchemaBild(code); }, E_SchemaNr->text(),
+        this);
+    if (auswahl.exec() != QDialog::Accepted || auswahl.Gewaehlt().isEmpty())
+        return;
+    // As typed over the whole edit, so that the edit's own checks and undo see it too.
+    E_SchemaNr->setFocus(Qt::OtherFocusReason);
+    E_SchemaNr->selectAll();
+    E_SchemaNr->insert(auswahl.Gewaehlt());
+}
+
 void TAuftrag_fixlaenge_detForm::E_SchemaNrChange() {
     details.SetzeSchemaNr(E_SchemaNr->text());
     ZeigeSchema();
@@ -224,6 +250,8 @@ void TAuftrag_fixlaenge_detForm::BtSpeichernClick() {
 bool TAuftrag_fixlaenge_detForm::EditFixlaenge(TFixlDialogwerte& werte, const TAuftragsdaten& daten,
                                                QWidget* parent) {
     TAuftrag_fixlaenge_detForm dialog(daten.Zahlen, daten.Programmordner, parent);
+    if (daten.cb_profil >= 0)
+        dialog.Auftragsprofil = ProfilListe()[daten.cb_profil].Nr;
     dialog.Lade(werte);
     if (dialog.exec() != QDialog::Accepted)
         return false;

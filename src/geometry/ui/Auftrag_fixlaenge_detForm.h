@@ -3,6 +3,7 @@
 // The finished-length dialog: one row of a miter grid, described by a cut schema with its
 // drawing and dimensions or by a length with two angles, plus count and part number.
 
+#include "geometry/Profilcodes.h"
 #include "order/Fixlaengendetails.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace kavozr {
 
@@ -36,14 +38,21 @@ public:
     // The saved row; valid after the dialog was accepted.
     TFixlDialogwerte Ergebnis(const TFixlDialogwerte& vorher) const;
 
+    // The chooser of the schemas that fit Auftragsprofil; the chosen code goes into the
+    // schema edit as if typed.
+    void BtSchemaauswahlClick();
     void E_SchemaNrChange();
     void PCChange(int seite);
     void BtSpeichernClick();
+
+    // The order's profile, which decides the schemas the chooser offers; none chosen: all.
+    std::optional<Profilart> Auftragsprofil;
 
     QTabWidget* PC;
     QWidget* ts_schema;
     QWidget* ts_wlw;
     QLineEdit* E_SchemaNr;
+    QToolButton* BtSchemaauswahl;
     QLabel* img_schema;
     std::array<QLabel*, 6> l_schabm{};    // [1..5]
     std::array<QLineEdit*, 6> e_schabm{}; // [1..5]
