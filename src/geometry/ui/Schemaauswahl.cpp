@@ -41,14 +41,17 @@ TSchemaauswahl::TSchemaauswahl(const QStringList& codes,
     Liste->setMinimumSize(Spalten * zelle.width() + 2 * Liste->frameWidth() +
                               Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4,
                           2 * zelle.height());
+    // Drawn for the screen's pixels, so that a scaled display shows them sharp.
+    const qreal pixel = devicePixelRatioF();
     for (const QString& code : codes) {
         // A missing drawing leaves the code alone.
-        const QPixmap zeichnung(bild(code));
-        auto* eintrag = new QListWidgetItem(
-            zeichnung.isNull() ? QIcon()
-                               : QIcon(zeichnung.scaled(Bildgroesse, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation)),
-            code, Liste);
+        QPixmap zeichnung(bild(code));
+        if (!zeichnung.isNull()) {
+            zeichnung = zeichnung.scaled(Bildgroesse * pixel, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+            zeichnung.setDevicePixelRatio(pixel);
+        }
+        auto* eintrag = new QListWidgetItem(QIcon(zeichnung), code, Liste);
         eintrag->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (code == aktuell)
             Liste->setCurrentItem(eintrag);
