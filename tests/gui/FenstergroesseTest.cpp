@@ -80,6 +80,10 @@ TEST_F(Fenstergroesse, GridsGrowWithTheWindow) {
     Berechnung();
     ASSERT_TRUE(Seite("AP_Bearbeitung")->isVisible());
     const QSize gross = G_V()->size();
+    // A changed machine table while the window is large does not hold the machine grid wide.
+    antworten = {QMessageBox::Yes};
+    Maschinen()->Btn_MLoesche->click();
+    ASSERT_EQ(DBGrid1()->model()->rowCount(), 0);
     Groesse(Standardgroesse);
     EXPECT_GT(gross.width(), G_V()->width() + 400);
     EXPECT_GT(gross.height(), G_V()->height() + 400);
@@ -89,6 +93,7 @@ TEST_F(Fenstergroesse, GridsGrowWithTheWindow) {
     QCoreApplication::processEvents();
     for (const auto& [grid, vorher] : klein)
         EXPECT_EQ(grid->size(), vorher) << grid->objectName().toStdString();
+    EXPECT_EQ(DBGrid1()->columnWidth(0), 265);
 }
 
 // Every header title fits its column in the header's own font, margins included: the

@@ -49,6 +49,9 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const auto breiten = [this] {
         const int spalten = FListe->columnCount();
+        // A reset keeps the sections: the name column gets its own width back to be measured.
+        if (spalten > 0)
+            DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
         for (int s = 0; s < spalten; ++s)
             DBGrid1->setColumnWidth(s, TMaschinenliste::Spaltenbreite(s));
         SpaltenFuerTitel(*DBGrid1);

@@ -57,9 +57,9 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
                             TSymbol::Hinzufuegen, p_enterFL);
     btn_fldel = Symbolknopf(Uebersetzt("Eintrag entfernen"), QStringLiteral("btn_fldel") + n,
                             TSymbol::Entfernen, p_enterFL);
-    Btn_FLEinfuegen =
-        Symbolknopf(Uebersetzt("Einträge aus Zwischenablage laden"),
-                    QStringLiteral("Btn_FLEinfuegen") + n, TSymbol::Einfuegen, p_enterFL);
+    Btn_FLEinfuegen = Symbolknopf(Uebersetzt("Einträge aus Zwischenablage laden"),
+                                  QStringLiteral("Btn_FLEinfuegen") + n, TSymbol::Einfuegen,
+                                  p_enterFL);
     auto* knoepfe = new QVBoxLayout(p_enterFL);
     knoepfe->setContentsMargins(0, 0, 0, 0);
     for (QToolButton* knopf : {btn_flneu, btn_fldel, Btn_FLEinfuegen})
