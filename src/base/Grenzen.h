@@ -40,6 +40,10 @@ inline constexpr long double MaxAbzug = 10'000;
 // A cut angle, degrees either way; offsets it makes are bounded by MaxLaenge as well.
 inline constexpr long double MaxWinkel = 90;
 
+// A file read as a whole: an order file, a solve job (bytes). An order of 400 stock and 401
+// finished-length rows with long texts stays far below.
+inline constexpr int64_t MaxEingabeBytes = 4 * 1024 * 1024;
+
 static_assert(MaxLaenge * 100 * 5 < INT32_MAX, "a piece's distance on the bar fits 32 bits");
 static_assert(int64_t{MaxAnzahl} * MaxEintraege * 3 < INT32_MAX, "counts and cuts fit 32 bits");
 

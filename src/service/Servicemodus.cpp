@@ -83,7 +83,27 @@ TServiceEinstellungen TServicemodus::LeseEinstellungen() {
     return e;
 }
 
+void TServicemodus::Abgesichert(const std::function<void()>& schritt) noexcept {
+    try {
+        schritt();
+    } catch (...) {
+        try {
+            if (!host.BerechnungLaeuft())
+                ServiceReset();
+            host.Protokolliere(QString::fromUtf8(
+                ersetzePlatzhalter(_("Der Auftrag \"%s\" bleibt bis zum nächsten Versuch liegen."),
+                                   "%s", FCurrentFilename.toStdString())));
+        } catch (...) {
+            FBerechnungRunning = false;
+        }
+    }
+}
+
 void TServicemodus::ServiceNextFile() {
+    Abgesichert([this] { naechsteDatei(); });
+}
+
+void TServicemodus::naechsteDatei() {
     if (FInputDir.isEmpty() || fBeenden || host.BerechnungLaeuft() || FBerechnungRunning)
         return;
     const QString arbeit = Arbeitsordner();
@@ -136,6 +156,10 @@ void TServicemodus::ServiceNextFile() {
 }
 
 void TServicemodus::ServiceError() {
+    Abgesichert([this] { fehlerBeantworten(); });
+}
+
+void TServicemodus::fehlerBeantworten() {
     const QString t = host.GetFehlerText();
     if (t.isEmpty())
         return;
@@ -145,6 +169,10 @@ void TServicemodus::ServiceError() {
 }
 
 void TServicemodus::ServiceFinished() {
+    Abgesichert([this] { beendet(); });
+}
+
+void TServicemodus::beendet() {
     if (fBeenden) {
         ServiceReset();
         emit Beendet();
@@ -153,7 +181,7 @@ void TServicemodus::ServiceFinished() {
     if (fFehlerGemeldet) {
         ServiceReset();
         if (fFehlerBeantwortet)
-            ServiceNextFile();
+            naechsteDatei();
         return;
     }
     const QString t = host.CheckCanSaveCSVMaschine();
@@ -167,7 +195,7 @@ void TServicemodus::ServiceFinished() {
     ServiceReset();
     // An answer that could not be written waits for the next tick instead of a busy retry.
     if (beantwortet)
-        ServiceNextFile();
+        naechsteDatei();
 }
 
 void TServicemodus::ServiceWriteError(const QStringList& zeilen) {

@@ -70,6 +70,13 @@ signals:
     void Beendet();
 
 private:
+    // A slot's step; nothing it throws, not even from its own error path (memory exhausted
+    // while an error file is written), escapes into the event loop: the service logs it and
+    // waits again, the order staying in the work folder for a later tick.
+    void Abgesichert(const std::function<void()>& schritt) noexcept;
+    void naechsteDatei();
+    void fehlerBeantworten();
+    void beendet();
     // Also takes over the limits and Machine, which every order reads afresh.
     TServiceEinstellungen LeseEinstellungen();
     void ServiceWriteError(const QStringList& zeilen);

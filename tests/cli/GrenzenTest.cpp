@@ -46,6 +46,8 @@ struct Fall {
 TEST_F(Grenzen, OrderFilesBeyondTheBoundsAreRefusedWithOneMessage) {
     const Fall faelle[] = {
         {"anschnitt-21474836.48.kza", "Die Anschnittlänge ist ungültig!"},
+        {"lagerzeilen-100000000.kza", "Die Anzahl der Lagerlängen ist auf maximal 400 begrenzt!"},
+        {"fixlzeilen-2147483647.kza", "Die Anzahl der Fixlängen ist auf maximal 400 begrenzt!"},
         {"lagerlaenge-20000000.kza",
          "Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."},
         {"lageranzahl-2x2000000000.kza",
@@ -74,6 +76,17 @@ TEST_F(Grenzen, SolveJobsBeyondTheBoundsAreRefusedWithOneMessage) {
         EXPECT_EQ(e.code, 1) << f.datei;
         EXPECT_EQ(e.err, f.meldung + "\n") << f.datei;
     }
+}
+
+TEST_F(Grenzen, AnInputWithoutEndIsRefusedBeforeItIsRead) {
+    const std::string endlos = "/dev/zero";
+    const std::string meldung = "Die Datei \"" + endlos + "\" ist zu groß.\n";
+    const TErgebnis compute = Lauf({"compute", endlos, "--db", db, "--csv", csv});
+    EXPECT_EQ(compute.code, 1);
+    EXPECT_EQ(compute.err, meldung);
+    const TErgebnis solve = Lauf({"solve", endlos});
+    EXPECT_EQ(solve.code, 1);
+    EXPECT_EQ(solve.err, meldung);
 }
 
 } // namespace

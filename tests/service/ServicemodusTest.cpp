@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -75,7 +76,15 @@ public:
         TServiceRechner::StarteBerechnung();
     }
 
+    // Memory runs out where the service shows a refusal, inside its error path.
+    void ZeigeMeldung(const QString& text) override {
+        if (speicherErschoepft)
+            throw std::bad_alloc();
+        TServiceRechner::ZeigeMeldung(text);
+    }
+
     TKollisionspruefung* kollision = nullptr;
+    bool speicherErschoepft = false;
     bool klassisch = false; // the classic search alone, without the LP stage
     QStringList genommen;
     std::vector<QStringList> antwortenBeimNehmen;
@@ -314,6 +323,27 @@ TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
                             .hasMatch())
                 << meldungen.str();
     }
+}
+
+TEST_F(Service, MemoryRunningOutInTheErrorPathLeavesTheOrderForTheNextTick) {
+    Starte();
+    QStringList z = ZeilenDesBeispiels("Regal-Rundstahl.kza");
+    z[13] = "fünf";
+    SchreibeTextdatei(ein + "/Knapp.kza", z);
+    host->speicherErschoepft = true;
+    NaechsteDatei();
+    EXPECT_TRUE(Ruhig());
+    EXPECT_EQ(Auftraege(arbeit), QStringList{"Knapp.kza"});
+    EXPECT_NE(meldungen.str().find("Der Auftrag \"Knapp.kza\" bleibt bis zum nächsten Versuch "
+                                   "liegen."),
+              std::string::npos)
+        << meldungen.str();
+
+    host->speicherErschoepft = false;
+    NaechsteDatei();
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+    EXPECT_EQ(LeseTextdatei(aus + "/Knapp.err"),
+              (QStringList{"Operation abgebrochen", "Die Anschnittlänge ist ungültig!"}));
 }
 
 TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {

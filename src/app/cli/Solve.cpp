@@ -9,6 +9,7 @@
 #include "engine/Berechnungslauf.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
+#include "base/qt/Textdatei.h"
 #include "results/Optimierungsart.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ private:
         if (!datei.open(QIODevice::ReadOnly))
             throw EMeldung(N_("Die Datei %s kann nicht gelesen werden."), {pfad.toStdString()});
         QJsonParseError fehler;
-        const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &fehler);
+        const QJsonDocument dokument = QJsonDocument::fromJson(LeseBegrenzt(datei), &fehler);
         if (!dokument.isObject())
             throw EMeldung(N_("Die Datei %s enthält keinen gültigen Auftrag."),
                            {pfad.toStdString()});
