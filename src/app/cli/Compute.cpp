@@ -10,6 +10,7 @@
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
+#include "base/qt/Speichern.h"
 #include "masterdata/DM.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <optional>
 #include <ostream>
@@ -120,9 +120,7 @@ void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     o["seconds"] = r.Sekunden;
     o["seconds_to_best"] = r.SekundenZumBesten;
     const QByteArray inhalt = QJsonDocument(o).toJson(QJsonDocument::Indented);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
-        !datei.commit())
+    if (SpeichereDatei(pfad, inhalt))
         throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
 }
 

@@ -9,13 +9,13 @@
 #include "engine/Berechnungslauf.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
+#include "base/qt/Speichern.h"
 #include "base/qt/Textdatei.h"
 #include "results/Optimierungsart.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <ostream>
 
@@ -77,9 +77,7 @@ private:
     }
 
     static void schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
-        QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
-            !datei.commit())
+        if (SpeichereDatei(pfad, inhalt))
             throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
     }
 

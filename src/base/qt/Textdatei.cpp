@@ -5,10 +5,10 @@
 #include "base/Grenzen.h"
 #include "base/Texte.h"
 #include "base/Windows1252.h"
+#include "base/qt/Speichern.h"
 #include "base/qt/Textzeilen.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <string_view>
 
@@ -56,11 +56,8 @@ void SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
     QByteArray inhalt;
     for (const QString& zeile : zeilen)
         inhalt += KodiereWindows1252(zeile) + "\r\n";
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
-        !datei.commit())
-        throw dateifehler(N_("Die Datei \"%s\" kann nicht geschrieben werden."), pfad,
-                          datei.errorString());
+    if (const std::optional<QString> grund = SpeichereDatei(pfad, inhalt))
+        throw dateifehler(N_("Die Datei \"%s\" kann nicht geschrieben werden."), pfad, *grund);
 }
 
 } // namespace kavozr
