@@ -90,4 +90,11 @@ bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
     return true;
 }
 
+void EntferneVerknuepfung(const QString& antwort) {
+    QFile link(antwort);
+    if (QFileInfo(antwort).isSymLink() && !link.remove())
+        throw EFehlschlag(N_("Die Datei \"%s\" kann nicht gelöscht werden."),
+                          {antwort.toStdString()}, "\n" + link.errorString().toStdString());
+}
+
 } // namespace kavozr

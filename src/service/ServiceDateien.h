@@ -20,4 +20,9 @@ QStringList SucheAuftraege(const QString& ordner);
 // reason when the move fails.
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
 
+// Makes room for an answer: a symbolic link under its name is removed, so that the answer
+// is written as a file of its own and never through the link to wherever it points. Throws
+// EFehlschlag with the system's reason when the link cannot be removed.
+void EntferneVerknuepfung(const QString& antwort);
+
 } // namespace kavozr

@@ -219,6 +219,7 @@ bool TServicemodus::Beantworte(const QString& endung,
         QDir(FOutputDir).filePath(QFileInfo(FCurrentFilename).completeBaseName() + endung);
     try {
         QDir().mkpath(FOutputDir);
+        EntferneVerknuepfung(antwort);
         schreibe(antwort);
     } catch (const std::exception& e) {
         host.Protokolliere(text(e));

@@ -325,6 +325,26 @@ TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
     }
 }
 
+TEST_F(Service, AnAnswerIsNeverWrittenThroughALink) {
+    const QString fremd = tmp.path() + "/fremd.txt";
+    SchreibeTextdatei(fremd, {"fremd"});
+    QDir().mkpath(aus);
+    ASSERT_TRUE(QFile::link(fremd, aus + "/Regal.csv"));
+    ASSERT_TRUE(QFile::link(fremd, aus + "/Leer.err"));
+    Starte();
+    Kopiere("Regal-Rundstahl.kza", ein + "/Regal.kza");
+    SchreibeTextdatei(ein + "/Leer.kza", {"kein Auftrag"});
+    NaechsteDatei();
+    NaechsteDatei();
+
+    EXPECT_EQ(LeseTextdatei(fremd), QStringList{"fremd"});
+    EXPECT_FALSE(QFileInfo(aus + "/Regal.csv").isSymLink());
+    EXPECT_EQ(LeseTextdatei(aus + "/Regal.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_FALSE(QFileInfo(aus + "/Leer.err").isSymLink());
+    EXPECT_EQ(LeseTextdatei(aus + "/Leer.err"),
+              (QStringList{"Operation abgebrochen", "Die Auftragsdaten sind ungültig."}));
+}
+
 TEST_F(Service, MemoryRunningOutInTheErrorPathLeavesTheOrderForTheNextTick) {
     Starte();
     QStringList z = ZeilenDesBeispiels("Regal-Rundstahl.kza");
