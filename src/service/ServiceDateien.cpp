@@ -90,6 +90,16 @@ bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
     return true;
 }
 
+QString Antwortname(const QString& auftrag, const QString& endung) {
+    const QFileInfo info(auftrag);
+    const QString eigene = info.suffix();
+    QString antwort = endung;
+    for (qsizetype i = 1; i < antwort.size() && i - 1 < eigene.size(); ++i)
+        if (eigene[i - 1].isUpper())
+            antwort[i] = antwort[i].toUpper();
+    return info.completeBaseName() + antwort;
+}
+
 void EntferneVerknuepfung(const QString& antwort) {
     QFile link(antwort);
     if (QFileInfo(antwort).isSymLink() && !link.remove())

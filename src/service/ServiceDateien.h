@@ -20,6 +20,11 @@ QStringList SucheAuftraege(const QString& ordner);
 // reason when the move fails.
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
 
+// The answer's file name in the output folder: the order's name with `endung` (".csv",
+// ".err") for its extension, each letter in the case of the order's extension at that place.
+// x.kza gives x.csv, x.KZA x.CSV: orders whose names differ only there never share an answer.
+QString Antwortname(const QString& auftrag, const QString& endung);
+
 // Makes room for an answer: a symbolic link under its name is removed, so that the answer
 // is written as a file of its own and never through the link to wherever it points. Throws
 // EFehlschlag with the system's reason when the link cannot be removed.

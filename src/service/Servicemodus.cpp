@@ -215,8 +215,7 @@ bool TServicemodus::SchreibeFehlerdatei(const QStringList& zeilen) {
 
 bool TServicemodus::Beantworte(const QString& endung,
                                const std::function<void(const QString&)>& schreibe) {
-    const QString antwort =
-        QDir(FOutputDir).filePath(QFileInfo(FCurrentFilename).completeBaseName() + endung);
+    const QString antwort = QDir(FOutputDir).filePath(Antwortname(FCurrentFilename, endung));
     try {
         QDir().mkpath(FOutputDir);
         EntferneVerknuepfung(antwort);

@@ -4,6 +4,7 @@
 
 #include "base/Fehler.h"
 #include "geometry/Kollisionspruefung.h"
+#include "service/ServiceDateien.h"
 #include "service/ServiceRechner.h"
 #include "base/qt/Textdatei.h"
 #include "results/Auftragsberechnung.h"
@@ -323,6 +324,21 @@ TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
                             .hasMatch())
                 << meldungen.str();
     }
+}
+
+TEST_F(Service, AnswerNamesKeepTheCaseOfTheOrdersExtensionSoNoAnswerIsShared) {
+    Starte();
+    Kopiere("Regal-Rundstahl.kza", ein + "/x.kza");
+    Kopiere("Treppe-U-Profil.kza", ein + "/x.KZA");
+    NaechsteDatei();
+    NaechsteDatei();
+    QStringList genommen = host->genommen;
+    genommen.sort();
+    EXPECT_EQ(genommen, (QStringList{"x.KZA", "x.kza"}));
+    EXPECT_EQ(LeseTextdatei(aus + "/x.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_EQ(LeseTextdatei(aus + "/x.CSV"), ErwarteteCSV("Treppe-U-Profil.kza"));
+    EXPECT_EQ(Antwortname("Auftrag 1.Kza", ".err"), "Auftrag 1.Err");
+    EXPECT_EQ(Antwortname("a.b.kzA", ".csv"), "a.b.csV");
 }
 
 TEST_F(Service, AnAnswerIsNeverWrittenThroughALink) {
