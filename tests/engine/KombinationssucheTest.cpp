@@ -1,5 +1,7 @@
 #include "engine/Bearbeitung.h"
 
+#include "engine/Erfuellung.h"
+
 #include "TestAuftraege.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +138,22 @@ TEST_F(Suche, StopFlagEndsTheSearchWithoutRepetitionCounts) {
     bereit();
     a->b_Terminated = true;
     EXPECT_TRUE(suche().empty());
+}
+
+// Without miter every cut is square: a saw whose angle range leaves out 0 degrees can cut no
+// piece, so no pattern may come of it, and the order says why it is not fulfilled.
+TEST_F(Suche, SquarePiecesOnASawThatCannotCutSquareGiveNoPattern) {
+    FuegeHinzu(*a, lager(1000, 10));
+    FuegeHinzu(*a, stueck(400, 3));
+    a->cutkurz = 300;
+    a->masch_minwinkel = 10;
+    bereit();
+    EXPECT_TRUE(suche().empty());
+    const std::optional<EMeldung> grund = GrundDerNichterfuellung(*plan);
+    ASSERT_TRUE(grund);
+    EXPECT_STREQ(
+        grund->what(),
+        "Die Fixlänge 4 mm lässt sich auf dieser Maschine aus keiner Lagerlänge schneiden.");
 }
 
 TEST_F(Suche, LengthLimitAppliesFromThirtyCandidates) {
