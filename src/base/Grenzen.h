@@ -47,6 +47,15 @@ inline constexpr int64_t MaxEingabeBytes = 4 * 1024 * 1024;
 static_assert(MaxLaenge * 100 * 5 < INT32_MAX, "a piece's distance on the bar fits 32 bits");
 static_assert(int64_t{MaxAnzahl} * MaxEintraege * 3 < INT32_MAX, "counts and cuts fit 32 bits");
 
+// Seconds a command-line run may last when its job sets neither a time nor an iteration
+// limit, so that no job runs unbounded.
+inline constexpr int32_t ZeitgrenzeOhneVorgabe = 600;
+
+// The time limit of a command-line run: as given, or the cap when no limit is given at all.
+inline int32_t Zeitgrenze(int32_t maxTime, int32_t maxIter) {
+    return maxTime == 0 && maxIter == 0 ? ZeitgrenzeOhneVorgabe : maxTime;
+}
+
 inline bool AnzahlImBereich(long double n) {
     return n >= 0 && n <= MaxAnzahl;
 }

@@ -8,6 +8,7 @@
 #include "engine/Bearbeitung.h"
 #include "engine/Berechnungslauf.h"
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Texte.h"
 #include "base/qt/Speichern.h"
 #include "base/qt/Textdatei.h"
@@ -36,7 +37,9 @@ public:
         QString eingabe, ausgabe;
         bool klassisch = false;
         TBefehlszeile befehlszeile(
-            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json] [--classic]"),
+            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json] [--classic]\n"
+                           "a job with neither maxTime nor maxIterations ends after %1 s")
+                .arg(ZeitgrenzeOhneVorgabe),
             {{"out", "the plan as JSON into this file (default: the standard output)",
               "RESULT.json"},
              {"classic", "the classic search alone, without the LP stage"}},
@@ -84,6 +87,7 @@ private:
     static QByteArray loese(const QJsonObject& auftrag, bool klassisch) {
         TAuftrag job;
         const TSolveEinstellungen einstellungen = LeseSolveAuftrag(auftrag, job);
+        job.ber_maxopttime = Zeitgrenze(job.ber_maxopttime, job.ber_maxoptiter);
         job.bakt = std::make_unique<TBearbeitung>(&job);
         job.b_istneustart = true;
 
