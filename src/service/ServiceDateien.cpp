@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -69,6 +71,26 @@ bool wirdGeschrieben(const QByteArray& pfad) {
 QStringList SucheAuftraege(const QString& ordner) {
     return QDir(ordner).entryList({QStringLiteral("*.kza")}, QDir::Files,
                                   QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList SucheNichtUebernehmbare(const QString& ordner) {
+    // Read with the system's own listing: Qt's leaves out names it cannot decode.
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(ordner).constData()),
+                                            ::closedir);
+    QStringList namen;
+    if (!dir)
+        return namen;
+    while (const dirent* eintrag = ::readdir(dir.get())) {
+        const QByteArray roh(eintrag->d_name);
+        if (roh.startsWith('.') || !roh.toLower().endsWith(".kza"))
+            continue;
+        const QString name = QFile::decodeName(roh);
+        const QFileInfo info(QDir(ordner).filePath(name));
+        if (QFile::encodeName(name) != roh || (!info.isFile() && !info.isDir()))
+            namen << name;
+    }
+    namen.sort();
+    return namen;
 }
 
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {

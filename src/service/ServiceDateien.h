@@ -13,6 +13,11 @@ namespace kavozr {
 // folders, hidden files and special files are left out. None when the folder is missing.
 QStringList SucheAuftraege(const QString& ordner);
 
+// Names in the folder that look like order files but that the service cannot take: links to
+// nothing or to a device, fifos and other special files, and names that are not valid in the
+// locale's encoding (the file cannot be opened under the name the folder listing gives).
+QStringList SucheNichtUebernehmbare(const QString& ordner);
+
 // Takes the order file into the work folder (created when missing), where a crash cannot lose
 // it. False, leaving the file where it is, while another process has it open for writing or
 // locked, or when it carries no write permission at all (a read-only file, refused even to a

@@ -107,6 +107,7 @@ void TServicemodus::naechsteDatei() {
     if (FInputDir.isEmpty() || fBeenden || host.BerechnungLaeuft() || FBerechnungRunning)
         return;
     const QString arbeit = Arbeitsordner();
+    meldeNichtUebernehmbare();
     const QStringList liegengeblieben = SucheAuftraege(arbeit);
     const QStringList neue = liegengeblieben.isEmpty() ? SucheAuftraege(FInputDir) : QStringList();
     if (liegengeblieben.isEmpty() && neue.isEmpty())
@@ -157,6 +158,19 @@ void TServicemodus::naechsteDatei() {
 
 void TServicemodus::ServiceError() {
     Abgesichert([this] { fehlerBeantworten(); });
+}
+
+void TServicemodus::meldeNichtUebernehmbare() {
+    const QStringList jetzt = SucheNichtUebernehmbare(FInputDir);
+    for (const QString& name : jetzt)
+        if (!fNichtUebernehmbar.contains(name))
+            host.Protokolliere(QString::fromUtf8(ersetzePlatzhalter(
+                _("Die Datei \"%s\" im Eingangsordner wird nicht übernommen: sie ist keine "
+                  "gewöhnliche Datei, oder ihr Name ist in der Zeichenkodierung des Systems "
+                  "ungültig."),
+                "%s", QDir(FInputDir).filePath(name).toStdString())));
+    // A name that comes back after it was gone is noted again.
+    fNichtUebernehmbar = QSet<QString>(jetzt.begin(), jetzt.end());
 }
 
 void TServicemodus::fehlerBeantworten() {

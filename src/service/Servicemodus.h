@@ -15,6 +15,7 @@
 #include "service/ServiceHost.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -76,6 +77,9 @@ private:
     void Abgesichert(const std::function<void()>& schritt) noexcept;
     void naechsteDatei();
     void fehlerBeantworten();
+    // One log line for each file of the input folder the service cannot take, when it is
+    // first seen there.
+    void meldeNichtUebernehmbare();
     void beendet();
     // Also takes over the limits and Machine, which every order reads afresh.
     TServiceEinstellungen LeseEinstellungen();
@@ -93,6 +97,7 @@ private:
     bool fFehlerGemeldet = false; // ServiceError came for the running computation
     bool fFehlerBeantwortet = false;
     bool fBeenden = false;
+    QSet<QString> fNichtUebernehmbar; // already noted, still there
 };
 
 } // namespace kavozr

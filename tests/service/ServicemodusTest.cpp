@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -380,6 +381,31 @@ TEST_F(Service, MemoryRunningOutInTheErrorPathLeavesTheOrderForTheNextTick) {
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
     EXPECT_EQ(LeseTextdatei(aus + "/Knapp.err"),
               (QStringList{"Operation abgebrochen", "Die Anschnittlänge ist ungültig!"}));
+}
+
+TEST_F(Service, FilesItCannotTakeGetOneLogLineEach) {
+    Starte();
+    WarteBis([] { return true; });
+    ASSERT_TRUE(QFile::link(tmp.path() + "/nirgends.kza", ein + "/Weg.kza"));
+    ASSERT_TRUE(QFile::link("/dev/null", ein + "/Geraet.kza"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ein + "/Rohr.kza").constData(), 0600), 0);
+    const QByteArray ungueltig = QFile::encodeName(ein) + "/Kein UTF-8 \xff.kza";
+    const int fd = ::open(ungueltig.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    Kopiere("Regal-Rundstahl.kza", ein + "/Gut.kza");
+    meldungen.str("");
+
+    NaechsteDatei();
+    NaechsteDatei();
+    NaechsteDatei();
+    EXPECT_EQ(host->genommen, QStringList{"Gut.kza"});
+    const QString log = QString::fromStdString(meldungen.str());
+    for (const QString name : {"Weg.kza", "Geraet.kza", "Rohr.kza", "Kein UTF-8"})
+        EXPECT_EQ(log.count(name), 1) << name.toStdString() << "\n" << meldungen.str();
+    EXPECT_EQ(log.count("wird nicht übernommen"), 4) << meldungen.str();
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files), QStringList{"Gut.csv"});
+    ::unlink(ungueltig.constData()); // which the temporary folder could not remove
 }
 
 TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {
