@@ -4,11 +4,11 @@
 // them and the millimetres of orders, settings and outputs. A conversion into hundredths names
 // how it rounds: each caller keeps the rounding it has always had.
 
+#include "base/Grenzen.h"
 #include "base/Rundung.h"
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace kavozr {
@@ -32,13 +32,12 @@ inline Hundertstel HundertstelGerundet(long double mm) {
     return RundeInt(InHundertstel(mm));
 }
 
-// As HundertstelGerundet, but empty when the value has no 32-bit hundredths.
-inline std::optional<Hundertstel> HundertstelGerundetImBereich(long double mm) {
-    const long double h = std::nearbyintl(InHundertstel(mm));
-    if (!std::isfinite(h) || h < std::numeric_limits<Hundertstel>::min() ||
-        h > std::numeric_limits<Hundertstel>::max())
+// As HundertstelGerundet, but empty when the value is not finite or more than `grenze` mm
+// either way (a bound of Grenzen.h).
+inline std::optional<Hundertstel> HundertstelGerundetImBereich(long double mm, long double grenze) {
+    if (!BetragHoechstens(mm, grenze))
         return std::nullopt;
-    return static_cast<Hundertstel>(h);
+    return HundertstelGerundet(mm);
 }
 
 // Hundredths of a setting that is validated to two decimals (kerf, trim cut, clamping

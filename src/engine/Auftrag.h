@@ -5,6 +5,7 @@
 // Engine arrays are indexed 1..400; index 0 is never used.
 
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "geometry/Kollisionspruefung.h"
 #include "geometry/Komplexschema.h"
@@ -21,7 +22,7 @@
 
 namespace kavozr {
 
-inline constexpr int MaxIt = 400;
+inline constexpr int MaxIt = MaxEintraege;
 
 using aInt_MaxIt = std::array<int32_t, MaxIt + 1>;
 using aHundertstel_MaxIt = std::array<Hundertstel, MaxIt + 1>;

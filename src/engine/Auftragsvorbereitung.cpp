@@ -1,6 +1,7 @@
 #include "engine/Auftragsvorbereitung.h"
 
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "base/KurzeZahl.h"
 #include "base/Rundung.h"
@@ -38,7 +39,15 @@ void setzeZurueck(TAuftrag& job, bool NeuStart) {
     job.anzprodl = 0;
 }
 
+// The settings every usable bar length is cut by.
+void pruefeAbzuege(const TAuftrag& job) {
+    for (const long double abzug : {job.ber_asl, job.ber_rsl, job.ber_skb, job.ber_toleranz})
+        if (!BetragHoechstens(abzug, MaxAbzug))
+            throw EMeldung(N_("Eine Angabe des Auftrags liegt außerhalb der zulässigen Grenzen."));
+}
+
 void lagerlaengen(TAuftrag& job, bool NeuStart) {
+    pruefeAbzuege(job);
     // A trim cut costs one kerf. The deductions are validated to two decimals, so their sum is
     // cut to whole hundredths without losing one to binary rounding.
     const long double extra = std::fabs(job.ber_asl) >= 0.00001L ? job.ber_skb : 0.0L;
@@ -47,8 +56,9 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
     int nummer = 0;
     for (TLagerLaenge& e : job.source_hsl) {
         ++nummer;
-        const std::optional<Hundertstel> gerundet = HundertstelGerundetImBereich(e.laenge);
-        if (!gerundet)
+        const std::optional<Hundertstel> gerundet =
+            HundertstelGerundetImBereich(e.laenge, MaxLaenge);
+        if (!gerundet || !BetragHoechstens(e.anzahl, MaxAnzahl))
             melde(N_("Fehler bei der Angabe der %d. Lagerlänge"), std::to_string(nummer));
         const Hundertstel c = *gerundet;
         int k = 1;
@@ -74,13 +84,25 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
     }
 }
 
+[[noreturn]] void keinFertigteil(const TAuftrag& job, int i) {
+    melde(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."),
+          KurzeZahl(InMillimeter(job.fixOrglaengen[i])));
+}
+
 void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) {
-    job.fixaddwinkel1[i] = HundertstelGerundet(std::tan(e.winkel1 * Bogenmass) * W);
-    job.fixaddwinkel2[i] = HundertstelGerundet(std::tan(e.winkel2 * Bogenmass) * W);
+    // Steep angles on a wide profile give offsets no bar holds; they are refused before they
+    // are summed.
+    const auto versatz = [&](long double mm) {
+        const std::optional<Hundertstel> h = HundertstelGerundetImBereich(mm, MaxLaenge);
+        if (!h)
+            keinFertigteil(job, i);
+        return *h;
+    };
+    job.fixaddwinkel1[i] = versatz(std::tan(e.winkel1 * Bogenmass) * W);
+    job.fixaddwinkel2[i] = versatz(std::tan(e.winkel2 * Bogenmass) * W);
     if (job.ber_skb != 0) {
         const auto schnittzuschlag = [&](long double w) {
-            return HundertstelGerundet(job.ber_skb / std::cos(std::fabs(w) * Bogenmass) -
-                                       job.ber_skb);
+            return versatz(job.ber_skb / std::cos(std::fabs(w) * Bogenmass) - job.ber_skb);
         };
         job.fixaddskbwinkel1[i] = schnittzuschlag(e.winkel1);
         job.fixaddskbwinkel2[i] = schnittzuschlag(e.winkel2);
@@ -88,8 +110,7 @@ void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) 
     job.fixLaengenAusFlaeche[i] +=
         RundeInt(job.fixaddwinkel2[i] / 2.0L - job.fixaddwinkel1[i] / 2.0L);
     if (job.fixOrglaengen[i] - job.fixaddwinkel1[i] + job.fixaddwinkel2[i] < 0.0001L)
-        melde(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."),
-              KurzeZahl(InMillimeter(job.fixOrglaengen[i])));
+        keinFertigteil(job, i);
 }
 
 void fixlaengen(TAuftrag& job, bool NeuStart) {
@@ -104,8 +125,9 @@ void fixlaengen(TAuftrag& job, bool NeuStart) {
             melde(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"),
                   std::to_string(MaxFixlaengen));
         const int i = job.anzfixl + 1;
-        const std::optional<Hundertstel> gerundet = HundertstelGerundetImBereich(f.laenge);
-        if (!gerundet)
+        const std::optional<Hundertstel> gerundet =
+            HundertstelGerundetImBereich(f.laenge, MaxLaenge);
+        if (!gerundet || !BetragHoechstens(f.anzahl, MaxAnzahl))
             melde(N_("Fehler bei der Angabe der %d. Fixlänge"), std::to_string(i));
         const Hundertstel laenge = *gerundet;
         job.anzfixl = i;

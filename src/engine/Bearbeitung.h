@@ -51,7 +51,7 @@ public:
     aInt_MaxIt hl_totanz{};       // bars used per stock length
     aInt_MaxIt fl_rest{};         // pieces missing per finished length; below 0: over-delivered
     aInt_MaxIt hl_rest{};         // bars left per stock length
-    Hundertstel tot_rest = 0;     // remnants, one per pattern, 1/100 mm
+    int64_t tot_rest = 0;         // remnants, one per pattern, 1/100 mm
     int32_t tot_hl = 0;           // bars used, count
     long double tot_hlmm = 0;     // stock used (usable lengths), 1/100 mm
     long double tot_flmm = 0;     // finished length planned (nominal lengths), 1/100 mm

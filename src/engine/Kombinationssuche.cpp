@@ -64,7 +64,16 @@ public:
     }
 
 private:
-    bool abgebrochen() const { return a.b_Terminated.load(std::memory_order_relaxed); }
+    // A stop request, or the run's time limit passed. The clock is read once every
+    // Uhrintervall steps, the first step included: cheap, and well below a second apart even
+    // on the largest jobs. A search that ends before the limit runs exactly as without it.
+    bool abgebrochen() {
+        if (a.b_Terminated.load(std::memory_order_relaxed))
+            return true;
+        if (schritte++ % Uhrintervall == 0 && a.CheckTimeOut())
+            zeitUm = true;
+        return zeitUm;
+    }
     int kandidaten() const { return static_cast<int>(P.hl_opt.size()); }
 
     std::unique_ptr<TStab> kopie(std::unique_ptr<TStab> s2, const TStab& stab) {
@@ -228,6 +237,9 @@ private:
     TBearbeitung& P;
     TAuftrag& a;
     const int maxtiefe;
+    static constexpr uint32_t Uhrintervall = 1024;
+    uint32_t schritte = 0;
+    bool zeitUm = false;
     int32_t minTake = -1;
     TKandidatenindex index;
     // First enumerated length from index i on, 0 when none.

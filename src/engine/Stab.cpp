@@ -310,7 +310,9 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
 }
 
 bool TStab::AddFixLToStab(int fixidx) {
-    if (a->ber_usegehrung)
+    // Square pieces fit by length alone only on a saw that cuts square; on one whose angle
+    // range leaves out 0 degrees the layout refuses them.
+    if (a->ber_usegehrung || !ImWinkelbereich(*a, 0))
         return AddFixLToStabMulti(fixidx, 1, false);
     const Hundertstel r = hl_rest - a->fixlaengen[fixidx];
     if (r < 0)

@@ -1,12 +1,15 @@
 #include "geometry/CollisionFuncs.h"
 
 #include "geometry/KollisionsDatendatei.h"
+#include "geometry/Modulpruefung.h"
 #include "base/Texte.h"
 
 #include <dlfcn.h>
 
 #include <cerrno>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace kavozr {
@@ -52,15 +55,23 @@ bool TCollisionFuncs::LoadDLL() {
     const std::filesystem::path modul = KollisionsmodulOrdner() / "Dll_CollisionFcns.dll";
     if (!std::filesystem::exists(modul))
         return false;
+    const auto meldeFehler = [](int fehler, const std::string& grund) {
+        Melde(ersetzePlatzhalter(_("Fehler %d beim Laden der Kollisionsbibliothek."), "%d",
+                                 std::to_string(fehler)) +
+              "\r\n" + grund);
+    };
+    // A bad module, like one dlopen refuses, sets no errno.
+    if (const std::optional<std::string> grund = PruefeModuldatei(modul)) {
+        meldeFehler(0, *grund);
+        return false;
+    }
     errno = 0;
     void* library = dlopen(modul.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         // dlopen sets errno only for failures of the file system, not for a bad module
         const int fehler = errno;
         const char* grund = dlerror();
-        Melde(ersetzePlatzhalter(_("Fehler %d beim Laden der Kollisionsbibliothek."), "%d",
-                                 std::to_string(fehler)) +
-              "\r\n" + (grund ? grund : ""));
+        meldeFehler(fehler, grund ? grund : "");
         return false;
     }
     m_library = library;

@@ -1,6 +1,7 @@
 #include "order/Auftragsdatei.h"
 
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Texte.h"
 #include "order/Profilliste.h"
 #include "base/qt/Meldungstext.h"
@@ -34,12 +35,14 @@ public:
         return FZeilen[FZeile++];
     }
 
-    // A line holding a count of rows.
-    int Anzahl() {
+    // A line holding a count of rows of a grid, at most MaxEintraege (else `grenzmeldung`).
+    int Anzahl(const char* grenzmeldung) {
         const QString text = Naechste();
         const auto n = FZahlen.Ganzzahl(text);
         if (!n || *n < 0)
             throw EFehlschlag(N_("\"%s\" ist keine gültige ganze Zahl."), {text.toStdString()});
+        if (*n > MaxEintraege)
+            throw EFehlschlag(grenzmeldung, {std::to_string(MaxEintraege)});
         return *n;
     }
 
@@ -64,7 +67,7 @@ int versionAus(const QString& zeile) {
 }
 
 void leseLagerblock(TAuftragsdaten& daten, TZeilenleser& leser) {
-    const int n = leser.Anzahl();
+    const int n = leser.Anzahl(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
     daten.g_hsl.SetRowCount(n);
     for (int r = 0; r < n; ++r) {
         const QStringList f = Felder(leser.Naechste(), Tab, LagerSpalten);
@@ -79,7 +82,7 @@ void leseFixlblock(TTextTabelle& grid, TZeilenleser& leser, int version) {
         LeereFixlTabelle(grid);
         return;
     }
-    const int m = leser.Anzahl();
+    const int m = leser.Anzahl(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"));
     grid.SetRowCount(m + 1);
     const int felder = version <= 2 ? FixlSpaltenOhneGehrung : grid.ColCount();
     for (int r = 1; r <= m; ++r)

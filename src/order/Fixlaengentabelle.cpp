@@ -1,6 +1,10 @@
 #include "order/Fixlaengentabelle.h"
 
+#include "base/Grenzen.h"
 #include "base/Texte.h"
+
+#include <utility>
+#include <vector>
 
 namespace kavozr {
 
@@ -61,11 +65,31 @@ void BereinigeFixlaengen(TTextTabelle& grid) {
 }
 
 void SortiereFixlaengen(TTextTabelle& grid, const TZahlenformat& zahlen) {
-    const auto laenge = [&](int r) { return zahlen.ZahlOder(grid.Cell(FixlSpalteLaenge, r), 0); };
-    for (int i = grid.FixedRows(); i < grid.RowCount(); ++i)
-        for (int j = i + 1; j < grid.RowCount(); ++j)
-            if (laenge(i) < laenge(j))
-                grid.ExchangeRows(i, j);
+    const int erste = grid.FixedRows();
+    const int n = grid.DatenZeilen();
+    // More rows than an order may hold are refused by the order checks; they stay as they are.
+    if (n > MaxEintraege)
+        return;
+    std::vector<long double> laenge(static_cast<std::size_t>(n));
+    std::vector<int> zeile(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        laenge[k] = zahlen.ZahlOder(grid.Cell(FixlSpalteLaenge, erste + k), 0);
+        zeile[k] = erste + k;
+    }
+    // The exchange order on the parsed lengths: rows of equal length end in the order users
+    // and saved orders have always had, which a stable sort would not give.
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (laenge[i] < laenge[j]) {
+                std::swap(laenge[i], laenge[j]);
+                std::swap(zeile[i], zeile[j]);
+            }
+    std::vector<QStringList> zeilen;
+    zeilen.reserve(zeile.size());
+    for (const int r : zeile)
+        zeilen.push_back(grid.Zeile(r));
+    for (int k = 0; k < n; ++k)
+        grid.SetZeile(erste + k, zeilen[k]);
 }
 
 int DeleteFixlRow(TTextTabelle& grid, int zeile) {

@@ -40,7 +40,8 @@ void WendeGehrungslayoutAn(TTextTabelle& grid, bool gehrung);
 void BereinigeFixlaengen(TTextTabelle& grid);
 
 // Longest first; a length that is not a number counts as 0; equal lengths are exchanged
-// only by the pass that finds a longer row below them.
+// only by the pass that finds a longer row below them. Each length is parsed once; a grid of
+// more than MaxEintraege data rows is left unsorted.
 void SortiereFixlaengen(TTextTabelle& grid, const TZahlenformat& zahlen);
 
 // Removes a data row (empties it when it is the only one); returns the row the cursor is on

@@ -2,12 +2,14 @@
 
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 #include "order/Eingabefehler.h"
 #include "order/LeseFixlaengen.h"
 #include "order/Profilliste.h"
+#include "order/Zellwert.h"
 
 #include <string>
 #include <utility>
@@ -37,7 +39,7 @@ constexpr int MaxFixlZeilenMitKopf = MaxIt + 1;
 long double einstellung(const TZahlenformat& zahlen, const QString& text, const char* edit,
                         const char* ungueltig, const char* zuGenau) {
     const auto wert = zahlen.Zahl(text);
-    if (!wert)
+    if (!wert || !BetragHoechstens(*wert, MaxAbzug))
         melde(ungueltig, {QLatin1String(edit)});
     if (!HatHoechstensZweiNachkommastellen(*wert))
         melde(zuGenau, {QLatin1String(edit)});
@@ -83,8 +85,8 @@ void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
     const TTextTabelle& lager = daten.g_hsl;
     a.source_hsl.resize(static_cast<std::size_t>(lager.RowCount()));
     for (int r = 0; r < lager.RowCount(); ++r) {
-        const auto anzahl = daten.Zahlen.Ganzzahl(lager.Cell(NxC_Anzahl, r));
-        const auto laenge = daten.Zahlen.Zahl(lager.Cell(NxC_Laenge, r));
+        const auto anzahl = AnzahlAusZelle(daten.Zahlen, lager.Cell(NxC_Anzahl, r));
+        const auto laenge = LaengeAusZelle(daten.Zahlen, lager.Cell(NxC_Laenge, r));
         if (!anzahl || !laenge)
             melde(
                 N_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."),

@@ -7,6 +7,7 @@
 #include "geometry/Schnittschema.h"
 #include "order/Eingabefehler.h"
 #include "order/Fixlaengentabelle.h"
+#include "order/Zellwert.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -26,7 +27,8 @@ template <class T> T pflichtwert(const std::optional<T>& wert) {
 }
 
 void pruefeWinkel(long double winkel, const TAuftrag& job, const TZahlenformat& zahlen) {
-    if (winkel < job.masch_minwinkel || winkel > job.masch_maxwinkel)
+    if (winkel < job.masch_minwinkel || winkel > job.masch_maxwinkel ||
+        !BetragHoechstens(winkel, MaxWinkel))
         throw EMeldung(N_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
                        {zahlen.MitTausendern(winkel).toStdString()});
 }
@@ -35,8 +37,8 @@ void pruefeWinkel(long double winkel, const TAuftrag& job, const TZahlenformat& 
 Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
                      const TZahlenformat& zahlen) {
     Tfixlaenge w;
-    w.anzahl = pflichtwert(zahlen.Ganzzahl(grid.Cell(FixlSpalteAnzahl, r)));
-    w.laenge = pflichtwert(zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)));
+    w.anzahl = pflichtwert(AnzahlAusZelle(zahlen, grid.Cell(FixlSpalteAnzahl, r)));
+    w.laenge = pflichtwert(LaengeAusZelle(zahlen, grid.Cell(FixlSpalteLaenge, r)));
     w.bez1 = zahlen.Kurz(w.laenge).toStdString();
     if (grid.ColCount() == FixlSpaltenOhneGehrung) {
         w.id = grid.Cell(FixlSpalteIDOhneGehrung, r).toStdString();
@@ -96,7 +98,10 @@ void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r, const TA
     const Tfixlaenge w = leseZeile(grid, r, job, zahlen);
     const int gleich = FindeFixlaenge(gruppe, w);
     if (gleich >= 0) {
+        // Each row is bounded, so the sum fits; the entry it makes must be bounded too.
         gruppe[gleich].anzahl += w.anzahl;
+        if (!BetragHoechstens(gruppe[gleich].anzahl, MaxAnzahl))
+            throw std::invalid_argument("zu viele Stück");
         return;
     }
     gruppe.push_back(w);
@@ -112,9 +117,9 @@ void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r, const TA
 // ends (the details with miter).
 TEingabestelle stelle(const TTextTabelle& grid, int r, const TZahlenformat& zahlen) {
     int spalte = grid.ColCount() > FixlSpaltenOhneGehrung ? FixlSpalteDetails : FixlSpalteAnzahl;
-    if (!zahlen.Ganzzahl(grid.Cell(FixlSpalteAnzahl, r)))
+    if (!AnzahlAusZelle(zahlen, grid.Cell(FixlSpalteAnzahl, r)))
         spalte = FixlSpalteAnzahl;
-    else if (!zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)))
+    else if (!LaengeAusZelle(zahlen, grid.Cell(FixlSpalteLaenge, r)))
         spalte = FixlSpalteLaenge;
     return {QString(), r - grid.FixedRows(), spalte};
 }

@@ -2,10 +2,10 @@
 
 #include "base/Fehler.h"
 #include "base/Texte.h"
+#include "base/qt/Speichern.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kavozr {
@@ -107,7 +108,7 @@ TExcelBlatt& TExcelMappe::NeuesBlatt(const QString& name) {
 }
 
 void TExcelMappe::Schreibe(const QString& pfad) const {
-    // The library writes to a file of its own; QSaveFile then replaces the target in one step.
+    // The library writes to a file of its own; SpeichereDatei then replaces the target in one step.
     QTemporaryFile xlsx(QDir::temp().filePath(QStringLiteral("kavozr-XXXXXX.xlsx")));
     if (!xlsx.open())
         throw schreibfehler(pfad, xlsx.errorString().toStdString());
@@ -117,12 +118,10 @@ void TExcelMappe::Schreibe(const QString& pfad) const {
 
 void TExcelMappe::Kopiere(const QString& datei, const QString& pfad) {
     QFile fertig(datei);
-    QSaveFile ziel(pfad);
     if (!fertig.open(QIODevice::ReadOnly))
         throw schreibfehler(pfad, fertig.errorString().toStdString());
-    const QByteArray inhalt = fertig.readAll();
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size() || !ziel.commit())
-        throw schreibfehler(pfad, ziel.errorString().toStdString());
+    if (const std::optional<QString> grund = SpeichereDatei(pfad, fertig.readAll()))
+        throw schreibfehler(pfad, grund->toStdString());
 }
 
 QString TExcelMappe::NeueTemporaereDatei() {

@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,6 +73,26 @@ QStringList SucheAuftraege(const QString& ordner) {
                                   QDir::Name | QDir::IgnoreCase);
 }
 
+QStringList SucheNichtUebernehmbare(const QString& ordner) {
+    // Read with the system's own listing: Qt's leaves out names it cannot decode.
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(ordner).constData()),
+                                            ::closedir);
+    QStringList namen;
+    if (!dir)
+        return namen;
+    while (const dirent* eintrag = ::readdir(dir.get())) {
+        const QByteArray roh(eintrag->d_name);
+        if (roh.startsWith('.') || !roh.toLower().endsWith(".kza"))
+            continue;
+        const QString name = QFile::decodeName(roh);
+        const QFileInfo info(QDir(ordner).filePath(name));
+        if (QFile::encodeName(name) != roh || (!info.isFile() && !info.isDir()))
+            namen << name;
+    }
+    namen.sort();
+    return namen;
+}
+
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
     const QByteArray pfad = QFile::encodeName(datei);
     if (schreibgeschuetzt(pfad) || wirdGeschrieben(pfad))
@@ -88,6 +110,23 @@ bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
             {datei.toStdString(), arbeitsordner.toStdString()}, "\n" + grund);
     }
     return true;
+}
+
+QString Antwortname(const QString& auftrag, const QString& endung) {
+    const QFileInfo info(auftrag);
+    const QString eigene = info.suffix();
+    QString antwort = endung;
+    for (qsizetype i = 1; i < antwort.size() && i - 1 < eigene.size(); ++i)
+        if (eigene[i - 1].isUpper())
+            antwort[i] = antwort[i].toUpper();
+    return info.completeBaseName() + antwort;
+}
+
+void EntferneVerknuepfung(const QString& antwort) {
+    QFile link(antwort);
+    if (QFileInfo(antwort).isSymLink() && !link.remove())
+        throw EFehlschlag(N_("Die Datei \"%s\" kann nicht gelöscht werden."),
+                          {antwort.toStdString()}, "\n" + link.errorString().toStdString());
 }
 
 } // namespace kavozr

@@ -13,11 +13,26 @@ namespace kavozr {
 // folders, hidden files and special files are left out. None when the folder is missing.
 QStringList SucheAuftraege(const QString& ordner);
 
+// Names in the folder that look like order files but that the service cannot take: links to
+// nothing or to a device, fifos and other special files, and names that are not valid in the
+// locale's encoding (the file cannot be opened under the name the folder listing gives).
+QStringList SucheNichtUebernehmbare(const QString& ordner);
+
 // Takes the order file into the work folder (created when missing), where a crash cannot lose
 // it. False, leaving the file where it is, while another process has it open for writing or
 // locked, or when it carries no write permission at all (a read-only file, refused even to a
 // super-user). Throws EFehlschlag with the system's
 // reason when the move fails.
 bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
+
+// The answer's file name in the output folder: the order's name with `endung` (".csv",
+// ".err") for its extension, each letter in the case of the order's extension at that place.
+// x.kza gives x.csv, x.KZA x.CSV: orders whose names differ only there never share an answer.
+QString Antwortname(const QString& auftrag, const QString& endung);
+
+// Makes room for an answer: a symbolic link under its name is removed, so that the answer
+// is written as a file of its own and never through the link to wherever it points. Throws
+// EFehlschlag with the system's reason when the link cannot be removed.
+void EntferneVerknuepfung(const QString& antwort);
 
 } // namespace kavozr

@@ -83,10 +83,31 @@ TServiceEinstellungen TServicemodus::LeseEinstellungen() {
     return e;
 }
 
+void TServicemodus::Abgesichert(const std::function<void()>& schritt) noexcept {
+    try {
+        schritt();
+    } catch (...) {
+        try {
+            if (!host.BerechnungLaeuft())
+                ServiceReset();
+            host.Protokolliere(QString::fromUtf8(
+                ersetzePlatzhalter(_("Der Auftrag \"%s\" bleibt bis zum nächsten Versuch liegen."),
+                                   "%s", FCurrentFilename.toStdString())));
+        } catch (...) {
+            FBerechnungRunning = false;
+        }
+    }
+}
+
 void TServicemodus::ServiceNextFile() {
+    Abgesichert([this] { naechsteDatei(); });
+}
+
+void TServicemodus::naechsteDatei() {
     if (FInputDir.isEmpty() || fBeenden || host.BerechnungLaeuft() || FBerechnungRunning)
         return;
     const QString arbeit = Arbeitsordner();
+    meldeNichtUebernehmbare();
     const QStringList liegengeblieben = SucheAuftraege(arbeit);
     const QStringList neue = liegengeblieben.isEmpty() ? SucheAuftraege(FInputDir) : QStringList();
     if (liegengeblieben.isEmpty() && neue.isEmpty())
@@ -136,6 +157,23 @@ void TServicemodus::ServiceNextFile() {
 }
 
 void TServicemodus::ServiceError() {
+    Abgesichert([this] { fehlerBeantworten(); });
+}
+
+void TServicemodus::meldeNichtUebernehmbare() {
+    const QStringList jetzt = SucheNichtUebernehmbare(FInputDir);
+    for (const QString& name : jetzt)
+        if (!fNichtUebernehmbar.contains(name))
+            host.Protokolliere(QString::fromUtf8(ersetzePlatzhalter(
+                _("Die Datei \"%s\" im Eingangsordner wird nicht übernommen: sie ist keine "
+                  "gewöhnliche Datei, oder ihr Name ist in der Zeichenkodierung des Systems "
+                  "ungültig."),
+                "%s", QDir(FInputDir).filePath(name).toStdString())));
+    // A name that comes back after it was gone is noted again.
+    fNichtUebernehmbar = QSet<QString>(jetzt.begin(), jetzt.end());
+}
+
+void TServicemodus::fehlerBeantworten() {
     const QString t = host.GetFehlerText();
     if (t.isEmpty())
         return;
@@ -145,6 +183,10 @@ void TServicemodus::ServiceError() {
 }
 
 void TServicemodus::ServiceFinished() {
+    Abgesichert([this] { beendet(); });
+}
+
+void TServicemodus::beendet() {
     if (fBeenden) {
         ServiceReset();
         emit Beendet();
@@ -153,7 +195,7 @@ void TServicemodus::ServiceFinished() {
     if (fFehlerGemeldet) {
         ServiceReset();
         if (fFehlerBeantwortet)
-            ServiceNextFile();
+            naechsteDatei();
         return;
     }
     const QString t = host.CheckCanSaveCSVMaschine();
@@ -167,7 +209,7 @@ void TServicemodus::ServiceFinished() {
     ServiceReset();
     // An answer that could not be written waits for the next tick instead of a busy retry.
     if (beantwortet)
-        ServiceNextFile();
+        naechsteDatei();
 }
 
 void TServicemodus::ServiceWriteError(const QStringList& zeilen) {
@@ -187,10 +229,10 @@ bool TServicemodus::SchreibeFehlerdatei(const QStringList& zeilen) {
 
 bool TServicemodus::Beantworte(const QString& endung,
                                const std::function<void(const QString&)>& schreibe) {
-    const QString antwort =
-        QDir(FOutputDir).filePath(QFileInfo(FCurrentFilename).completeBaseName() + endung);
+    const QString antwort = QDir(FOutputDir).filePath(Antwortname(FCurrentFilename, endung));
     try {
         QDir().mkpath(FOutputDir);
+        EntferneVerknuepfung(antwort);
         schreibe(antwort);
     } catch (const std::exception& e) {
         host.Protokolliere(text(e));

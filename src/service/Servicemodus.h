@@ -15,6 +15,7 @@
 #include "service/ServiceHost.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -70,6 +71,16 @@ signals:
     void Beendet();
 
 private:
+    // A slot's step; nothing it throws, not even from its own error path (memory exhausted
+    // while an error file is written), escapes into the event loop: the service logs it and
+    // waits again, the order staying in the work folder for a later tick.
+    void Abgesichert(const std::function<void()>& schritt) noexcept;
+    void naechsteDatei();
+    void fehlerBeantworten();
+    // One log line for each file of the input folder the service cannot take, when it is
+    // first seen there.
+    void meldeNichtUebernehmbare();
+    void beendet();
     // Also takes over the limits and Machine, which every order reads afresh.
     TServiceEinstellungen LeseEinstellungen();
     void ServiceWriteError(const QStringList& zeilen);
@@ -86,6 +97,7 @@ private:
     bool fFehlerGemeldet = false; // ServiceError came for the running computation
     bool fFehlerBeantwortet = false;
     bool fBeenden = false;
+    QSet<QString> fNichtUebernehmbar; // already noted, still there
 };
 
 } // namespace kavozr

@@ -218,6 +218,33 @@ TEST_F(Vorbereitung, RefusalsCarryTheirMessage) {
         {"stock length not a number",
          [](Vorbereitung& v) { v.job.source_hsl.insert(v.job.source_hsl.begin(), lager(NAN, 1)); },
          "Fehler bei der Angabe der 1. Lagerlänge"},
+        {"stock length beyond the bound",
+         [](Vorbereitung& v) { v.job.source_hsl.push_back(lager(MaxLaenge + 1, 1)); },
+         "Fehler bei der Angabe der 2. Lagerlänge"},
+        {"stock count beyond the bound",
+         [](Vorbereitung& v) { v.job.source_hsl.push_back(lager(5000, MaxAnzahl + 1)); },
+         "Fehler bei der Angabe der 2. Lagerlänge"},
+        {"piece count beyond the bound",
+         [](Vorbereitung& v) {
+             v.job.source_fixl[1] = {fix(1000, 1), fix(900, MaxAnzahl + 1)};
+         },
+         "Fehler bei der Angabe der 2. Fixlänge"},
+        {"piece length beyond the bound",
+         [](Vorbereitung& v) { v.job.source_fixl[1] = {fix(MaxLaenge + 1, 1)}; },
+         "Fehler bei der Angabe der 1. Fixlänge"},
+        {"trim cut that would wrap the usable length",
+         [](Vorbereitung& v) { v.job.ber_asl = 21474836.48L; },
+         "Eine Angabe des Auftrags liegt außerhalb der zulässigen Grenzen."},
+        {"clamping remnant beyond the bound",
+         [](Vorbereitung& v) { v.job.ber_rsl = -(MaxAbzug + 1); },
+         "Eine Angabe des Auftrags liegt außerhalb der zulässigen Grenzen."},
+        {"offset of a steep angle beyond 32 bits",
+         [](Vorbereitung& v) {
+             v.mitGehrung();
+             v.job.abm[1] = 10000;
+             v.job.source_fixl[1] = {fix(1250, 1, 0, 89.97331L)};
+         },
+         "Die Fixlänge 1250 ergibt durch die Winkel kein gültiges Fertigteil."},
     };
     for (const Fall& f : faelle) {
         SetUp();

@@ -1,10 +1,13 @@
 #include "engine/Bearbeitung.h"
 
+#include "engine/Erfuellung.h"
+
 #include "TestAuftraege.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -71,6 +74,14 @@ struct Suche : ::testing::Test {
         plan->berechnekombi(maxtiefe);
         return kandidaten(*plan);
     }
+    // Bars of 1000, 3 x 400 and 7 x 300 to cut, both lengths enumerated.
+    void zweiLaengen() {
+        FuegeHinzu(*a, lager(1000, 10));
+        FuegeHinzu(*a, stueck(400, 3));
+        FuegeHinzu(*a, stueck(300, 7));
+        a->cutkurz = 300;
+        bereit();
+    }
     // Appends a hand-made candidate of stock length h with one bar.
     TStab& neuerKandidat(int h, std::initializer_list<int32_t> fl_anz, int32_t hl_rest) {
         auto s = std::make_unique<TStab>(a.get(), h, a->prodlaenge[h]);
@@ -92,11 +103,7 @@ std::vector<int32_t> reste(const TBearbeitung& b) {
 }
 
 TEST_F(Suche, EnumeratesEveryFullPatternWithItsRepetitionCount) {
-    FuegeHinzu(*a, lager(1000, 10));
-    FuegeHinzu(*a, stueck(400, 3));
-    FuegeHinzu(*a, stueck(300, 7));
-    a->cutkurz = 300;
-    bereit();
+    zweiLaengen();
     const std::vector<Kandidat> erwartet{
         {1, {2, 0}, 200, 1}, {1, {1, 2}, 0, 3}, {1, {0, 3}, 100, 2}};
     EXPECT_THAT(suche(), ::testing::UnorderedElementsAreArray(erwartet));
@@ -136,6 +143,33 @@ TEST_F(Suche, StopFlagEndsTheSearchWithoutRepetitionCounts) {
     bereit();
     a->b_Terminated = true;
     EXPECT_TRUE(suche().empty());
+}
+
+TEST_F(Suche, APassedTimeLimitEndsTheSearchAndOneAheadChangesNothing) {
+    zweiLaengen();
+    const std::vector<Kandidat> ohneGrenze = suche();
+    ASSERT_FALSE(ohneGrenze.empty());
+    a->ber_maxopttime = 3600;
+    a->StartedAt = TAuftrag::Uhr::now();
+    EXPECT_EQ(suche(), ohneGrenze);
+    a->StartedAt = TAuftrag::Uhr::now() - std::chrono::hours(2);
+    EXPECT_TRUE(suche().empty());
+}
+
+// Without miter every cut is square: a saw whose angle range leaves out 0 degrees can cut no
+// piece, so no pattern may come of it, and the order says why it is not fulfilled.
+TEST_F(Suche, SquarePiecesOnASawThatCannotCutSquareGiveNoPattern) {
+    FuegeHinzu(*a, lager(1000, 10));
+    FuegeHinzu(*a, stueck(400, 3));
+    a->cutkurz = 300;
+    a->masch_minwinkel = 10;
+    bereit();
+    EXPECT_TRUE(suche().empty());
+    const std::optional<EMeldung> grund = GrundDerNichterfuellung(*plan);
+    ASSERT_TRUE(grund);
+    EXPECT_STREQ(
+        grund->what(),
+        "Die Fixlänge 4 mm lässt sich auf dieser Maschine aus keiner Lagerlänge schneiden.");
 }
 
 TEST_F(Suche, LengthLimitAppliesFromThirtyCandidates) {

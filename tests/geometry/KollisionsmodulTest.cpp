@@ -128,5 +128,19 @@ TEST(Kollisionsmodul, NichtLadbaresModulEineMeldungKeineMaschinen) {
               std::string::npos);
 }
 
+// The loader would map such a file as its headers say and fault on the missing bytes.
+TEST(Kollisionsmodul, AbgeschnittenesModulEineMeldungKeineMaschinen) {
+    const auto ganz = std::filesystem::file_size(KAVOZR_TEST_KOLLISIONSMODUL);
+    for (const std::uintmax_t laenge : {std::uintmax_t{0}, std::uintmax_t{40}, std::uintmax_t{64},
+                                        ganz / 4, ganz / 2, ganz - 1}) {
+        SCOPED_TRACE(laenge);
+        TModulordner ordner(TModulordner::Modul::abgeschnitten, Datendatei, laenge);
+        EXPECT_TRUE(GetCollisionFuncs().maschinen.empty());
+        ASSERT_EQ(ordner.meldungen.size(), 1u);
+        EXPECT_EQ(ordner.meldungen[0], "Fehler 0 beim Laden der Kollisionsbibliothek.\r\n" +
+                                           ordner.modul_datei().string() + ": file too short");
+    }
+}
+
 } // namespace
 } // namespace kavozr

@@ -1,11 +1,12 @@
 #pragma once
 
 // A temporary program folder for the collision binding: the stand-in module (or a broken
-// file, or none) and a data file. While it lives, the binding looks there, starts afresh and
-// its messages are collected.
+// file, the module cut short, or none) and a data file. While it lives, the binding looks there,
+// starts afresh and its messages are collected.
 
 #include "geometry/CollisionFuncs.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,10 +18,12 @@ namespace kavozr::test {
 
 class TModulordner {
 public:
-    enum class Modul { keins, echt, kaputt };
+    enum class Modul { keins, echt, kaputt, abgeschnitten };
 
-    // datendatei: the bytes of Dll_CollisionFcns.dat; none written when empty.
-    explicit TModulordner(Modul modul, const std::string& datendatei = "") {
+    // datendatei: the bytes of Dll_CollisionFcns.dat; none written when empty. laenge: the
+    // bytes left of the module cut short.
+    explicit TModulordner(Modul modul, const std::string& datendatei = "",
+                          std::uintmax_t laenge = 0) {
         std::string muster =
             (std::filesystem::temp_directory_path() / "kavozr-kollision-XXXXXX").string();
         if (!mkdtemp(muster.data()))
@@ -30,6 +33,10 @@ public:
             std::filesystem::copy_file(KAVOZR_TEST_KOLLISIONSMODUL, modul_datei());
         if (modul == Modul::kaputt)
             schreibe(modul_datei(), "kein ELF");
+        if (modul == Modul::abgeschnitten) {
+            std::filesystem::copy_file(KAVOZR_TEST_KOLLISIONSMODUL, modul_datei());
+            std::filesystem::resize_file(modul_datei(), laenge);
+        }
         if (!datendatei.empty())
             schreibe(ordner / "Dll_CollisionFcns.dat", datendatei);
         FAlterOrdner = KollisionsmodulOrdner();

@@ -4,6 +4,7 @@
 
 #include "base/Fehler.h"
 #include "geometry/Kollisionspruefung.h"
+#include "service/ServiceDateien.h"
 #include "service/ServiceRechner.h"
 #include "base/qt/Textdatei.h"
 #include "results/Auftragsberechnung.h"
@@ -19,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -75,7 +78,15 @@ public:
         TServiceRechner::StarteBerechnung();
     }
 
+    // Memory runs out where the service shows a refusal, inside its error path.
+    void ZeigeMeldung(const QString& text) override {
+        if (speicherErschoepft)
+            throw std::bad_alloc();
+        TServiceRechner::ZeigeMeldung(text);
+    }
+
     TKollisionspruefung* kollision = nullptr;
+    bool speicherErschoepft = false;
     bool klassisch = false; // the classic search alone, without the LP stage
     QStringList genommen;
     std::vector<QStringList> antwortenBeimNehmen;
@@ -314,6 +325,87 @@ TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
                             .hasMatch())
                 << meldungen.str();
     }
+}
+
+TEST_F(Service, AnswerNamesKeepTheCaseOfTheOrdersExtensionSoNoAnswerIsShared) {
+    Starte();
+    Kopiere("Regal-Rundstahl.kza", ein + "/x.kza");
+    Kopiere("Treppe-U-Profil.kza", ein + "/x.KZA");
+    NaechsteDatei();
+    NaechsteDatei();
+    QStringList genommen = host->genommen;
+    genommen.sort();
+    EXPECT_EQ(genommen, (QStringList{"x.KZA", "x.kza"}));
+    EXPECT_EQ(LeseTextdatei(aus + "/x.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_EQ(LeseTextdatei(aus + "/x.CSV"), ErwarteteCSV("Treppe-U-Profil.kza"));
+    EXPECT_EQ(Antwortname("Auftrag 1.Kza", ".err"), "Auftrag 1.Err");
+    EXPECT_EQ(Antwortname("a.b.kzA", ".csv"), "a.b.csV");
+}
+
+TEST_F(Service, AnAnswerIsNeverWrittenThroughALink) {
+    const QString fremd = tmp.path() + "/fremd.txt";
+    SchreibeTextdatei(fremd, {"fremd"});
+    QDir().mkpath(aus);
+    ASSERT_TRUE(QFile::link(fremd, aus + "/Regal.csv"));
+    ASSERT_TRUE(QFile::link(fremd, aus + "/Leer.err"));
+    Starte();
+    Kopiere("Regal-Rundstahl.kza", ein + "/Regal.kza");
+    SchreibeTextdatei(ein + "/Leer.kza", {"kein Auftrag"});
+    NaechsteDatei();
+    NaechsteDatei();
+
+    EXPECT_EQ(LeseTextdatei(fremd), QStringList{"fremd"});
+    EXPECT_FALSE(QFileInfo(aus + "/Regal.csv").isSymLink());
+    EXPECT_EQ(LeseTextdatei(aus + "/Regal.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_FALSE(QFileInfo(aus + "/Leer.err").isSymLink());
+    EXPECT_EQ(LeseTextdatei(aus + "/Leer.err"),
+              (QStringList{"Operation abgebrochen", "Die Auftragsdaten sind ungültig."}));
+}
+
+TEST_F(Service, MemoryRunningOutInTheErrorPathLeavesTheOrderForTheNextTick) {
+    Starte();
+    QStringList z = ZeilenDesBeispiels("Regal-Rundstahl.kza");
+    z[13] = "fünf";
+    SchreibeTextdatei(ein + "/Knapp.kza", z);
+    host->speicherErschoepft = true;
+    NaechsteDatei();
+    EXPECT_TRUE(Ruhig());
+    EXPECT_EQ(Auftraege(arbeit), QStringList{"Knapp.kza"});
+    EXPECT_NE(meldungen.str().find("Der Auftrag \"Knapp.kza\" bleibt bis zum nächsten Versuch "
+                                   "liegen."),
+              std::string::npos)
+        << meldungen.str();
+
+    host->speicherErschoepft = false;
+    NaechsteDatei();
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+    EXPECT_EQ(LeseTextdatei(aus + "/Knapp.err"),
+              (QStringList{"Operation abgebrochen", "Die Anschnittlänge ist ungültig!"}));
+}
+
+TEST_F(Service, FilesItCannotTakeGetOneLogLineEach) {
+    Starte();
+    WarteBis([] { return true; });
+    ASSERT_TRUE(QFile::link(tmp.path() + "/nirgends.kza", ein + "/Weg.kza"));
+    ASSERT_TRUE(QFile::link("/dev/null", ein + "/Geraet.kza"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ein + "/Rohr.kza").constData(), 0600), 0);
+    const QByteArray ungueltig = QFile::encodeName(ein) + "/Kein UTF-8 \xff.kza";
+    const int fd = ::open(ungueltig.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    Kopiere("Regal-Rundstahl.kza", ein + "/Gut.kza");
+    meldungen.str("");
+
+    NaechsteDatei();
+    NaechsteDatei();
+    NaechsteDatei();
+    EXPECT_EQ(host->genommen, QStringList{"Gut.kza"});
+    const QString log = QString::fromStdString(meldungen.str());
+    for (const QString name : {"Weg.kza", "Geraet.kza", "Rohr.kza", "Kein UTF-8"})
+        EXPECT_EQ(log.count(name), 1) << name.toStdString() << "\n" << meldungen.str();
+    EXPECT_EQ(log.count("wird nicht übernommen"), 4) << meldungen.str();
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files), QStringList{"Gut.csv"});
+    ::unlink(ungueltig.constData()); // which the temporary folder could not remove
 }
 
 TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {

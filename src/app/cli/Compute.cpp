@@ -9,7 +9,9 @@
 
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Texte.h"
+#include "base/qt/Speichern.h"
 #include "masterdata/DM.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
@@ -19,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <optional>
 #include <ostream>
@@ -42,7 +43,11 @@ QList<QCommandLineOption> Optionen() {
             {"machine", "number of the machine (default: the first of the table)", "NR"},
             {"csv", "machine CSV (default: the order's name with .csv, beside it)", "OUT"},
             {"depth", "search depth S, M or L (default: M)", "S|M|L"},
-            {"max-time", "seconds a run may last, 0: no limit (default)", "S"},
+            {"max-time",
+             "seconds a run may last, 0: no limit (default); with neither limit given a run "
+             "ends after " +
+                 QString::number(ZeitgrenzeOhneVorgabe) + " s",
+             "S"},
             {"max-iter", "improved plans a run may find, 0: no limit (default)", "N"},
             {"json", "also the plan as JSON", "OUT"},
             {"xlsx", "also the saw plan workbook", "OUT"},
@@ -120,9 +125,7 @@ void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     o["seconds"] = r.Sekunden;
     o["seconds_to_best"] = r.SekundenZumBesten;
     const QByteArray inhalt = QJsonDocument(o).toJson(QJsonDocument::Indented);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
-        !datei.commit())
+    if (SpeichereDatei(pfad, inhalt))
         throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
 }
 
@@ -161,7 +164,7 @@ private:
         rechner.Optimierung = e.klassisch ? Optimierungsart::Klassisch
                                           : LiesOptimierungsart(einstellungen(e));
         rechner.LadeDatei(e.auftrag);
-        rechner.Berechnung(maschine, e.maxTime, e.maxIter);
+        rechner.Berechnung(maschine, Zeitgrenze(e.maxTime, e.maxIter), e.maxIter);
         {
             TFortschrittsanzeige fortschritt(err, *rechner.Auftrag());
             rechner.StarteBerechnung(e.tiefe, [&] { fortschritt.NeuerBesterPlan(); });

@@ -8,13 +8,15 @@
 #include "engine/Bearbeitung.h"
 #include "engine/Berechnungslauf.h"
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Texte.h"
+#include "base/qt/Speichern.h"
+#include "base/qt/Textdatei.h"
 #include "results/Optimierungsart.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <ostream>
 
@@ -35,7 +37,9 @@ public:
         QString eingabe, ausgabe;
         bool klassisch = false;
         TBefehlszeile befehlszeile(
-            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json] [--classic]"),
+            QStringLiteral("usage: kavozr-cli solve JOB.json [--out RESULT.json] [--classic]\n"
+                           "a job with neither maxTime nor maxIterations ends after %1 s")
+                .arg(ZeitgrenzeOhneVorgabe),
             {{"out", "the plan as JSON into this file (default: the standard output)",
               "RESULT.json"},
              {"classic", "the classic search alone, without the LP stage"}},
@@ -68,7 +72,7 @@ private:
         if (!datei.open(QIODevice::ReadOnly))
             throw EMeldung(N_("Die Datei %s kann nicht gelesen werden."), {pfad.toStdString()});
         QJsonParseError fehler;
-        const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &fehler);
+        const QJsonDocument dokument = QJsonDocument::fromJson(LeseBegrenzt(datei), &fehler);
         if (!dokument.isObject())
             throw EMeldung(N_("Die Datei %s enthält keinen gültigen Auftrag."),
                            {pfad.toStdString()});
@@ -76,15 +80,14 @@ private:
     }
 
     static void schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
-        QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
-            !datei.commit())
+        if (SpeichereDatei(pfad, inhalt))
             throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
     }
 
     static QByteArray loese(const QJsonObject& auftrag, bool klassisch) {
         TAuftrag job;
         const TSolveEinstellungen einstellungen = LeseSolveAuftrag(auftrag, job);
+        job.ber_maxopttime = Zeitgrenze(job.ber_maxopttime, job.ber_maxoptiter);
         job.bakt = std::make_unique<TBearbeitung>(&job);
         job.b_istneustart = true;
 

@@ -4,6 +4,7 @@
 #include "engine/Bearbeitung.h"
 #include "engine/Planstufe.h"
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
@@ -32,6 +33,15 @@ long double zahl(const QJsonObject& o, const QString& schluessel, long double vo
     return v.toDouble();
 }
 
+// An optional number of at most `grenze` either way.
+long double begrenzt(const QJsonObject& o, const QString& schluessel, long double vorgabe,
+                     long double grenze) {
+    const long double x = zahl(o, schluessel, vorgabe);
+    if (!BetragHoechstens(x, grenze))
+        ungueltig(schluessel);
+    return x;
+}
+
 int ganzzahl(const QJsonObject& o, const QString& schluessel, int vorgabe) {
     const long double x = zahl(o, schluessel, vorgabe);
     if (x != std::truncl(x) || std::fabs(x) > 2e9L)
@@ -58,7 +68,7 @@ QJsonArray liste(const QJsonObject& o, const QString& schluessel) {
 // A length or setting that must have at most two decimals.
 long double zweiNachkommastellen(const QJsonObject& o, const QString& schluessel,
                                  const char* meldung) {
-    const long double v = zahl(o, schluessel, 0);
+    const long double v = begrenzt(o, schluessel, 0, MaxAbzug);
     if (!HatHoechstensZweiNachkommastellen(v))
         throw EMeldung(meldung);
     return v;
@@ -76,7 +86,7 @@ void leseLager(const QJsonArray& stock, TAuftrag& job) {
         l.laenge = zahl(e, "length", 0);
         l.anzahl = ganzzahl(e, "count", 1);
         l.prio = schalter(e, "prio", false);
-        if (!v.isObject() || l.laenge <= 0 || l.anzahl < 0)
+        if (!v.isObject() || l.laenge <= 0 || l.laenge > MaxLaenge || !AnzahlImBereich(l.anzahl))
             ungueltig("stock");
         job.source_hsl.push_back(l);
     }
@@ -95,7 +105,9 @@ void leseStuecke(const QJsonArray& pieces, TAuftrag& job) {
         f.winkel1 = zahl(e, "angle1", 0);
         f.winkel2 = zahl(e, "angle2", 0);
         const int gruppe = ganzzahl(e, "group", 1);
-        if (!v.isObject() || f.laenge <= 0 || f.anzahl < 1 || gruppe < 1 || gruppe > 3)
+        if (!v.isObject() || f.laenge <= 0 || f.laenge > MaxLaenge || f.anzahl < 1 ||
+            !AnzahlImBereich(f.anzahl) || !BetragHoechstens(f.winkel1, MaxWinkel) ||
+            !BetragHoechstens(f.winkel2, MaxWinkel) || gruppe < 1 || gruppe > 3)
             ungueltig("pieces");
         job.source_fixl[gruppe].push_back(f);
         job.cntfixorigins = std::max(job.cntfixorigins, gruppe);
@@ -146,7 +158,7 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
             ungueltig("dims");
         const QJsonArray a = dims.toArray();
         for (int k = 0; k < a.size(); ++k) {
-            if (!a[k].isDouble())
+            if (!a[k].isDouble() || !BetragHoechstens(a[k].toDouble(), MaxLaenge))
                 ungueltig("dims");
             job.abm[k + 1] = a[k].toDouble();
         }
@@ -175,7 +187,7 @@ QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& b) {
     o["tot_hl"] = b.tot_hl;
     o["tot_hlmm"] = static_cast<double>(b.tot_hlmm);
     o["tot_flmm"] = static_cast<double>(b.tot_flmm);
-    o["tot_rest"] = b.tot_rest;
+    o["tot_rest"] = static_cast<qint64>(b.tot_rest);
     o["tot_realrest"] = static_cast<double>(b.tot_realrest);
     o["tot_sawcnt"] = b.tot_sawcnt;
     QJsonArray muster;

@@ -2,12 +2,13 @@
 
 #include "base/Textkodierung.h"
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Texte.h"
 #include "base/Windows1252.h"
+#include "base/qt/Speichern.h"
 #include "base/qt/Textzeilen.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <string_view>
 
@@ -35,23 +36,28 @@ QByteArray KodiereWindows1252(const QString& text) {
     return bytes;
 }
 
+QByteArray LeseBegrenzt(QFile& datei) {
+    // Read one byte past the bound rather than trust the size: a device has none.
+    const QByteArray inhalt = datei.read(MaxEingabeBytes + 1);
+    if (inhalt.size() > MaxEingabeBytes)
+        throw EFehlschlag(N_("Die Datei \"%s\" ist zu groß."), {datei.fileName().toStdString()});
+    return inhalt;
+}
+
 QStringList LeseTextdatei(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw dateifehler(N_("Die Datei \"%s\" kann nicht gelesen werden."), pfad,
                           datei.errorString());
-    return ZerlegeInZeilen(DekodiereText(datei.readAll()));
+    return ZerlegeInZeilen(DekodiereText(LeseBegrenzt(datei)));
 }
 
 void SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
     QByteArray inhalt;
     for (const QString& zeile : zeilen)
         inhalt += KodiereWindows1252(zeile) + "\r\n";
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() ||
-        !datei.commit())
-        throw dateifehler(N_("Die Datei \"%s\" kann nicht geschrieben werden."), pfad,
-                          datei.errorString());
+    if (const std::optional<QString> grund = SpeichereDatei(pfad, inhalt))
+        throw dateifehler(N_("Die Datei \"%s\" kann nicht geschrieben werden."), pfad, *grund);
 }
 
 } // namespace kavozr

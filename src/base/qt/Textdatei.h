@@ -4,6 +4,7 @@
 // reading a UTF-8 or UTF-16 byte-order mark is honoured, otherwise Windows-1252 is assumed.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@ namespace kavozr {
 QString DekodiereText(const QByteArray& bytes);
 // Characters that Windows-1252 lacks become "?".
 QByteArray KodiereWindows1252(const QString& text);
+
+// The rest of an open file; throws EFehlschlag when it holds more than MaxEingabeBytes.
+QByteArray LeseBegrenzt(QFile& datei);
 
 // Throw EFehlschlag with the system's reason when the file cannot be read or written.
 QStringList LeseTextdatei(const QString& pfad);
