@@ -15,6 +15,7 @@
 #include "engine/Bearbeitung.h"
 #include "engine/Berechnungslauf.h"
 #include "lpstage/LPStufe.h"
+#include "lpstage/Untergrenze.h"
 
 #include <algorithm>
 #include <chrono>

@@ -25,11 +25,6 @@ public:
     virtual TStufenergebnis Berechne(TAuftrag& job, const TBearbeitung& basis) = 0;
 };
 
-// The job's bound on usable length (1/100 mm) turned into whole stock length: every bar loses
-// the same deductions (trim, clamping remnant, kerf, tolerance), and a plan needs at least as
-// many bars as the longest usable length takes to hold the bound.
-long double UntergrenzeLagerlaenge(const TAuftrag& job);
-
 // Whether plan is complete and consumes no more than the job's bound of its run: no plan can
 // consume less.
 inline bool ErreichtUntergrenze(const TAuftrag& job, const TBearbeitung& plan) {

@@ -1,6 +1,7 @@
 #include "lpstage/Untergrenze.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -61,6 +62,21 @@ int64_t KleinsteStabsumme(std::vector<std::pair<int64_t, int32_t>> staebe, int64
         TAufzaehlung({zusammen.begin(), zusammen.end()}, ziel).Kleinste();
     // No sum reaches ziel: the stock cannot cover it, so ziel itself is as good a bound.
     return beste.value_or((ziel + teiler - 1) / teiler * teiler);
+}
+
+long double UntergrenzeLagerlaenge(const TAuftrag& job) {
+    Hundertstel laengste = 0;
+    std::vector<std::pair<int64_t, int32_t>> staebe;
+    for (int i = 1; i <= job.anzprodl; ++i) {
+        laengste = std::max(laengste, job.prodlaenge[i]);
+        staebe.emplace_back(job.prodOrglaenge[i], job.prodORGanzahlen[i]);
+    }
+    if (laengste <= 0)
+        return job.untergrenze;
+    const long double anzahl = std::ceil(job.untergrenze / laengste - 1e-9L);
+    const long double grenze = job.untergrenze + anzahl * (job.prodOrglaenge[1] - job.prodlaenge[1]);
+    return static_cast<long double>(
+        KleinsteStabsumme(std::move(staebe), static_cast<int64_t>(std::ceil(grenze - 1e-9L))));
 }
 
 } // namespace kavozr

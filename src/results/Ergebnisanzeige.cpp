@@ -4,6 +4,7 @@
 #include "base/Rundung.h"
 #include "base/Texte.h"
 #include "engine/Planstufe.h"
+#include "lpstage/Untergrenze.h"
 #include "results/Nichterfuellung.h"
 
 #include <algorithm>
@@ -295,19 +296,20 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
         return;
     const TBearbeitung& plan = *job.bdisplay;
     // With one stock length the bound is a number of bars. Otherwise it is shown, like the
-    // consumption beside it, in whole stock length: the bound on usable length plus the
-    // deductions of the fewest bars that can hold that much.
+    // consumption beside it, in stock length; a plan that consumes no more is optimal in it.
+    bool erreicht = ErreichtUntergrenze(job, plan);
     if (job.anzprodl == 1 && job.prodlaenge[1] > 0) {
         const auto staebe =
             static_cast<int64_t>(std::ceil(job.untergrenze / job.prodlaenge[1] - 1e-9L));
         L_Untergrenze = QString::number(staebe) + QLatin1Char(' ') + tr_("Stäbe");
         L_Abstand = QString::number(plan.tot_hl - staebe) + QLatin1Char(' ') + tr_("Stäbe");
     } else {
-        const long double grenze = UntergrenzeLagerlaenge(job);
-        L_Untergrenze = Laengentext(job, InMillimeter(grenze));
-        L_Abstand = Laengentext(job, std::max(0.0L, job.g_sumhl - InMillimeter(grenze)));
+        const long double grenze = InMillimeter(UntergrenzeLagerlaenge(job));
+        L_Untergrenze = Laengentext(job, grenze);
+        L_Abstand = Laengentext(job, std::max(0.0L, job.g_sumhl - grenze));
+        erreicht = erreicht || job.g_sumhl <= grenze;
     }
-    if (ErreichtUntergrenze(job, plan))
+    if (erreicht)
         L_Abstand = tr_("optimal");
 }
 

@@ -96,8 +96,10 @@ TEST(Ergebnisanzeige, InformationBoxShowsTheBoundAndTheGap) {
         {true, -1, "", ""},
         // Usable 11975 mm on 2 bars of 6000 mm (12.5 mm deducted per bar): 12 m of stock.
         {true, 1197500, "12,00 m", "optimal"},
-        {true, 1097500, "11,00 m", "1,00 m"},
-        {true, 500000, "5,01 m", "6,99 m"},
+        // 10975 mm on 2 bars are 11 m of stock, which bars of 6 and 4 m can only make as 12 m.
+        {true, 1097500, "12,00 m", "optimal"},
+        // 5000 mm on 1 bar: 5012.5 mm of stock, 6 m as whole bars.
+        {true, 500000, "6,00 m", "6,00 m"},
         {false, 1197500, "2 Stäbe", "optimal"},
         {false, 598750, "1 Stäbe", "1 Stäbe"},
     };
