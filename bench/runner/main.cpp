@@ -107,7 +107,13 @@ long double verbrauch(const TInstanz& inst, const TAuftrag& job, const TBearbeit
 TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
     using Uhr = std::chrono::steady_clock;
     TAuftrag job;
-    BereiteAuftrag(job, inst.lager, inst.stuecke, inst.kerf, inst.trim, inst.clamp);
+    try {
+        BereiteAuftrag(job, inst.lager, inst.stuecke, inst.kerf, inst.trim, inst.clamp);
+    } catch (const std::exception& fehler) {
+        // Outside the order's bounds (an instance in units other than mm): no plan.
+        std::cerr << inst.name << ": " << fehler.what() << "\n";
+        return {};
+    }
     job.ber_maxopttime = limit;
     job.bakt = std::make_unique<TBearbeitung>(&job);
     job.b_istneustart = true;
@@ -138,6 +144,7 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
             e.bewiesen = ErreichtUntergrenze(job, *ergebnis.plan);
         }
         e.grenze = untergrenze(inst, job);
+        e.bewiesen = e.bewiesen || (e.komplett && e.grenze && e.wert <= *e.grenze);
         e.gesamt = std::chrono::duration<double>(Uhr::now() - start).count();
         return e;
     }
@@ -148,6 +155,8 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
     lauf.Execute();
     e.bewiesen = job.bopt && ErreichtUntergrenze(job, *job.bopt);
     e.grenze = untergrenze(inst, job);
+    // Proven in the unit shown: usable length, or stock length against the bound printed.
+    e.bewiesen = e.bewiesen || (e.komplett && e.grenze && e.wert <= *e.grenze);
     e.gesamt = lauf.Dauer.count();
     return e;
 }
