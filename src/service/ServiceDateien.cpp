@@ -23,18 +23,6 @@ namespace kavozr {
 
 namespace {
 
-class TDateideskriptor {
-public:
-    explicit TDateideskriptor(int fd) : fd(fd) {}
-    ~TDateideskriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    TDateideskriptor(const TDateideskriptor&) = delete;
-    TDateideskriptor& operator=(const TDateideskriptor&) = delete;
-    const int fd;
-};
-
 bool schreibgeschuetzt(const QByteArray& pfad) {
     struct stat info {};
     return ::stat(pfad.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
@@ -66,7 +54,25 @@ bool wirdGeschrieben(const QByteArray& pfad) {
     return std::time(nullptr) - info.st_mtim.tv_sec < Ruhezeit;
 }
 
+// An exclusive lock on the file under the path, when no one else holds one and the path
+// still names the file that was locked (not one taken, answered and deleted in between).
+std::unique_ptr<TAuftragssperre> sperre(const QByteArray& pfad) {
+    auto gesperrt = std::make_unique<TAuftragssperre>(::open(pfad.constData(), O_RDWR | O_CLOEXEC));
+    const int fd = gesperrt->fd;
+    struct stat offen {}, benannt {};
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &offen) != 0 ||
+        ::stat(pfad.constData(), &benannt) != 0 || offen.st_ino != benannt.st_ino ||
+        offen.st_dev != benannt.st_dev)
+        return nullptr;
+    return gesperrt;
+}
+
 } // namespace
+
+TDateideskriptor::~TDateideskriptor() {
+    if (fd >= 0)
+        ::close(fd);
+}
 
 QStringList SucheAuftraege(const QString& ordner) {
     return QDir(ordner).entryList({QStringLiteral("*.kza")}, QDir::Files,
@@ -93,13 +99,14 @@ QStringList SucheNichtUebernehmbare(const QString& ordner) {
     return namen;
 }
 
-bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
+std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
+                                                  const QString& arbeitsordner) {
     const QByteArray pfad = QFile::encodeName(datei);
     if (schreibgeschuetzt(pfad) || wirdGeschrieben(pfad))
-        return false;
-    const TDateideskriptor offen(::open(pfad.constData(), O_RDWR | O_CLOEXEC));
-    if (offen.fd < 0 || ::flock(offen.fd, LOCK_EX | LOCK_NB) != 0)
-        return false;
+        return nullptr;
+    auto gesperrt = sperre(pfad);
+    if (!gesperrt)
+        return nullptr;
     // Moved while the lock is held, so no writer can open it in between.
     const QString ziel = QDir(arbeitsordner).filePath(QFileInfo(datei).fileName());
     if (!QDir().mkpath(arbeitsordner) ||
@@ -109,7 +116,11 @@ bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner) {
             N_("Der Auftrag \"%s\" kann nicht in den Ordner \"%s\" verschoben werden."),
             {datei.toStdString(), arbeitsordner.toStdString()}, "\n" + grund);
     }
-    return true;
+    return gesperrt;
+}
+
+std::unique_ptr<TAuftragssperre> BeanspruchAuftrag(const QString& datei) {
+    return sperre(QFile::encodeName(datei));
 }
 
 QString Antwortname(const QString& auftrag, const QString& endung) {

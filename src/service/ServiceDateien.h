@@ -6,7 +6,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace kavozr {
+
+// An open file descriptor, closed with its owner.
+class TDateideskriptor {
+public:
+    explicit TDateideskriptor(int fd) : fd(fd) {}
+    ~TDateideskriptor();
+    TDateideskriptor(const TDateideskriptor&) = delete;
+    TDateideskriptor& operator=(const TDateideskriptor&) = delete;
+    const int fd;
+};
+
+// A service's claim on the order it works on: an exclusive lock on the order file, held from
+// taking it up until it is answered. It holds across processes (two services on one folder),
+// moves with the file into the work folder, and ends with the process, so an order of a
+// service killed on the way is free for the next one.
+using TAuftragssperre = TDateideskriptor;
 
 // Names of the order files directly in the folder (*.kza, in any case), sorted by name in any
 // letter case;
@@ -19,11 +37,16 @@ QStringList SucheAuftraege(const QString& ordner);
 QStringList SucheNichtUebernehmbare(const QString& ordner);
 
 // Takes the order file into the work folder (created when missing), where a crash cannot lose
-// it. False, leaving the file where it is, while another process has it open for writing or
-// locked, or when it carries no write permission at all (a read-only file, refused even to a
-// super-user). Throws EFehlschlag with the system's
-// reason when the move fails.
-bool UebernimmAuftrag(const QString& datei, const QString& arbeitsordner);
+// it, and returns the claim on it. None, leaving the file where it is, while another process
+// has it open for writing or claimed, or when it carries no write permission at all (a
+// read-only file, refused even to a super-user). Throws EFehlschlag with the system's reason
+// when the move fails.
+std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
+                                                  const QString& arbeitsordner);
+
+// The claim on an order already in the work folder, left there by a service that stopped or
+// was killed; none while another service works on it.
+std::unique_ptr<TAuftragssperre> BeanspruchAuftrag(const QString& datei);
 
 // The answer's file name in the output folder: the order's name with `endung` (".csv",
 // ".err") for its extension, each letter in the case of the order's extension at that place.

@@ -109,20 +109,24 @@ void TServicemodus::naechsteDatei() {
     const QString arbeit = Arbeitsordner();
     meldeNichtUebernehmbare();
     const QStringList liegengeblieben = SucheAuftraege(arbeit);
-    const QStringList neue = liegengeblieben.isEmpty() ? SucheAuftraege(FInputDir) : QStringList();
+    const QStringList neue = SucheAuftraege(FInputDir);
     if (liegengeblieben.isEmpty() && neue.isEmpty())
         return;
 
     FBerechnungRunning = true;
     LeseEinstellungen();
-    QString datei = liegengeblieben.value(0);
-    for (const QString& name : neue) {
+    // Orders left over come first; one that another service works on is its own.
+    QString datei;
+    for (const QString& name : liegengeblieben)
+        if ((FSperre = BeanspruchAuftrag(QDir(arbeit).filePath(name)))) {
+            datei = name;
+            break;
+        }
+    for (qsizetype i = 0; datei.isEmpty() && i < neue.size(); ++i) {
         // A file that cannot be moved does not hold up the ones after it.
         try {
-            if (UebernimmAuftrag(QDir(FInputDir).filePath(name), arbeit)) {
-                datei = name;
-                break;
-            }
+            if ((FSperre = UebernimmAuftrag(QDir(FInputDir).filePath(neue[i]), arbeit)))
+                datei = neue[i];
         } catch (const std::exception& e) {
             host.Protokolliere(text(e));
         }
@@ -219,6 +223,7 @@ void TServicemodus::ServiceWriteError(const QStringList& zeilen) {
 
 void TServicemodus::ServiceReset() {
     FBerechnungRunning = false;
+    FSperre.reset();
     host.resetAll();
 }
 

@@ -11,6 +11,7 @@
 // answer that cannot be written leaves the order in the work folder for the next tick.
 
 #include "service/DirectoryWatch.h"
+#include "service/ServiceDateien.h"
 #include "service/ServiceEinstellungen.h"
 #include "service/ServiceHost.h"
 
@@ -59,6 +60,7 @@ public:
     QString FAutomachine;
     QString FCurrentFilename;
     bool FBerechnungRunning = false;
+    std::unique_ptr<TAuftragssperre> FSperre; // the claim on FCurrentFilename while it is worked on
     bool TaskBarMode = false;
 
 public slots:

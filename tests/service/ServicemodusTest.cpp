@@ -447,6 +447,40 @@ TEST_F(Service, OrderLeftInTheWorkFolderIsAnsweredFirst) {
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
 }
 
+TEST_F(Service, TwoServicesOnOneFolderTakeEachOrderOnce) {
+    // As two saw PCs sharing a folder: the order one of them works on lies in the shared work
+    // folder, and is no leftover for the other.
+    Kopiere("Gestell-Vierkantrohr.kza", ein + "/A.kza");
+    Kopiere("Regal-Rundstahl.kza", ein + "/B.kza");
+    Erzeuge();
+    service->LeseOrdner();
+    service->ServiceNextFile();
+    ASSERT_TRUE(host->BerechnungLaeuft());
+    ASSERT_EQ(Auftraege(arbeit), QStringList{"A.kza"});
+
+    TTestRechner zweiterHost(Saege(), meldungen, aus);
+    zweiterHost.Rechentiefe = 1;
+    TServicemodus zweiter(zweiterHost, ini);
+    QObject::connect(&zweiterHost, &TServiceRechner::NotifyFinished, &zweiter,
+                     &TServicemodus::ServiceFinished);
+    zweiter.LeseOrdner();
+    zweiter.ServiceNextFile();
+    WarteBis([&] {
+        return QFile::exists(aus + "/A.csv") && QFile::exists(aus + "/B.csv") &&
+               !zweiter.FBerechnungRunning && !zweiterHost.BerechnungLaeuft();
+    });
+    EXPECT_EQ(host->genommen, QStringList{"A.kza"});
+    EXPECT_EQ(zweiterHost.genommen, QStringList{"B.kza"});
+    EXPECT_EQ(LeseTextdatei(aus + "/B.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+
+    // A service killed on the way leaves its order unclaimed: the next one takes it.
+    Kopiere("Treppe-U-Profil.kza", arbeit + "/C.kza");
+    zweiter.ServiceNextFile();
+    WarteBis([&] { return QFile::exists(aus + "/C.csv") && !zweiterHost.BerechnungLaeuft(); });
+    EXPECT_EQ(zweiterHost.genommen, (QStringList{"B.kza", "C.kza"}));
+}
+
 TEST_F(Service, StopDuringAComputationKeepsItsOrderForTheNextStart) {
     Kopiere("Gestell-Vierkantrohr.kza", ein + "/Gestell.kza");
     Erzeuge();
