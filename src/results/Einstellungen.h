@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace kavozr::einstellung {
 
 // The depth box's item at start (window and service); never written.
@@ -21,12 +23,14 @@ inline const TEinstellung<bool, TBenutzereinstellungen> Expertenmodus{"Options",
                                                                       false};
 
 // The service's folders (read at its start), its limits per computation in seconds and
-// improvement rounds (0: none) and the machine name, which selects nothing; the last three
-// are read again before every order.
+// improvement rounds (0: none; a negative value is no limit either) and the machine name,
+// which selects nothing; the last three are read again before every order.
 inline const TEinstellung<QString, TEinstellungsdatei> InputDir{"Service", "InputDir", {}};
 inline const TEinstellung<QString, TEinstellungsdatei> OutputDir{"Service", "OutputDir", {}};
-inline const TEinstellung<int, TEinstellungsdatei> MaxTime{"Service", "MaxTime", 0};
-inline const TEinstellung<int, TEinstellungsdatei> MaxIterations{"Service", "MaxIterations", 0};
+inline const TEinstellung<int, TEinstellungsdatei> MaxTime{
+    "Service", "MaxTime", 0, TBereich<int>{0, std::numeric_limits<int>::max()}};
+inline const TEinstellung<int, TEinstellungsdatei> MaxIterations{
+    "Service", "MaxIterations", 0, TBereich<int>{0, std::numeric_limits<int>::max()}};
 inline const TEinstellung<QString, TEinstellungsdatei> Machine{"Service", "Machine", {}};
 
 // "Quendal", exactly, selects the customer layout of the saw plan; read on every export.

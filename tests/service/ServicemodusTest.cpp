@@ -420,19 +420,27 @@ TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {
     Kopiere("Regal-Rundstahl.kza", ein + "/Zweiter.kza");
     NaechsteDatei();
     EXPECT_EQ(service->FAutomachine, "Dritte");
+    // A negative limit is none, not one that has always run out.
+    SchreibeIni("MaxTime=-5\nMaxIterations=-1\n");
+    Kopiere("Regal-Rundstahl.kza", ein + "/Dritter.kza");
+    NaechsteDatei();
 
     // Without a limit this order takes two improvement rounds; the first limit stops at one.
-    ASSERT_EQ(host->laeufe.size(), 2u);
+    ASSERT_EQ(host->laeufe.size(), 3u);
     EXPECT_EQ(host->laeufe[0].maxTime, 30);
     EXPECT_EQ(host->laeufe[0].maxIter, 1);
     EXPECT_EQ(host->laeufe[0].optIter, 1);
     EXPECT_EQ(host->laeufe[1].maxTime, 45);
     EXPECT_EQ(host->laeufe[1].maxIter, 0);
     EXPECT_EQ(host->laeufe[1].optIter, 2);
+    EXPECT_EQ(host->laeufe[2].maxTime, 0);
+    EXPECT_EQ(host->laeufe[2].maxIter, 0);
+    EXPECT_EQ(host->laeufe[2].optIter, 2);
     // The setting Machine selects nothing: the machine is the one the service started with.
     for (const auto& lauf : host->laeufe)
         EXPECT_EQ(lauf.maschine, "Säge");
-    EXPECT_EQ(QDir(aus).entryList(QDir::Files), (QStringList{"Erster.csv", "Zweiter.csv"}));
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files),
+              (QStringList{"Dritter.csv", "Erster.csv", "Zweiter.csv"}));
 }
 
 TEST_F(Service, OrderLeftInTheWorkFolderIsAnsweredFirst) {
