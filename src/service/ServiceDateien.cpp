@@ -25,7 +25,7 @@ namespace {
 
 bool schreibgeschuetzt(const QByteArray& pfad) {
     struct stat info {};
-    return ::stat(pfad.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+    return ::lstat(pfad.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
            (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -38,7 +38,8 @@ bool wirdGeschrieben(const QByteArray& pfad) {
     // whose default would end the program.
     static const bool sigioHarmlos = std::signal(SIGIO, SIG_IGN) != SIG_ERR;
     static_cast<void>(sigioHarmlos);
-    const TDateideskriptor lesend(::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const TDateideskriptor lesend(
+        ::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (lesend.fd < 0)
         return true;
     if (::fcntl(lesend.fd, F_SETLEASE, F_RDLCK) == 0) {
@@ -56,12 +57,14 @@ bool wirdGeschrieben(const QByteArray& pfad) {
 
 // An exclusive lock on the file under the path, when no one else holds one and the path
 // still names the file that was locked (not one taken, answered and deleted in between).
+// None for a link.
 std::unique_ptr<TAuftragssperre> sperre(const QByteArray& pfad) {
-    auto gesperrt = std::make_unique<TAuftragssperre>(::open(pfad.constData(), O_RDWR | O_CLOEXEC));
+    auto gesperrt = std::make_unique<TAuftragssperre>(
+        ::open(pfad.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
     const int fd = gesperrt->fd;
     struct stat offen {}, benannt {};
     if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &offen) != 0 ||
-        ::stat(pfad.constData(), &benannt) != 0 || offen.st_ino != benannt.st_ino ||
+        ::lstat(pfad.constData(), &benannt) != 0 || offen.st_ino != benannt.st_ino ||
         offen.st_dev != benannt.st_dev)
         return nullptr;
     return gesperrt;
@@ -75,7 +78,9 @@ TDateideskriptor::~TDateideskriptor() {
 }
 
 QStringList SucheAuftraege(const QString& ordner) {
-    return QDir(ordner).entryList({QStringLiteral("*.kza")}, QDir::Files,
+    if (QFileInfo(ordner).isSymLink())
+        return {};
+    return QDir(ordner).entryList({QStringLiteral("*.kza")}, QDir::Files | QDir::NoSymLinks,
                                   QDir::Name | QDir::IgnoreCase);
 }
 
@@ -92,7 +97,8 @@ QStringList SucheNichtUebernehmbare(const QString& ordner) {
             continue;
         const QString name = QFile::decodeName(roh);
         const QFileInfo info(QDir(ordner).filePath(name));
-        if (QFile::encodeName(name) != roh || (!info.isFile() && !info.isDir()))
+        if (QFile::encodeName(name) != roh || info.isSymLink() ||
+            (!info.isFile() && !info.isDir()))
             namen << name;
     }
     namen.sort();
@@ -107,10 +113,14 @@ std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
     auto gesperrt = sperre(pfad);
     if (!gesperrt)
         return nullptr;
-    // Moved while the lock is held, so no writer can open it in between.
-    const QString ziel = QDir(arbeitsordner).filePath(QFileInfo(datei).fileName());
-    if (!QDir().mkpath(arbeitsordner) ||
-        ::rename(pfad.constData(), QFile::encodeName(ziel).constData()) != 0) {
+    // Moved while the lock is held, so no writer can open it in between; into the work folder
+    // itself, never through a link put in its place.
+    QDir().mkpath(arbeitsordner);
+    const TDateideskriptor ordner(::open(QFile::encodeName(arbeitsordner).constData(),
+                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (ordner.fd < 0 || ::renameat(AT_FDCWD, pfad.constData(), ordner.fd,
+                                    QFile::encodeName(QFileInfo(datei).fileName()).constData()) !=
+                             0) {
         const std::string grund = std::strerror(errno);
         throw EFehlschlag(
             N_("Der Auftrag \"%s\" kann nicht in den Ordner \"%s\" verschoben werden."),

@@ -27,20 +27,23 @@ public:
 using TAuftragssperre = TDateideskriptor;
 
 // Names of the order files directly in the folder (*.kza, in any case), sorted by name in any
-// letter case;
-// folders, hidden files and special files are left out. None when the folder is missing.
+// letter case; folders, hidden files, special files and links are left out. None when the
+// folder is missing or is itself a link.
+//
+// Links are never taken: whoever drops an order drops the file itself. A link could make the
+// service read, move and answer a file from anywhere the service may read.
 QStringList SucheAuftraege(const QString& ordner);
 
-// Names in the folder that look like order files but that the service cannot take: links to
-// nothing or to a device, fifos and other special files, and names that are not valid in the
-// locale's encoding (the file cannot be opened under the name the folder listing gives).
+// Names in the folder that look like order files but that the service cannot take: links,
+// fifos and other special files, and names that are not valid in the locale's encoding (the
+// file cannot be opened under the name the folder listing gives).
 QStringList SucheNichtUebernehmbare(const QString& ordner);
 
 // Takes the order file into the work folder (created when missing), where a crash cannot lose
 // it, and returns the claim on it. None, leaving the file where it is, while another process
-// has it open for writing or claimed, or when it carries no write permission at all (a
-// read-only file, refused even to a super-user). Throws EFehlschlag with the system's reason
-// when the move fails.
+// has it open for writing or claimed, when it is a link, or when it carries no write
+// permission at all (a read-only file, refused even to a super-user). Throws EFehlschlag with
+// the system's reason when the move fails, also when the work folder is a link.
 std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
                                                   const QString& arbeitsordner);
 

@@ -388,6 +388,10 @@ TEST_F(Service, FilesItCannotTakeGetOneLogLineEach) {
     WarteBis([] { return true; });
     ASSERT_TRUE(QFile::link(tmp.path() + "/nirgends.kza", ein + "/Weg.kza"));
     ASSERT_TRUE(QFile::link("/dev/null", ein + "/Geraet.kza"));
+    // A link to a good order outside: neither read, nor moved, nor answered.
+    const QString aussen = tmp.path() + "/aussen.kza";
+    Kopiere("Treppe-U-Profil.kza", aussen);
+    ASSERT_TRUE(QFile::link(aussen, ein + "/Verweis.kza"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(ein + "/Rohr.kza").constData(), 0600), 0);
     const QByteArray ungueltig = QFile::encodeName(ein) + "/Kein UTF-8 \xff.kza";
     const int fd = ::open(ungueltig.constData(), O_WRONLY | O_CREAT, 0600);
@@ -401,11 +405,30 @@ TEST_F(Service, FilesItCannotTakeGetOneLogLineEach) {
     NaechsteDatei();
     EXPECT_EQ(host->genommen, QStringList{"Gut.kza"});
     const QString log = QString::fromStdString(meldungen.str());
-    for (const QString name : {"Weg.kza", "Geraet.kza", "Rohr.kza", "Kein UTF-8"})
+    for (const QString name : {"Weg.kza", "Geraet.kza", "Verweis.kza", "Rohr.kza", "Kein UTF-8"})
         EXPECT_EQ(log.count(name), 1) << name.toStdString() << "\n" << meldungen.str();
-    EXPECT_EQ(log.count("wird nicht übernommen"), 4) << meldungen.str();
+    EXPECT_EQ(log.count("wird nicht übernommen"), 5) << meldungen.str();
     EXPECT_EQ(QDir(aus).entryList(QDir::Files), QStringList{"Gut.csv"});
+    EXPECT_TRUE(QFileInfo(ein + "/Verweis.kza").isSymLink());
+    EXPECT_EQ(LeseTextdatei(aussen), ZeilenDesBeispiels("Treppe-U-Profil.kza"));
     ::unlink(ungueltig.constData()); // which the temporary folder could not remove
+}
+
+TEST_F(Service, AWorkFolderThatIsALinkTakesNothingAndMovesNothingOutside) {
+    const QString aussen = tmp.path() + "/aussen";
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    Kopiere("Treppe-U-Profil.kza", aussen + "/Dort.kza");
+    ASSERT_TRUE(QFile::link(aussen, arbeit));
+    Kopiere("Regal-Rundstahl.kza", ein + "/Hier.kza");
+    Starte();
+    NaechsteDatei();
+
+    EXPECT_TRUE(host->genommen.isEmpty());
+    EXPECT_EQ(Auftraege(ein), QStringList{"Hier.kza"});
+    EXPECT_EQ(QDir(aussen).entryList(QDir::Files), QStringList{"Dort.kza"});
+    EXPECT_TRUE(QDir(aus).entryList(QDir::Files).isEmpty());
+    EXPECT_NE(meldungen.str().find("kann nicht in den Ordner"), std::string::npos)
+        << meldungen.str();
 }
 
 TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {
