@@ -20,9 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -557,6 +560,33 @@ TEST_F(Service, AnswerThatCannotBeWrittenKeepsTheOrderForTheNextTick) {
 
 // An order that cannot be moved into the work folder is noted and stays; the next one is
 // taken up in the same cycle.
+TEST_F(Service, AFullOutputDiskKeepsTheOrderUntilSpaceReturns) {
+    ASSERT_TRUE(QDir().mkpath(aus));
+    const QByteArray ausgabe = QFile::encodeName(aus);
+    if (::mount("tmpfs", ausgabe.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+    const std::unique_ptr<const char, void (*)(const char*)> aushaengen(
+        ausgabe.constData(), [](const char* pfad) { ::umount2(pfad, MNT_DETACH); });
+    // Filled to the last block.
+    const int voll = ::open((ausgabe + "/voll").constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(voll, 0);
+    const std::vector<char> block(4096, 'x');
+    while (::write(voll, block.data(), block.size()) > 0) {
+    }
+    ::close(voll);
+
+    Kopiere("Regal-Rundstahl.kza", ein + "/A.kza");
+    Starte();
+    NaechsteDatei();
+    EXPECT_EQ(Auftraege(arbeit), QStringList{"A.kza"});
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files | QDir::Hidden), QStringList{"voll"});
+
+    ASSERT_TRUE(QFile::remove(aus + "/voll"));
+    NaechsteDatei();
+    EXPECT_EQ(LeseTextdatei(aus + "/A.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+}
+
 TEST_F(Service, FileThatCannotBeMovedDoesNotHoldUpTheNext) {
     // A folder of the same name in the work folder is in the way of the first.
     ASSERT_TRUE(QDir().mkpath(arbeit + "/A.kza"));
