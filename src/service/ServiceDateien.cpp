@@ -29,10 +29,21 @@ bool schreibgeschuetzt(const QByteArray& pfad) {
            (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Whether another process holds the file open for writing; writers need not lock it. The
-// kernel refuses a read lease then. Where leases are not to be had (another owner's file
-// without the right to lease, network file systems) a file changed within the last two
-// seconds counts as being written.
+// Whether the file's last byte ends a line. Order files end with one; a file cut off inside
+// its last line is not yet complete.
+bool endetMitZeilenumbruch(int fd, off_t groesse) {
+    char letztes = 0;
+    return groesse > 0 && ::pread(fd, &letztes, 1, groesse - 1) == 1 && letztes == '\n';
+}
+
+// Whether the file is still being written:
+// - while another process holds it open for writing (writers need not lock it): the kernel
+//   refuses a read lease then. Where leases are not to be had (another owner's file without
+//   the right to lease, network file systems) a file changed within the last two seconds
+//   counts as being written;
+// - while its last line lacks the line break and it changed within the last minute: a writer
+//   may close it between two parts. Writers that do should write under another name and
+//   rename the file to *.kza when it is complete, which is always safe.
 bool wirdGeschrieben(const QByteArray& pfad) {
     // A writer opening the file in the instant the lease is held breaks it with SIGIO,
     // whose default would end the program.
@@ -40,19 +51,18 @@ bool wirdGeschrieben(const QByteArray& pfad) {
     static_cast<void>(sigioHarmlos);
     const TDateideskriptor lesend(
         ::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (lesend.fd < 0)
+    struct stat info {};
+    if (lesend.fd < 0 || ::fstat(lesend.fd, &info) != 0)
+        return true;
+    constexpr std::time_t Ruhezeit = 2, RuhezeitOhneZeilenende = 60;
+    const std::time_t unveraendert = std::time(nullptr) - info.st_mtim.tv_sec;
+    if (unveraendert < RuhezeitOhneZeilenende && !endetMitZeilenumbruch(lesend.fd, info.st_size))
         return true;
     if (::fcntl(lesend.fd, F_SETLEASE, F_RDLCK) == 0) {
         ::fcntl(lesend.fd, F_SETLEASE, F_UNLCK);
         return false;
     }
-    if (errno == EAGAIN)
-        return true;
-    struct stat info {};
-    if (::fstat(lesend.fd, &info) != 0)
-        return true;
-    constexpr std::time_t Ruhezeit = 2;
-    return std::time(nullptr) - info.st_mtim.tv_sec < Ruhezeit;
+    return errno == EAGAIN || unveraendert < Ruhezeit;
 }
 
 // An exclusive lock on the file under the path, when no one else holds one and the path

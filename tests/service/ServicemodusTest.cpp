@@ -10,6 +10,7 @@
 #include "results/Auftragsberechnung.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -226,6 +227,30 @@ TEST_F(Service, FileStillBeingWrittenWaitsAndReadOnlyFileStays) {
 
 QStringList ZeilenDesBeispiels(const QString& name) {
     return LeseTextdatei(Daten + name);
+}
+
+TEST_F(Service, AnOrderCutOffInsideItsLastLineWaitsAMinute) {
+    // As a writer leaves it that closes the file between two parts.
+    QFile beispiel(Daten + "Regal-Rundstahl.kza");
+    ASSERT_TRUE(beispiel.open(QIODevice::ReadOnly));
+    const QByteArray ganz = beispiel.readAll();
+    const QByteArray halb = ganz.left(ganz.indexOf("8\t400") + 3);
+    QFile datei(ein + "/Halb.kza");
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(halb), halb.size());
+    datei.close();
+    Starte();
+    NaechsteDatei();
+    EXPECT_TRUE(host->genommen.isEmpty());
+    EXPECT_EQ(Auftraege(ein), QStringList{"Halb.kza"});
+
+    // Left alone for a minute, it is taken as it is.
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.setFileTime(QDateTime::currentDateTime().addSecs(-61),
+                                  QFileDevice::FileModificationTime));
+    datei.close();
+    NaechsteDatei();
+    EXPECT_EQ(host->genommen, QStringList{"Halb.kza"});
 }
 
 TEST_F(Service, EachFaultIsAnsweredWithItsErrorFile) {
