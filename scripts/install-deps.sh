@@ -9,10 +9,15 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libzip-dev coinor-libclp-dev
   gettext locales
-  xvfb xauth
+  xvfb xauth inotify-tools
   fonts-dejavu-core
   dpkg-dev file desktop-file-utils
 )
+
+# The fuzz targets (scripts/fuzz.sh) need clang and its sanitizer and fuzzer runtimes.
+if [ "${1:-}" = --fuzz ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
