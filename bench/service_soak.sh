@@ -5,21 +5,31 @@
 # kavozr-cli compute gives for its sample, or the error file), that none is answered twice,
 # that the folders end empty and that SIGTERM ends the service with exit code 0; samples the
 # service's resident memory (VmRSS) as it goes.
+# Under faults: --kills K kills the service with SIGKILL K times at random moments while the
+# orders flow, each time starting it again; --pair runs a second service on the same folders,
+# as two saws sharing a folder would. The checks stay the same.
 #
-# Usage: bench/service_soak.sh [N]    (the build in $KAVOZR_BUILD_DIR or build/)
+# Usage: bench/service_soak.sh [--kills K | --pair] [N]    (the build in $KAVOZR_BUILD_DIR
+#        or build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KAVOZR_BUILD_DIR:-$root/build}
 cli=$build/bin/kavozr-cli
+kills=0
+dienste=1
+case ${1:-} in
+--kills) kills=$2; shift 2 ;;
+--pair) dienste=2; shift ;;
+esac
 n=${1:-200}
 stapel=20          # orders per batch
 pause=1            # seconds between batches
 frist=$((n * 10))  # seconds until the run counts as hung
 
 work=$(mktemp -d)
-pid=
+pids=()
 aufraeumen() {
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -KILL "$pid"
+    for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && kill -KILL "$p"; done
     rm -rf "$work"
 }
 trap aufraeumen EXIT
@@ -53,8 +63,20 @@ for ((i = 1; i <= n; i++)); do
     if [ "$s" = - ]; then printf 'KEIN AUFTRAG\r\n' >"$datei"; else cp "$work/referenz/$s.kza" "$datei"; fi
 done
 
-"$cli" service --ini "$work/kavozr.ini" --db "$work/k.sdb" 2>"$work/service.log" &
-pid=$!
+starte() { "$cli" service --ini "$work/kavozr.ini" --db "$work/k.sdb" 2>>"$work/service.log" & pids+=($!); }
+for ((d = 0; d < dienste; d++)); do starte; done
+pid=${pids[0]}
+getoetet=0
+# Kills spread over the flow, one after every N/K answers, at a random moment.
+toete() {
+    sleep "0.$((RANDOM % 9 + 1))"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+    pids=()
+    getoetet=$((getoetet + 1))
+    starte
+    pid=${pids[0]}
+}
 
 doppelt=0
 sammle() { # moves the answers aside; one that comes again was answered twice
@@ -78,7 +100,8 @@ start=$SECONDS
 gesendet=0
 naechsteProbe=0
 while (($(antworten) < n)); do
-    kill -0 "$pid" || { echo "service died" >&2; exit 1; }
+    for p in "${pids[@]}"; do kill -0 "$p" || { echo "service died" >&2; exit 1; }; done
+    ((getoetet < kills && $(antworten) * kills >= getoetet * n)) && toete
     if ((gesendet < n && SECONDS - start >= gesendet / stapel * pause)); then
         for ((k = 0; k < stapel && gesendet < n; k++)); do
             gesendet=$((gesendet + 1))
@@ -97,10 +120,12 @@ sleep 1 # an answer given twice would come now
 sammle
 printf '%7d  %7d  %7d\n' "$(antworten)" "$(rss)" $((SECONDS - start))
 
-kill -TERM "$pid"
 status=0
-wait "$pid" || status=$?
-pid=
+for p in "${pids[@]}"; do
+    kill -TERM "$p"
+    wait "$p" || status=$?
+done
+pids=()
 
 fehler=0
 for ((i = 1; i <= n; i++)); do
@@ -117,6 +142,7 @@ for ((i = 1; i <= n; i++)); do
     fi
 done
 uebrig=$(find "$work/ein" -name '*.kza' | wc -l)
-echo "orders $n, answers $(antworten), wrong $fehler, twice $doppelt, left in the folders $uebrig," \
-    "exit code after SIGTERM $status, seconds $((SECONDS - start))"
+echo "orders $n, services $dienste, kills $getoetet, answers $(antworten), wrong $fehler," \
+    "twice $doppelt, left in the folders $uebrig, exit code after SIGTERM $status," \
+    "seconds $((SECONDS - start))"
 ((fehler == 0 && doppelt == 0 && uebrig == 0 && status == 0 && $(antworten) == n))
