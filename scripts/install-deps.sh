@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libzip-dev coinor-libclp-dev
   gettext locales
-  xvfb xauth inotify-tools
+  xvfb xauth
   fonts-dejavu-core
   dpkg-dev file desktop-file-utils
 )
