@@ -3,27 +3,19 @@
 // the combined one by the input's size) and written as the machine CSV.
 
 #include "Eingabedatei.h"
+#include "../tests/service/Saege.h"
 
 #include "base/Fehler.h"
-#include "masterdata/Maschinendatensatz.h"
 #include "results/Auftragsberechnung.h"
 #include "results/Optimierungsart.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-    kavozr::TMaschinendatensatz saege;
-    saege.NR = 1;
-    saege.BEZ = "Säge";
-    saege.SCHNITTKBREITE = 3;
-    saege.RESTSPANNL = 30;
-    saege.GEHVONWINKEL = -60;
-    saege.GEHBISWINKEL = 60;
-
     kavozr::TAuftragsberechnung rechner;
     rechner.Optimierung =
         groesse % 2 ? kavozr::Optimierungsart::Kombiniert : kavozr::Optimierungsart::Klassisch;
     try {
         rechner.LadeDatei(kavozr::fuzz::Eingabedatei(daten, groesse, "auftrag.kza"));
-        rechner.Berechnung(saege, 1, 1);
+        rechner.Berechnung(kavozr::test::Saege(), 1, 1);
         rechner.StarteBerechnung(0);
         if (rechner.CheckCanSaveCSVMaschine().isEmpty())
             rechner.SaveCSVMaschine(kavozr::fuzz::Dateipfad("auftrag.csv"));
