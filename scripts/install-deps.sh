@@ -7,9 +7,10 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev libzip-dev coinor-libclp-dev
+  libxlsxwriter-dev libzip-dev coinor-libclp-dev libzint-dev
   gettext locales
   xvfb xauth
+  poppler-utils zbar-tools
   fonts-dejavu-core
   dpkg-dev file desktop-file-utils
 )

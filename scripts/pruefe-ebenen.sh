@@ -18,13 +18,14 @@ declare -A darunter=(
   [order]="masterdata engine"
   [results]="order lpstage"
   [service]="results"
+  [etiketten]="results"
   [widgets]="base"
   [order/ui]="order widgets"
-  [results/ui]="results widgets"
+  [results/ui]="results etiketten widgets"
   [masterdata/ui]="masterdata widgets"
   [geometry/ui]="order widgets"
   [app/gui]="order/ui results/ui masterdata/ui geometry/ui service"
-  [app/cli]="service"
+  [app/cli]="service etiketten"
   [app]="app/gui"
 )
 

@@ -4,7 +4,8 @@
 // type, default and clamp. The stores:
 // - TBenutzereinstellungen: the user's preferences, group "Options";
 // - the user's settings file (TProgrammordner::ini_filename), section "Service";
-// - the settings file beside the program (TProgrammordner::ProgrammIni), section "Optionen".
+// - the settings file beside the program (TProgrammordner::ProgrammIni), sections "Optionen"
+//   and "Etiketten".
 
 #include "base/qt/Einstellung.h"
 #include "results/Laufsteuerung.h"
@@ -40,5 +41,23 @@ inline const TEinstellung<int, TEinstellungsdatei> MaschinenexportImFenster{
     "Optionen", "MaschinenexportImFenster", 0};
 // "klassisch" runs the classic search alone, without the LP stage; read at every run start.
 inline const TEinstellung<QString, TEinstellungsdatei> Optimierung{"Optionen", "Optimierung", {}};
+
+// The piece label sheet: the paper by name ("A4", "A5", "Letter", ...), labels across and
+// down, one label's width and height and the sheet's left and top margins in mm; read at
+// every print.
+inline const TEinstellung<QString, TEinstellungsdatei> EtikettenSeite{"Etiketten", "Seite",
+                                                                      QStringLiteral("A4")};
+inline const TEinstellung<int, TEinstellungsdatei> EtikettenSpalten{"Etiketten", "Spalten", 3,
+                                                                    TBereich<int>{1, 20}};
+inline const TEinstellung<int, TEinstellungsdatei> EtikettenZeilen{"Etiketten", "Zeilen", 8,
+                                                                   TBereich<int>{1, 40}};
+inline const TEinstellung<double, TEinstellungsdatei> EtikettBreite{"Etiketten", "Breite", 70,
+                                                                    TBereich<double>{20, 400}};
+inline const TEinstellung<double, TEinstellungsdatei> EtikettHoehe{"Etiketten", "Hoehe", 36,
+                                                                   TBereich<double>{15, 400}};
+inline const TEinstellung<double, TEinstellungsdatei> EtikettenRandLinks{
+    "Etiketten", "RandLinks", 0, TBereich<double>{0, 400}};
+inline const TEinstellung<double, TEinstellungsdatei> EtikettenRandOben{
+    "Etiketten", "RandOben", 4.5, TBereich<double>{0, 400}};
 
 } // namespace kavozr::einstellung

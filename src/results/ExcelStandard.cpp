@@ -5,7 +5,6 @@
 #include "base/Token.h"
 
 #include <string>
-#include <vector>
 
 namespace kavozr {
 
@@ -67,48 +66,12 @@ void schreibeOptimierung(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt) {
     blatt.GitternetzDrucken = true;
 }
 
-// The output trays while the bars are cut in displayed order: which finished length each one
-// holds and which ones are emptied once the current pattern is cut.
-class Ablagen {
-public:
-    explicit Ablagen(int anzahl) : inhalt(anzahl + 1, 0), freigeben(anzahl + 1, false) {}
-
-    // The tray that holds this length, else the first empty one; 0 when there is none.
-    int Fuer(int32_t laenge) const {
-        for (int t = 1; t < static_cast<int>(inhalt.size()); ++t)
-            if (inhalt[t] == laenge)
-                return t;
-        for (int t = 1; t < static_cast<int>(inhalt.size()); ++t)
-            if (inhalt[t] == 0)
-                return t;
-        return 0;
-    }
-    void Belege(int t, int32_t laenge) { inhalt[t] = laenge; }
-    void Leere(int t) { inhalt[t] = 0; }
-    void NachMusterLeeren(int t) { freigeben[t] = true; }
-    void MusterFertig() {
-        for (std::size_t t = 1; t < inhalt.size(); ++t)
-            if (freigeben[t]) {
-                inhalt[t] = 0;
-                freigeben[t] = false;
-            }
-    }
-
-private:
-    std::vector<int32_t> inhalt; // finished length held, 0: empty
-    std::vector<bool> freigeben;
-};
-
 // Sheet "Sägeplan": the bars in displayed order, each pattern on one line (more when a tray
 // cell is taken already), its pieces assigned to the trays.
-class Saegeplan {
+class Saegeplan : public TAblagenfolge {
 public:
     Saegeplan(const TErgebnisanzeige& anzeige, TExcelBlatt& blatt)
-        : anzeige(anzeige), a(*anzeige.GetAuftrag()), blatt(blatt),
-          ablagen(a.ber_ablageplaetze + 1), rest(a.anzfixl + 1), p(a.anzfixl + 1) {
-        for (int j = 1; j <= a.anzfixl; ++j)
-            rest[j] = a.fixORGanzahlen[j];
-    }
+        : anzeige(anzeige), a(*anzeige.GetAuftrag()), blatt(blatt) {}
 
     // Returns the message when the trays do not suffice for a pattern, else the empty text.
     QString Schreibe() {
@@ -117,91 +80,40 @@ public:
         blatt.Setze(3, 2, text("Anzahl"), true);
         for (int t = 1; t <= a.ber_ablageplaetze + 1; ++t)
             blatt.Setze(3, spalte(t), text("Ablage") + QLatin1Char(' ') + QString::number(t), true);
-        for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile)
-            if (!Muster(zeile)) {
-                const QString meldung =
-                    text("Der Sägeplan ist ungültig - die Ablagen reichen nicht aus!");
-                blatt.Setze(line + 1, 1, meldung);
-                return meldung;
-            }
-        return {};
+        if (OrdneAblagenZu(anzeige, *this))
+            return {};
+        const QString meldung = text("Der Sägeplan ist ungültig - die Ablagen reichen nicht aus!");
+        blatt.Setze(line + 1, 1, meldung);
+        return meldung;
     }
+
+    void Muster(int, const TStabzeile& stab) override {
+        blatt.Setze(line, 1, laenge(anzeige, a.prodOrglaenge[stab.hl]));
+        blatt.Setze(line, 2, QString::number(stab.anzahl) + x);
+    }
+
+    void Gelegt(int j, int t, int32_t stueck, bool leerbar) override {
+        if (blatt.HatWert(line, spalte(t)))
+            ++line;
+        blatt.Setze(line, spalte(t), laenge(anzeige, a.fixOrglaengen[j]));
+        blatt.Setze(line, spalte(t) + 1, QString::number(stueck) + x);
+        if (leerbar)
+            blatt.Faerbe(line, spalte(t), Leerbar);
+    }
+
+    void DurchgangFertig() override { ++line; }
 
 private:
     static int spalte(int t) { return 3 * t + 1; }
-
-    // False when a pass of the pattern placed nothing.
-    bool Muster(int zeile) {
-        const auto stabzeile = Stabzeile(anzeige, zeile);
-        if (!stabzeile)
-            return true;
-        blatt.Setze(line, 1, laenge(anzeige, a.prodOrglaenge[stabzeile->hl]));
-        blatt.Setze(line, 2, QString::number(stabzeile->anzahl) + x);
-        for (int j = 1; j <= a.anzfixl; ++j)
-            p[j] = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
-        for (bool offen = true; offen;) {
-            bool platziert = false;
-            offen = false;
-            for (int j = 1; j <= a.anzfixl; ++j)
-                if (p[j] > 0) {
-                    const bool gelegt = Lege(j, stabzeile->anzahl);
-                    platziert = platziert || gelegt;
-                    offen = offen || !gelegt;
-                }
-            ++line;
-            if (!platziert)
-                return false;
-        }
-        ablagen.MusterFertig();
-        return true;
-    }
-
-    // Puts the pieces of finished length j into its tray; false when no tray is free.
-    bool Lege(int j, int32_t c) {
-        const int32_t fl = a.fixOrglaengen[j];
-        const int t = ablagen.Fuer(fl);
-        if (t == 0)
-            return false;
-        ablagen.Belege(t, fl);
-        if (blatt.HatWert(line, spalte(t)))
-            ++line;
-        blatt.Setze(line, spalte(t), laenge(anzeige, fl));
-        blatt.Setze(line, spalte(t) + 1, QString::number(p[j]) + x);
-        rest[j] -= int64_t{p[j]} * c;
-        if (rest[j] <= 0) {
-            blatt.Faerbe(line, spalte(t), Leerbar);
-            if (c == 1)
-                ablagen.Leere(t);
-            else
-                ablagen.NachMusterLeeren(t);
-        }
-        p[j] = 0;
-        return true;
-    }
 
     const QString x = QStringLiteral("x");
     const TErgebnisanzeige& anzeige;
     const TAuftrag& a;
     TExcelBlatt& blatt;
-    Ablagen ablagen;
-    std::vector<int64_t> rest; // ordered quantity not cut yet, per finished length
-    std::vector<int32_t> p;    // pieces per bar of the current pattern still to place
     int line = 4;
 };
 
 } // namespace
-
-std::optional<TStabzeile> Stabzeile(const TErgebnisanzeige& anzeige, int zeile) {
-    for (int hl = anzeige.AnzProdl(); hl >= 1; --hl) {
-        if (anzeige.G_V.Zelle(hl, zeile) == QLatin1String("X"))
-            continue;
-        const int32_t anzahl = anzeige.Anzahl(anzeige.G_V, hl, zeile);
-        if (anzahl < 1)
-            return std::nullopt;
-        return TStabzeile{hl, anzahl};
-    }
-    return std::nullopt;
-}
 
 TExcelMappe ExcelMappeStandard(const TErgebnisanzeige& anzeige, QString& meldung) {
     TExcelMappe mappe;

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QToolButton>
 #include <QUrl>
 
@@ -430,6 +432,35 @@ TEST_F(Rechenlauf, ExcelOpensTheSawPlanWorkbook) {
     EXPECT_EQ(mappe.Namen(), (QStringList{"Optimierung", "Sägeplan"}));
     EXPECT_EQ(mappe.Blatt("Optimierung").Text(1, 1), "Bandsäge");
     EXPECT_EQ(mappe.Blatt("Optimierung").Text(4 + 1, 1), Zelle(G_V(), 0, 0));
+}
+
+// "Etiketten drucken" refuses without a job; afterwards it shows the displayed plan's labels,
+// one per piece, 24 to a sheet, in a print preview.
+TEST_F(Rechenlauf, LabelsShowInAPrintPreview) {
+    EXPECT_EQ(ImRahmen("Btn_Etiketten")->text(), "Etiketten drucken");
+    ImRahmen("Btn_Etiketten")->click();
+    EXPECT_EQ(meldungen, QStringList{"Die Berechnung lieferte keine Lösung."});
+
+    RegalBerechnen();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    int stuecke = 0;
+    for (const auto& stab : Job()->bdisplay->Staebe)
+        for (int j = 1; j <= m(); ++j)
+            stuecke += stab->hl_maxanz * stab->fl_anz[j];
+    ASSERT_GT(stuecke, 24);
+    meldungen.clear();
+    int seiten = -1;
+    EXPECT_TRUE(ImDialog<QPrintPreviewDialog>([&] { ImRahmen("Btn_Etiketten")->click(); },
+                                              [&](QPrintPreviewDialog& dialog) {
+                                                  const auto* vorschau =
+                                                      dialog.findChild<QPrintPreviewWidget*>();
+                                                  if (vorschau)
+                                                      seiten = vorschau->pageCount();
+                                                  dialog.reject();
+                                              }));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+    EXPECT_EQ(seiten, (stuecke + 23) / 24);
 }
 
 // With too few trays the workbook ends with the invalid-plan message, which is also shown.

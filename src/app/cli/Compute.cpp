@@ -1,6 +1,6 @@
 // kavozr-cli compute ORDER.kza: an order file computed from end to end with a machine of the
-// database, answered with the machine CSV (and optionally the plan as JSON and the saw plan
-// workbook).
+// database, answered with the machine CSV (and optionally the plan as JSON, the saw plan
+// workbook and the piece labels).
 
 #include "app/cli/Befehl.h"
 #include "app/cli/Befehlszeile.h"
@@ -13,6 +13,7 @@
 #include "base/Grenzen.h"
 #include "base/Texte.h"
 #include "base/qt/Speichern.h"
+#include "etiketten/Etikettendruck.h"
 #include "masterdata/DM.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
@@ -34,7 +35,7 @@ namespace {
 const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
-    "                          [--xlsx OUT] [--ini FILE] [--classic]\n"
+    "                          [--xlsx OUT] [--labels OUT] [--ini FILE] [--classic]\n"
     "exit codes: 0 done; 1 refused or failed; 2 wrong usage; 3 computed, but the plan does\n"
     "not fulfil the order (the reason on stderr; files written when it cuts any bar)");
 
@@ -52,8 +53,10 @@ QList<QCommandLineOption> Optionen() {
             {"max-iter", "improved plans a run may find, 0: no limit (default)", "N"},
             {"json", "also the plan as JSON", "OUT"},
             {"xlsx", "also the saw plan workbook", "OUT"},
+            {"labels", "also the piece labels with barcodes as PDF", "OUT"},
             {"ini",
-             "settings, section [Optionen] with ExcelFormat (default: the window's, " +
+             "settings, section [Optionen] with ExcelFormat and [Etiketten] with the label "
+             "sheet (default: the window's, " +
                  fenster.ProgrammIni + ")",
              "FILE"},
             {"classic", "the classic search alone, without the LP stage (default: as the "
@@ -64,7 +67,7 @@ QList<QCommandLineOption> Optionen() {
 constexpr int NichtErfuellt = 3;
 
 struct TComputeEingabe {
-    QString auftrag, db, csv, json, xlsx, ini;
+    QString auftrag, db, csv, json, xlsx, labels, ini;
     std::optional<int> maschine;
     int tiefe = 1; // "M", as the depth box after a first start
     int maxTime = 0, maxIter = 0;
@@ -93,6 +96,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
     e.db = p.value("db");
     e.json = p.value("json");
     e.xlsx = p.value("xlsx");
+    e.labels = p.value("labels");
     e.ini = p.value("ini");
     e.klassisch = p.isSet("classic");
     if (p.isSet("depth")) {
@@ -117,6 +121,11 @@ TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
     return dm.AktuelleMaschine();
 }
 
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    if (SpeichereDatei(pfad, inhalt))
+        throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
+}
+
 void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     const TAuftrag& job = *r.Auftrag();
     TBearbeitung keinPlan(r.Auftrag());
@@ -127,9 +136,7 @@ void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     o["improvements"] = job.tot_optiter;
     o["seconds"] = r.Sekunden;
     o["seconds_to_best"] = r.SekundenZumBesten;
-    const QByteArray inhalt = QJsonDocument(o).toJson(QJsonDocument::Indented);
-    if (SpeichereDatei(pfad, inhalt))
-        throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
+    schreibe(pfad, QJsonDocument(o).toJson(QJsonDocument::Indented));
 }
 
 class TComputeBefehl : public TBefehl {
@@ -190,6 +197,10 @@ private:
         rechner.SaveCSVMaschine(e.csv);
         if (!e.json.isEmpty())
             schreibeJson(e.json, rechner);
+        if (!e.labels.isEmpty())
+            schreibe(e.labels,
+                     EtikettenPdf(Etiketten(rechner.anzeige),
+                                  LiesEtikettenbogen(TEinstellungsdatei(einstellungen(e)))));
         if (e.xlsx.isEmpty())
             return 0;
         // The trays do not suffice: the workbook ends with the message, as in the window.

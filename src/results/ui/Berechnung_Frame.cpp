@@ -7,7 +7,9 @@
 #include "results/Auftragsberechnung.h"
 #include "results/ExcelExport.h"
 #include "results/ExcelMappe.h"
+#include "masterdata/Programmordner.h"
 #include "results/ui/Ergebnisansicht.h"
+#include "results/ui/Etikettenvorschau.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +75,7 @@ TBerechnung_Frame::TBerechnung_Frame(TAuftragsberechnung& ablauf, QWidget* paren
     knopf(Btn_Rest, [&ablauf] { ablauf.RestNeuRechnen(); });
     knopf(Btn_CSVMaschine, [this] { Btn_CSVMaschineClick(); });
     knopf(Btn_Druck, [this] { Btn_DruckClick(); });
+    knopf(Btn_Etiketten, [this] { Btn_EtikettenClick(); });
     connect(Btn_Stop, &QToolButton::clicked, &ablauf, &TAuftragsberechnung::StoppeBerechnung);
     connect(CB_KBIS, &QComboBox::activated, this,
             [&ablauf](int i) { ablauf.lauf.CB_KBISChange(i); });
@@ -108,6 +111,8 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     Btn_CSVMaschine->setToolTip(Uebersetzt("Übergabe an Maschine"));
     Btn_Druck = knopf("Übergabe an Excel", "Btn_Druck");
     Btn_Druck->setToolTip(Uebersetzt("Übergabe nach Excel"));
+    Btn_Etiketten = knopf("Etiketten drucken", "Btn_Etiketten");
+    Btn_Etiketten->setToolTip(Uebersetzt("Ein Etikett mit Barcode je Fertigteil"));
     Btn_Stop->hide();
 
     const auto box = [panel](const char* name) {
@@ -152,6 +157,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
         knoepfe->addWidget(k);
     knoepfe->addStretch();
     knoepfe->addWidget(Btn_Druck);
+    knoepfe->addWidget(Btn_Etiketten);
     knoepfe->addWidget(Btn_CSVMaschine);
     auto* boxen = new QHBoxLayout;
     boxen->addWidget(new QLabel(Uebersetzt("Kürzen bis"), panel));
@@ -282,6 +288,17 @@ void TBerechnung_Frame::Btn_DruckClick() {
         Meldung(this, ungueltig);
     if (!Oeffner(QUrl::fromLocalFile(datei)))
         SpeichereMappe(datei);
+}
+
+void TBerechnung_Frame::Btn_EtikettenClick() {
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    const QString pruefung = CheckCanExcelExport(anzeige, ablauf.Laeuft());
+    if (!pruefung.isEmpty()) {
+        Meldung(this, pruefung);
+        return;
+    }
+    const TEinstellungsdatei einstellungen(TProgrammordner::Standard().ProgrammIni);
+    ZeigeEtikettenvorschau(this, Etiketten(anzeige), LiesEtikettenbogen(einstellungen));
 }
 
 void TBerechnung_Frame::SpeichereMappe(const QString& datei) {

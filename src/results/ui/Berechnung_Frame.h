@@ -65,6 +65,8 @@ private:
     void Btn_CSVMaschineClick();
     // "Übergabe an Excel": the saw plan as a temporary workbook, opened by the desktop.
     void Btn_DruckClick();
+    // "Etiketten drucken": one label per piece in a print preview, printed from there.
+    void Btn_EtikettenClick();
     // No program opened the workbook: offers to save it elsewhere; the temporary file goes.
     void SpeichereMappe(const QString& datei);
     void cb_experteClick();
@@ -86,6 +88,7 @@ private:
     QToolButton* Btn_Stop;
     QToolButton* Btn_CSVMaschine;
     QToolButton* Btn_Druck;
+    QToolButton* Btn_Etiketten;
     QComboBox* CB_KBIS;
     QLabel* l_ablageplaetze;
     QComboBox* cb_ablageplaetze;
