@@ -5,6 +5,7 @@
 #include "base/Texte.h"
 #include "results/Ablagenzuordnung.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
