@@ -5,6 +5,7 @@
 #include "base/Texte.h"
 #include "engine/Planstufe.h"
 #include "lpstage/Untergrenze.h"
+#include "results/Kennzahlen.h"
 #include "results/Nichterfuellung.h"
 
 #include <algorithm>
@@ -193,7 +194,8 @@ void TErgebnisanzeige::Summieren() {
     const int m = AnzFixl();
     if (!job) {
         for (QString* label : {&L_HLSumme, &L_FIXLSumme, &L_LagerRest, &L_Maschrest, &L_Rest,
-                               &L_AnzSchnitte, &L_EstTime})
+                               &L_AnzSchnitte, &L_EstTime, &L_Ausbeute, &L_Schrott, &L_Reste,
+                               &L_Lagerverbrauch})
             label->clear();
         LDauerVisible = false;
         emit Neuberechnet();
@@ -203,13 +205,13 @@ void TErgebnisanzeige::Summieren() {
     const long double RSL = InHundertstel(job->ber_rsl);
     const long double ASL = InHundertstel(job->ber_asl);
     const long double KT = InHundertstel(job->ber_skb + job->ber_toleranz);
-    const long double W = InHundertstel(job->ber_waisttostock);
     const long double T =
         job->ber_simpleschnittzeit != 0 ? job->ber_simpleschnittzeit : job->calcerg_schnittzeit;
     std::vector<int64_t> staebe(n + 1, 0), teile(m + 1, 0);
     int64_t HL = 0, schnitte = 0;
     long double REST = 0, LR = 0, MR = 0, flaeche = 0;
-    // Cuts and lengths follow the grid, so that they follow an expert's edits too.
+    // Cuts, lengths and figures follow the grid, so that they follow an expert's edits too.
+    TBearbeitung rasterplan(job);
     for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
         int64_t c = 0;
         int k = 0;
@@ -223,13 +225,16 @@ void TErgebnisanzeige::Summieren() {
         }
         if (c == 0)
             continue;
-        schnitte += c * Zeilenstab(zeile, k).fl_sawcnt;
+        auto stab = std::make_unique<TStab>(Zeilenstab(zeile, k));
+        stab->hl_maxanz = static_cast<int32_t>(c);
+        schnitte += c * stab->fl_sawcnt;
+        rasterplan.Staebe.push_back(std::move(stab));
         for (int j = 1; j <= m; ++j)
             flaeche += static_cast<long double>(c * Anzahl(G_V, SpalteFixl(j), zeile)) *
                        job->fixLaengenAusFlaeche[j];
         const long double r = RundeHalbGerade(InHundertstel(Zahl(G_V, SpalteRest(), zeile)));
         REST += c * r;
-        if (r + RSL >= W) {
+        if (GehtInsLager(*job, r)) {
             LR += c * (r + RSL);
             MR += c * (ASL + KT);
         } else {
@@ -277,6 +282,7 @@ void TErgebnisanzeige::Summieren() {
     L_Maschrest = laenge(MR);
     L_LagerRest = laenge(LR);
     ZeigeUntergrenze(*job);
+    ZeigeKennzahlen(*job, rasterplan);
 
     LDauerVisible = !L_EstTime.isEmpty();
     CheckRestBtn();
@@ -311,6 +317,27 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
     }
     if (erreicht)
         L_Abstand = tr_("optimal");
+}
+
+void TErgebnisanzeige::ZeigeKennzahlen(const TAuftrag& job, TBearbeitung& rasterplan) {
+    for (QString* label : {&L_Ausbeute, &L_Schrott, &L_Reste, &L_Lagerverbrauch})
+        label->clear();
+    if (!job.bdisplay)
+        return;
+    rasterplan.FillSummen();
+    const TKennzahlen k = Kennzahlen(rasterplan);
+    const auto stueck = [&](int64_t anzahl, long double summe) {
+        return QString::number(anzahl) + QLatin1Char(' ') + tr_("Stk.") +
+               QStringLiteral(" / ") + Laengentext(job, InMillimeter(summe));
+    };
+    L_Ausbeute = zahlen.MitTausendern(k.ausbeute) + QStringLiteral(" %");
+    L_Schrott = Laengentext(job, InMillimeter(k.schrott));
+    L_Reste = stueck(k.resteAnzahl, k.resteSumme);
+    QStringList zeilen;
+    for (const TLagerverbrauch& l : k.lager)
+        zeilen << tr_("LL ") + zahlen.Kurz(InMillimeter(l.laenge)) + QStringLiteral(": ") +
+                      stueck(l.anzahl, l.summe);
+    L_Lagerverbrauch = zeilen.join(QLatin1Char('\n'));
 }
 
 void TErgebnisanzeige::CheckRestBtn() {

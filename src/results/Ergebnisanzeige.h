@@ -82,6 +82,9 @@ public:
     // it ("optimal" when not at all); empty without a bound.
     QString L_Untergrenze, L_Abstand;
     QString L_AnzSchnitte, L_EstTime;
+    // The figures of the plan the grid shows: yield, scrap, remnants back to stock and, one
+    // line per stock length, the bars used; empty without a plan.
+    QString L_Ausbeute, L_Schrott, L_Reste, L_Lagerverbrauch;
     bool LDauerVisible = false;
     bool L_AuftragNichtErfuelltVisible = false;
     QString L_AuftragNichtErfuelltCaption;
@@ -102,6 +105,7 @@ private:
     // A total in m (or inches for an order in inches), from millimetres.
     QString Laengentext(const TAuftrag& job, long double millimeter) const;
     void ZeigeUntergrenze(const TAuftrag& job);
+    void ZeigeKennzahlen(const TAuftrag& job, TBearbeitung& rasterplan);
     int ZeileAnhaengen();
     void SchreibeStabzeile(const TStab& stab, bool kandidat);
     // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.

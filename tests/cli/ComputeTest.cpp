@@ -42,6 +42,20 @@ protected:
                   0);
     }
 
+    // The sample order as the engine sees it after "Berechnung" with the database's machine.
+    void BereiteVor(TAuftragsberechnung& erwartet) {
+        ASSERT_NO_THROW(erwartet.LadeDatei(Beispiel));
+        TDM dm(tmp.path(), "k.sdb");
+        dm.InitLagerDB();
+        erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);
+    }
+
+    QJsonObject LiesJson() {
+        QFile datei(json);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(datei.readAll()).object();
+    }
+
     std::string ErsteZeile(const std::string& text) { return text.substr(0, text.find('\n')); }
 
     QTemporaryDir tmp;
@@ -64,15 +78,10 @@ TEST_F(Compute, CsvRowsMatchThePlanAndFulfilTheOrder) {
 
     // What was ordered, in the engine's order of finished lengths.
     TAuftragsberechnung erwartet;
-    ASSERT_NO_THROW(erwartet.LadeDatei(Beispiel));
-    TDM dm(tmp.path(), "k.sdb");
-    dm.InitLagerDB();
-    erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);
+    BereiteVor(erwartet);
     const TAuftrag& job = *erwartet.Auftrag();
 
-    QFile planDatei(json);
-    ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));
-    const QJsonObject plan = QJsonDocument::fromJson(planDatei.readAll()).object();
+    const QJsonObject plan = LiesJson();
     EXPECT_TRUE(plan["tot_komplett"].toBool());
 
     const QStringList zeilen = LeseTextdatei(csv);
@@ -104,6 +113,56 @@ TEST_F(Compute, CsvRowsMatchThePlanAndFulfilTheOrder) {
     EXPECT_EQ(staebe, plan["tot_hl"].toInt());
     for (int j = 1; j <= m; ++j)
         EXPECT_GE(geliefert[j], job.fixORGanzahlen[j]) << "finished length " << j;
+}
+
+// The figures beside the totals: recomputed here from the JSON's own patterns.
+TEST_F(Compute, JsonHoldsTheFiguresOfThePlan) {
+    LegeMaschineAn();
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    const TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--depth", "S",
+                              "--max-iter", "1", "--json", json.toStdString()});
+    ASSERT_EQ(e.code, 0) << e.err;
+    TAuftragsberechnung erwartet;
+    BereiteVor(erwartet);
+    const TAuftrag& job = *erwartet.Auftrag();
+    const QJsonObject plan = LiesJson();
+    const QJsonObject k = plan["figures"].toObject();
+
+    std::map<int, int> staebe; // stock length (1/100 mm) -> bars
+    int reste = 0;
+    double resteMm = 0;
+    for (const QJsonValue& v : plan["patterns"].toArray()) {
+        const QJsonObject p = v.toObject();
+        const int anzahl = p["count"].toInt();
+        staebe[p["stock_length"].toInt()] += anzahl;
+        const double rest = p["hl_rest"].toInt() / 100.0 + static_cast<double>(job.ber_rsl);
+        if (rest > 0 && rest >= job.ber_waisttostock) {
+            reste += anzahl;
+            resteMm += anzahl * rest;
+        }
+    }
+    double verbrauch = 0;
+    int gesamt = 0;
+    const QJsonArray lager = k["stock_used"].toArray();
+    ASSERT_EQ(lager.size(), static_cast<int>(staebe.size()));
+    for (const QJsonValue& v : lager) {
+        const QJsonObject l = v.toObject();
+        const int laenge = static_cast<int>(l["stock_length_mm"].toDouble() * 100);
+        EXPECT_EQ(l["count"].toInt(), staebe[laenge]) << laenge;
+        EXPECT_DOUBLE_EQ(l["mm"].toDouble(), staebe[laenge] * laenge / 100.0);
+        verbrauch += l["mm"].toDouble();
+        gesamt += l["count"].toInt();
+    }
+    EXPECT_EQ(gesamt, plan["tot_hl"].toInt());
+    EXPECT_EQ(k["cuts"].toInt(), plan["tot_sawcnt"].toInt());
+    EXPECT_DOUBLE_EQ(k["finished_mm"].toDouble(), plan["tot_flmm"].toDouble() / 100);
+    EXPECT_DOUBLE_EQ(k["consumed_mm"].toDouble(), verbrauch);
+    EXPECT_NEAR(k["yield_percent"].toDouble(), 100 * k["finished_mm"].toDouble() / verbrauch,
+                1e-9);
+    EXPECT_GT(k["yield_percent"].toDouble(), 0);
+    EXPECT_EQ(k["reusable_remnants"].toObject()["count"].toInt(), reste);
+    EXPECT_NEAR(k["reusable_remnants"].toObject()["mm"].toDouble(), resteMm, 1e-6);
+    EXPECT_NEAR(k["scrap_mm"].toDouble(), verbrauch - k["finished_mm"].toDouble() - resteMm, 1e-6);
 }
 
 TEST_F(Compute, RefusalsGiveTheMessageAndNoCsv) {

@@ -5,6 +5,7 @@
 #include "app/cli/Befehl.h"
 #include "app/cli/Befehlszeile.h"
 #include "app/cli/Fortschrittsanzeige.h"
+#include "app/cli/KennzahlenJson.h"
 #include "app/cli/SolveJson.h"
 
 #include "engine/Bearbeitung.h"
@@ -120,7 +121,9 @@ void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     const TAuftrag& job = *r.Auftrag();
     TBearbeitung keinPlan(r.Auftrag());
     keinPlan.FillSummen();
-    QJsonObject o = SchreibeSolveErgebnis(job, job.bdisplay ? *job.bdisplay : keinPlan);
+    const TBearbeitung& plan = job.bdisplay ? *job.bdisplay : keinPlan;
+    QJsonObject o = SchreibeSolveErgebnis(job, plan);
+    o["figures"] = SchreibeKennzahlen(Kennzahlen(plan));
     o["improvements"] = job.tot_optiter;
     o["seconds"] = r.Sekunden;
     o["seconds_to_best"] = r.SekundenZumBesten;

@@ -131,16 +131,26 @@ QWidget* TErgebnisansicht::Infobox() {
     Untergrenzenzeilen = {untergrenze.first, untergrenze.second, abstand.first, abstand.second};
     L_Untergrenze = untergrenze.second;
     L_Abstand = abstand.second;
+    L_Ausbeute = wert(9, "Ausbeute", "L_Ausbeute").second;
+    L_Schrott = wert(10, "Schrott", "L_Schrott").second;
+    L_Reste = wert(11, "Wiederverwendbare Reste", "L_Reste").second;
+    // One line per stock length, under its caption across the box.
+    auto* verbrauch = new QLabel(Uebersetzt("Verbrauch je Lagerlänge"), box);
+    raster->addWidget(verbrauch, 12, 0, 1, 2);
+    L_Lagerverbrauch = new QLabel(box);
+    L_Lagerverbrauch->setObjectName(QStringLiteral("L_Lagerverbrauch"));
+    L_Lagerverbrauch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    raster->addWidget(L_Lagerverbrauch, 13, 0, 1, 2);
     L_AuftragNichtErfuellt = new QLabel(box);
     L_AuftragNichtErfuellt->setObjectName(QStringLiteral("L_AuftragNichtErfuellt"));
     L_AuftragNichtErfuellt->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     L_AuftragNichtErfuellt->hide();
-    raster->addWidget(L_AuftragNichtErfuellt, 9, 0, 1, 2);
+    raster->addWidget(L_AuftragNichtErfuellt, 14, 0, 1, 2);
     L_Grund = new QLabel(box);
     L_Grund->setObjectName(QStringLiteral("L_Grund"));
     L_Grund->setWordWrap(true);
     L_Grund->setStyleSheet(QStringLiteral("color: red;"));
-    raster->addWidget(L_Grund, 10, 0, 1, 2);
+    raster->addWidget(L_Grund, 15, 0, 1, 2);
     return box;
 }
 
@@ -167,6 +177,10 @@ void TErgebnisansicht::ZeigeWerte() {
         {L_EstTime, &anzeige.L_EstTime},
         {L_Untergrenze, &anzeige.L_Untergrenze},
         {L_Abstand, &anzeige.L_Abstand},
+        {L_Ausbeute, &anzeige.L_Ausbeute},
+        {L_Schrott, &anzeige.L_Schrott},
+        {L_Reste, &anzeige.L_Reste},
+        {L_Lagerverbrauch, &anzeige.L_Lagerverbrauch},
         {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption},
         {L_Grund, &anzeige.L_GrundCaption}};
     for (const auto& [label, text] : werte)

@@ -63,6 +63,7 @@ private:
     QLabel* L_AnzSchnitte;
     QLabel* LDauer;
     QLabel* L_EstTime;
+    QLabel *L_Ausbeute, *L_Schrott, *L_Reste, *L_Lagerverbrauch;
     QLabel* L_AuftragNichtErfuellt;
     QLabel* L_Grund;
 };
