@@ -32,8 +32,12 @@ QTableWidget* Tabelle(const char* name, const QStringList& kopf, QWidget* parent
 void FuegeZeileAn(QTableWidget* tabelle, const QStringList& zellen) {
     const int r = tabelle->rowCount();
     tabelle->insertRow(r);
-    for (int s = 0; s < zellen.size(); ++s)
-        tabelle->setItem(r, s, new QTableWidgetItem(zellen[s]));
+    for (int s = 0; s < zellen.size(); ++s) {
+        auto* zelle = new QTableWidgetItem(zellen[s]);
+        // A reason wider than the window can be read in full.
+        zelle->setToolTip(zellen[s]);
+        tabelle->setItem(r, s, zelle);
+    }
 }
 
 QString Text(const char* id, std::vector<std::string> argumente) {
@@ -66,11 +70,9 @@ TStuecklistenvorschau::TStuecklistenvorschau(const TStueckliste& liste, const QS
                                   {std::to_string(liste.Abgelehnt.size())}),
                              this);
     g_abgelehnt = Tabelle("g_abgelehnt", {Uebersetzt("Zeile"), Uebersetzt("Grund")}, this);
-    g_abgelehnt->setWordWrap(true);
     for (const TAbgelehnteZeile& z : liste.Abgelehnt)
         FuegeZeileAn(g_abgelehnt, {QString::number(z.Zeile), z.Grund});
     g_abgelehnt->resizeColumnToContents(0);
-    g_abgelehnt->resizeRowsToContents();
     const bool fehler = !liste.Abgelehnt.empty();
     l_abgelehnt->setVisible(fehler);
     g_abgelehnt->setVisible(fehler);
@@ -80,6 +82,10 @@ TStuecklistenvorschau::TStuecklistenvorschau(const TStueckliste& liste, const QS
     btn_importieren->setObjectName(QStringLiteral("btn_importieren"));
     btn_importieren->setEnabled(!liste.Zeilen.empty());
     knoepfe->addButton(Uebersetzt("Abbrechen"), QDialogButtonBox::RejectRole);
+    // Enter imports; the tables only show.
+    btn_importieren->setDefault(true);
+    for (QTableWidget* t : {g_gelesen, g_abgelehnt})
+        t->setFocusPolicy(Qt::NoFocus);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
