@@ -10,8 +10,8 @@ void FixlaengenUebernehmen(TAuftragsdaten& daten, int gruppe,
     if (!anhaengen)
         LeereFixlTabelle(grid);
     for (const TStueckzeile& z : zeilen)
-        grid.AppendRow(NeueFixlZeile(grid, daten.Zahlen, z.Anzahl, z.Laenge, z.Winkel2,
-                                     z.Winkel1, z.ID));
+        grid.AppendRow(
+            NeueFixlZeile(grid, daten.Zahlen, z.Anzahl, z.Laenge, z.Winkel2, z.Winkel1, z.ID));
     daten.G_FixlExit(gruppe);
     daten.ACHanged = true;
 }

@@ -24,15 +24,13 @@ using TSpalten = std::array<int, Spaltenzahl>; // file column of each, -1: none
 
 // Header names, as Kopfname leaves them: lower case, letters and digits only.
 const std::pair<const char*, ESpalte> Kopfnamen[] = {
-    {"anzahl", Anzahl},      {"stück", Anzahl},        {"stueck", Anzahl},
-    {"stk", Anzahl},         {"menge", Anzahl},        {"count", Anzahl},
-    {"qty", Anzahl},         {"quantity", Anzahl},     {"pieces", Anzahl},
-    {"pcs", Anzahl},         {"länge", Laenge},        {"laenge", Laenge},
-    {"length", Laenge},      {"id", ID},               {"bezeichnung", ID},
-    {"name", ID},            {"teilenummer", ID},      {"teilnummer", ID},
-    {"partnumber", ID},      {"partno", ID},           {"winkel1", Winkel1},
-    {"angle1", Winkel1},     {"winkel2", Winkel2},     {"angle2", Winkel2},
-    {"gruppe", Gruppe},      {"group", Gruppe},
+    {"anzahl", Anzahl},   {"stück", Anzahl},   {"stueck", Anzahl},   {"stk", Anzahl},
+    {"menge", Anzahl},    {"count", Anzahl},   {"qty", Anzahl},      {"quantity", Anzahl},
+    {"pieces", Anzahl},   {"pcs", Anzahl},     {"länge", Laenge},    {"laenge", Laenge},
+    {"length", Laenge},   {"id", ID},          {"bezeichnung", ID},  {"name", ID},
+    {"teilenummer", ID},  {"teilnummer", ID},  {"partnumber", ID},   {"partno", ID},
+    {"winkel1", Winkel1}, {"angle1", Winkel1}, {"winkel2", Winkel2}, {"angle2", Winkel2},
+    {"gruppe", Gruppe},   {"group", Gruppe},
 };
 
 QString Kopfname(const QString& zelle) {
@@ -75,8 +73,7 @@ std::optional<TSpalten> SpaltenAusKopf(const QStringList& zellen) {
 }
 
 EMeldung ZuVieleZeilen() {
-    return EMeldung(N_("Die Datei enthält mehr als %d Fixlängen."),
-                    {std::to_string(MaxEintraege)});
+    return EMeldung(N_("Die Datei enthält mehr als %d Fixlängen."), {std::to_string(MaxEintraege)});
 }
 
 QString Zelle(const TDateizeile& zeile, const TSpalten& spalten, ESpalte s) {
@@ -141,14 +138,14 @@ std::variant<TStueckzeile, QString> LeseZeile(const TDateizeile& z, const TSpalt
         return FixlaengenFehler();
     ergebnis.Anzahl = *anzahl;
     ergebnis.Laenge = *laenge;
-    const auto w1 = LeseWinkel(Zelle(z, spalten, Winkel1),
-                               N_("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"),
-                               z.Nummer, zahlen);
+    const auto w1 =
+        LeseWinkel(Zelle(z, spalten, Winkel1),
+                   N_("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"), z.Nummer, zahlen);
     if (const QString* grund = std::get_if<QString>(&w1))
         return *grund;
-    const auto w2 = LeseWinkel(Zelle(z, spalten, Winkel2),
-                               N_("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"),
-                               z.Nummer, zahlen);
+    const auto w2 =
+        LeseWinkel(Zelle(z, spalten, Winkel2),
+                   N_("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"), z.Nummer, zahlen);
     if (const QString* grund = std::get_if<QString>(&w2))
         return *grund;
     ergebnis.Winkel1 = std::get<long double>(w1);

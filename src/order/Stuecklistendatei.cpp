@@ -33,8 +33,9 @@ TStueckliste LeseStuecklistendatei(const QString& pfad, const TStuecklistenoptio
     }
     const QString text = DekodiereTextAuchUtf8(bytes);
     if (!IstText(text))
-        throw EMeldung(N_("Die Datei \"%s\" ist weder eine CSV-Datei noch eine Excel-Arbeitsmappe."),
-                       {info.fileName().toStdString()});
+        throw EMeldung(
+            N_("Die Datei \"%s\" ist weder eine CSV-Datei noch eine Excel-Arbeitsmappe."),
+            {info.fileName().toStdString()});
     TStuecklistenoptionen csv = optionen;
     csv.Feldtrenner = optionen.Feldtrenner.value_or(ErkenneFeldtrenner(text));
     // Fields separated by commas leave the point as decimal separator.

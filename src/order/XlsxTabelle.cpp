@@ -69,8 +69,8 @@ public:
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> datei(
             zip_fopen(archiv.get(), n.constData(), 0), &zip_fclose);
         QByteArray inhalt(static_cast<qsizetype>(stat.size), '\0');
-        if (!datei || zip_fread(datei.get(), inhalt.data(), stat.size) !=
-                          static_cast<zip_int64_t>(stat.size))
+        if (!datei ||
+            zip_fread(datei.get(), inhalt.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
             throw KeineMappe();
         return inhalt;
     }
@@ -197,9 +197,8 @@ TDateitabelle Blatt(QXmlStreamReader& xml, const TMappe& mappe, const QStringLis
             zeile = r > 0 ? r : zeile + 1;
             zellen.clear();
         } else if (xml.name() == u"c") {
-            const int s = a.hasAttribute(QLatin1String("r"))
-                              ? Spalte(a.value(QLatin1String("r")))
-                              : static_cast<int>(zellen.size());
+            const int s = a.hasAttribute(QLatin1String("r")) ? Spalte(a.value(QLatin1String("r")))
+                                                             : static_cast<int>(zellen.size());
             const QString wert = Zellwert(xml, mappe, texte);
             if (s < 0 || s >= MaxStuecklistenspalten)
                 continue;
@@ -235,7 +234,8 @@ TDateitabelle LeseXlsxTabelle(const QByteArray& bytes, const QString& name) {
         arbeitsmappe.readNext();
         if (!arbeitsmappe.isStartElement() || arbeitsmappe.name() != u"sheet")
             continue;
-        const QString id = arbeitsmappe.attributes().value(Beziehungen, QLatin1String("id")).toString();
+        const QString id =
+            arbeitsmappe.attributes().value(Beziehungen, QLatin1String("id")).toString();
         for (const TBeziehung& b : teile)
             if (b.Id == id) {
                 QXmlStreamReader blatt(mappe.Pflichtteil(b.Ziel));

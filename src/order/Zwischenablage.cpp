@@ -112,8 +112,7 @@ QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QSt
                                 meldungen);
             }
             if (w.Gueltig())
-                grid.AppendRow(
-                    NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, w2, w1, f.back()));
+                grid.AppendRow(NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, w2, w1, f.back()));
         }
     }
     daten.G_FixlExit(gruppe);

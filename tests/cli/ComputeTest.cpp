@@ -340,9 +340,8 @@ TEST_F(Compute, PiecesFromAListReplaceTheOrdersFinishedLengths) {
     ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
     const QString gut = tmp.filePath("teile.csv");
     SchreibeTextdatei(gut, {"Anzahl;Länge;ID", "4;1000;P", "2;1500;Q"});
-    TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--depth", "S",
-                        "--max-time", "20", "--json", json.toStdString(), "--pieces",
-                        gut.toStdString()});
+    TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--depth", "S", "--max-time",
+                        "20", "--json", json.toStdString(), "--pieces", gut.toStdString()});
     ASSERT_EQ(e.code, 0) << e.err;
     QFile planDatei(json);
     ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));

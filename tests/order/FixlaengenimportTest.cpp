@@ -34,8 +34,8 @@ TEST(Fixlaengenimport, PiecesReplaceOrJoinTheGroupInTheGridsLayout) {
         TAuftragsdaten d(Deutsch());
         d.SetzeGehrung(f.gehrung);
         d.btnNeueFLClick();
-        Fuelle(d.g_fixl2(), {f.gehrung ? QStringList{"9", "800", "", "alt"}
-                                       : QStringList{"9", "800", "alt"}});
+        Fuelle(d.g_fixl2(),
+               {f.gehrung ? QStringList{"9", "800", "", "alt"} : QStringList{"9", "800", "alt"}});
         d.ACHanged = false;
         FixlaengenUebernehmen(d, 2, Stuecke(), f.anhaengen);
         // Tidied (count 0 gone) and sorted longest first, in the user's number format.

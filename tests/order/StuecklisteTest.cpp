@@ -143,8 +143,9 @@ TEST(Stueckliste, TheCallerChoosesSeparatorsAndWhetherAnglesAreTaken) {
     ohneWinkel.Winkel = false;
     const TStueckliste liste = LeseStuecklistendatei(Ordner + "deutsch.csv", ohneWinkel);
     EXPECT_EQ(Gelesen(liste), QStringList{"3: 2 x 800 | Träger; kurz | 0 | 0 | "});
-    EXPECT_EQ(Abgelehnt(liste),
-              QStringList{"2: Zeile 2 gibt Winkel an, der Auftrag hat aber keine Gehrungsschnitte."});
+    EXPECT_EQ(
+        Abgelehnt(liste),
+        QStringList{"2: Zeile 2 gibt Winkel an, der Auftrag hat aber keine Gehrungsschnitte."});
 }
 
 } // namespace

@@ -198,10 +198,10 @@ void TFixlgruppenansicht::Btn_FLEinfuegenClick() {
 }
 
 void TFixlgruppenansicht::Btn_FLImportClick() {
-    const QString datei = OeffneDatei(
-        this, {Uebersetzt("Fixlängen importieren"),
-               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-               Uebersetzt("Stücklisten (*.csv *.xlsx)"), QString()});
+    const QString datei =
+        OeffneDatei(this, {Uebersetzt("Fixlängen importieren"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           Uebersetzt("Stücklisten (*.csv *.xlsx)"), QString()});
     if (datei.isEmpty())
         return;
     TStueckliste liste;

@@ -61,9 +61,9 @@ TStuecklistenvorschau::TStuecklistenvorschau(const TStueckliste& liste, const QS
                          Uebersetzt("Winkel 1"), Uebersetzt("Winkel 2"), Uebersetzt("Gruppe")},
                         this);
     for (const TStueckzeile& z : liste.Zeilen)
-        FuegeZeileAn(g_gelesen, {QString::number(z.Zeile), QString::number(z.Anzahl),
-                                 zahlen.Kurz(z.Laenge), z.ID, zahlen.Kurz(z.Winkel1),
-                                 zahlen.Kurz(z.Winkel2), z.Gruppe});
+        FuegeZeileAn(g_gelesen,
+                     {QString::number(z.Zeile), QString::number(z.Anzahl), zahlen.Kurz(z.Laenge),
+                      z.ID, zahlen.Kurz(z.Winkel1), zahlen.Kurz(z.Winkel2), z.Gruppe});
     g_gelesen->resizeColumnsToContents();
 
     l_abgelehnt = new QLabel(Text(N_("Zeilen, die nicht übernommen werden können: %d"),
