@@ -23,6 +23,16 @@ bool FixlTabelleLeer(const TTextTabelle& grid) {
     return grid.DatenZeilen() == 0 || (grid.DatenZeilen() == 1 && grid.ZeileLeer(1));
 }
 
+QStringList NeueFixlZeile(const TTextTabelle& grid, const TZahlenformat& zahlen, int32_t anzahl,
+                          long double laenge, long double winkel2, long double winkel1,
+                          const QString& id) {
+    QStringList zeile{QString::number(anzahl), zahlen.Kurz(laenge)};
+    if (grid.ColCount() > FixlSpaltenOhneGehrung)
+        zeile << QStringLiteral("WSW ") + zahlen.Kurz(winkel2) + u' ' + zahlen.Kurz(winkel1);
+    zeile << id;
+    return zeile;
+}
+
 QStringList StueckUndLaengeKopf() {
     return {QString::fromUtf8(_("Stück")), QString::fromUtf8(_("Länge")) + QStringLiteral(" mm")};
 }

@@ -6,6 +6,8 @@
 #include "order/TextTabelle.h"
 #include "base/qt/Zahlenformat.h"
 
+#include <cstdint>
+
 namespace kavozr {
 
 inline constexpr int FixlSpalteAnzahl = 0;
@@ -24,6 +26,12 @@ void LeereFixlTabelle(TTextTabelle& grid);
 
 // True when the grid has at most one data row and that row is empty.
 bool FixlTabelleLeer(const TTextTabelle& grid);
+
+// A data row for the grid's layout: count, length (user's format) and ID; with miter the
+// angles in between as details, "WSW" angle 2 and angle 1.
+QStringList NeueFixlZeile(const TTextTabelle& grid, const TZahlenformat& zahlen, int32_t anzahl,
+                          long double laenge, long double winkel2, long double winkel1,
+                          const QString& id);
 
 // Headers of the count and length columns, which the stock grid shares.
 QStringList StueckUndLaengeKopf();

@@ -102,19 +102,17 @@ QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QSt
                 continue;
             const TAnzahlUndLaenge w =
                 leseAnzahlUndLaenge(zahlen, f[0], laengenfeld, nr, meldungen);
-            QStringList zeile{QString::number(w.anzahl), zahlen.Kurz(w.laenge)};
+            long double w2 = 0, w1 = 0;
             if (gehrung) {
-                const long double w2 = leseWinkel(
-                    zahlen, f[1], _("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"), nr,
-                    meldungen);
-                const long double w1 = leseWinkel(
-                    zahlen, f[3], _("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"), nr,
-                    meldungen);
-                zeile << QStringLiteral("WSW ") + zahlen.Kurz(w2) + u' ' + zahlen.Kurz(w1);
+                w2 = leseWinkel(zahlen, f[1],
+                                _("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"), nr,
+                                meldungen);
+                w1 = leseWinkel(zahlen, f[3],
+                                _("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"), nr,
+                                meldungen);
             }
-            zeile << f.back();
             if (w.Gueltig())
-                grid.AppendRow(zeile);
+                grid.AppendRow(NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, w2, w1, f.back()));
         }
     }
     daten.G_FixlExit(gruppe);

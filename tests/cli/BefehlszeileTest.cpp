@@ -35,7 +35,7 @@ TEST(Befehlszeile, HilfeJedesBefehls) {
         {{"compute", "--help"},
          {"usage: kavozr-cli compute ORDER.kza", "ORDER.kza", "--db <FILE>", "--machine <NR>",
           "--csv <OUT>", "--depth <S|M|L>", "--max-time <S>", "--max-iter <N>", "--json <OUT>",
-          "--xlsx <OUT>", "--ini <FILE>", "-h, --help"}},
+          "--xlsx <OUT>", "--ini <FILE>", "--pieces <FILE>", "-h, --help"}},
         {{"compute", "fehlt.kza", "--db", db, "-h"}, {"usage: kavozr-cli compute"}},
         {{"solve", "--help"}, {"usage: kavozr-cli solve JOB.json", "--out <RESULT.json>"}},
         {{"machine", "--help"},

@@ -333,12 +333,49 @@ TEST_F(Compute, RefusalsWriteNoWorkbook) {
     EXPECT_FALSE(QFile::exists(csv));
 }
 
+// A piece list replaces the order's finished lengths; a list with bad rows names them and
+// nothing is computed.
+TEST_F(Compute, PiecesFromAListReplaceTheOrdersFinishedLengths) {
+    LegeMaschineAn();
+    ASSERT_TRUE(QFile::copy(Beispiel, auftrag));
+    const QString gut = tmp.filePath("teile.csv");
+    SchreibeTextdatei(gut, {"Anzahl;Länge;ID", "4;1000;P", "2;1500;Q"});
+    TErgebnis e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--depth", "S", "--max-time",
+                        "20", "--json", json.toStdString(), "--pieces", gut.toStdString()});
+    ASSERT_EQ(e.code, 0) << e.err;
+    QFile planDatei(json);
+    ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));
+    const QJsonObject plan = QJsonDocument::fromJson(planDatei.readAll()).object();
+    EXPECT_TRUE(plan["tot_komplett"].toBool());
+    EXPECT_EQ(plan["tot_flmm"].toDouble(), (4 * 1000 + 2 * 1500) * 100);
+    const QStringList zeilen = LeseTextdatei(csv);
+    ASSERT_GT(zeilen.size(), 4);
+    EXPECT_THAT(zeilen[3].toStdString(), testing::EndsWith(";1500;1000;Rest/LL;"));
+    EXPECT_THAT(zeilen[4].toStdString(), testing::EndsWith(";Q;P;"));
+
+    ASSERT_TRUE(QFile::remove(csv));
+    const QString schlecht = tmp.filePath("schlecht.csv");
+    SchreibeTextdatei(schlecht, {"Anzahl;Länge;ID", "x;1000;P", "2;1500;Q", "2;;R"});
+    e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--pieces", schlecht.toStdString()});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.err, "Zeile 2: Die Stückzahl in Zeile 2 muss eine ganze Zahl ab 0 sein.\n"
+                     "Zeile 4: In Zeile 4 fehlt die Länge.\n");
+    EXPECT_FALSE(QFile::exists(csv));
+
+    e = Lauf({"compute", auftrag.toStdString(), "--db", db, "--pieces",
+              tmp.filePath("fehlt.csv").toStdString()});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_THAT(e.err, testing::StartsWith("Die Datei "));
+    EXPECT_FALSE(QFile::exists(csv));
+}
+
 TEST_F(Compute, UsageErrors) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"compute"},
                                                  {"compute", "a.kza", "--depth", "X"},
                                                  {"compute", "a.kza", "--max-time", "-1"},
                                                  {"compute", "a.kza", "--csv"},
-                                                 {"compute", "a.kza", "--xlsx"}})
+                                                 {"compute", "a.kza", "--xlsx"},
+                                                 {"compute", "a.kza", "--pieces"}})
         EXPECT_EQ(Lauf(args).code, 2);
 }
 

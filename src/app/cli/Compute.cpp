@@ -17,6 +17,8 @@
 #include "masterdata/DM.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
+#include "order/Fixlaengenimport.h"
+#include "order/Stuecklistendatei.h"
 #include "results/Auftragsberechnung.h"
 #include "results/Nichterfuellung.h"
 
@@ -36,6 +38,7 @@ const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
     "                          [--xlsx OUT] [--labels OUT] [--ini FILE] [--classic]\n"
+    "                          [--pieces FILE]\n"
     "exit codes: 0 done; 1 refused or failed; 2 wrong usage; 3 computed, but the plan does\n"
     "not fulfil the order (the reason on stderr; files written when it cuts any bar)");
 
@@ -60,14 +63,18 @@ QList<QCommandLineOption> Optionen() {
                  fenster.ProgrammIni + ")",
              "FILE"},
             {"classic", "the classic search alone, without the LP stage (default: as the "
-                        "settings say under [Optionen] Optimierung)"}};
+                        "settings say under [Optionen] Optimierung)"},
+            {"pieces",
+             "finished lengths from a piece list (CSV or XLSX), all in group 1, instead of the "
+             "order's; a row that cannot be read is named and nothing is computed",
+             "FILE"}};
 }
 
 // The plan is computed but leaves pieces missing.
 constexpr int NichtErfuellt = 3;
 
 struct TComputeEingabe {
-    QString auftrag, db, csv, json, xlsx, labels, ini;
+    QString auftrag, db, csv, json, xlsx, labels, ini, stueckliste;
     std::optional<int> maschine;
     int tiefe = 1; // "M", as the depth box after a first start
     int maxTime = 0, maxIter = 0;
@@ -98,6 +105,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
     e.xlsx = p.value("xlsx");
     e.labels = p.value("labels");
     e.ini = p.value("ini");
+    e.stueckliste = p.value("pieces");
     e.klassisch = p.isSet("classic");
     if (p.isSet("depth")) {
         e.tiefe = QStringList{"S", "M", "L"}.indexOf(p.value("depth").toUpper());
@@ -124,6 +132,21 @@ TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
 void schreibe(const QString& pfad, const QByteArray& inhalt) {
     if (SpeichereDatei(pfad, inhalt))
         throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
+}
+
+// The piece list's rows replace the order's finished lengths; false when a row cannot be
+// read, each such row named on err.
+bool uebernimmStueckliste(TAuftragsdaten& daten, const QString& pfad, std::ostream& err) {
+    TStuecklistenoptionen optionen;
+    optionen.Winkel = daten.cb_gehrung;
+    const TStueckliste liste = LeseStuecklistendatei(pfad, optionen);
+    for (const TAbgelehnteZeile& z : liste.Abgelehnt)
+        err << EMeldung(N_("Zeile %d: %s"), {std::to_string(z.Zeile), z.Grund.toStdString()}).what()
+            << "\n";
+    if (!liste.Abgelehnt.empty())
+        return false;
+    FixlaengenErsetzen(daten, liste.Zeilen);
+    return true;
 }
 
 void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
@@ -174,6 +197,8 @@ private:
         rechner.Optimierung = e.klassisch ? Optimierungsart::Klassisch
                                           : LiesOptimierungsart(einstellungen(e));
         rechner.LadeDatei(e.auftrag);
+        if (!e.stueckliste.isEmpty() && !uebernimmStueckliste(rechner.daten, e.stueckliste, err))
+            return 1;
         rechner.Berechnung(maschine, Zeitgrenze(e.maxTime, e.maxIter), e.maxIter);
         {
             TFortschrittsanzeige fortschritt(err, *rechner.Auftrag());

@@ -3,18 +3,11 @@
 #include "base/qt/Textdatei.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QStringView>
 
 namespace kavozr {
 
 namespace {
-
-QString Dekodiere(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? DekodiereText(bytes) : text;
-}
 
 QString Schluessel(QStringView name) {
     return name.trimmed().toString().toCaseFolded();
@@ -26,7 +19,7 @@ TEinstellungsabschnitt::TEinstellungsabschnitt(const QString& datei, const QStri
     QFile ini(datei);
     if (!ini.open(QIODevice::ReadOnly))
         return;
-    const QString text = Dekodiere(ini.readAll());
+    const QString text = DekodiereTextAuchUtf8(ini.readAll());
     const QString gesucht = Schluessel(abschnitt);
     bool imAbschnitt = false;
     for (const QStringView roh : QStringView(text).split(u'\n')) {

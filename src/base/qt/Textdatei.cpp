@@ -9,6 +9,7 @@
 #include "base/qt/Textzeilen.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <string_view>
 
@@ -24,6 +25,13 @@ EFehlschlag dateifehler(const char* id, const QString& pfad, const QString& grun
 
 QString DekodiereText(const QByteArray& bytes) {
     return QString::fromStdString(TextAlsUtf8(std::string_view(bytes.constData(), bytes.size())));
+}
+
+QString DekodiereTextAuchUtf8(const QByteArray& bytes) {
+    // The decoder drops a UTF-8 byte-order mark; a UTF-16 one is no valid UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? DekodiereText(bytes) : text;
 }
 
 QByteArray KodiereWindows1252(const QString& text) {
@@ -44,12 +52,16 @@ QByteArray LeseBegrenzt(QFile& datei) {
     return inhalt;
 }
 
-QStringList LeseTextdatei(const QString& pfad) {
+QByteArray LeseDatei(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw dateifehler(N_("Die Datei \"%s\" kann nicht gelesen werden."), pfad,
                           datei.errorString());
-    return ZerlegeInZeilen(DekodiereText(LeseBegrenzt(datei)));
+    return LeseBegrenzt(datei);
+}
+
+QStringList LeseTextdatei(const QString& pfad) {
+    return ZerlegeInZeilen(DekodiereText(LeseDatei(pfad)));
 }
 
 void SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {

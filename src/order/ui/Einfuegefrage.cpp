@@ -5,10 +5,14 @@
 
 namespace kavozr {
 
-std::optional<EEinfuegen> FrageEinfuegen(QWidget* parent) {
-    switch (Frage(parent,
-                  Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
-                             "Zwischenablage sie ersetzen oder an sie angehängt werden?"),
+std::optional<EEinfuegen> FrageEinfuegen(QWidget* parent, EHerkunft herkunft) {
+    const QString frage =
+        herkunft == EHerkunft::Zwischenablage
+            ? Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
+                         "Zwischenablage sie ersetzen oder an sie angehängt werden?")
+            : Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
+                         "Datei sie ersetzen oder an sie angehängt werden?");
+    switch (Frage(parent, frage,
                   {{QMessageBox::Yes, Uebersetzt("Ersetzen")},
                    {QMessageBox::No, Uebersetzt("Anhängen")},
                    {QMessageBox::Cancel, Uebersetzt("Abbrechen")}},

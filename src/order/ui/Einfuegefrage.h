@@ -9,9 +9,12 @@ class QWidget;
 namespace kavozr {
 
 enum class EEinfuegen { Ersetzen, Anhaengen };
+// Where the new rows come from; the question names it.
+enum class EHerkunft { Zwischenablage, Datei };
 
 // Asks with "Ersetzen" (the default, what pasting did before it asked), "Anhängen" and
 // "Abbrechen"; none when the paste is cancelled.
-std::optional<EEinfuegen> FrageEinfuegen(QWidget* parent);
+std::optional<EEinfuegen> FrageEinfuegen(QWidget* parent,
+                                         EHerkunft herkunft = EHerkunft::Zwischenablage);
 
 } // namespace kavozr

@@ -1,14 +1,18 @@
 #include "order/ui/Fixlgruppenansicht.h"
 
+#include "widgets/Dateiauswahl.h"
 #include "widgets/Meldung.h"
 #include "widgets/PassendeKopfzeile.h"
 #include "widgets/Uebersetzt.h"
 #include "widgets/Verlaufsaktionen.h"
+#include "order/Fixlaengenimport.h"
 #include "order/Fixlaengentabelle.h"
+#include "order/Stuecklistendatei.h"
 #include "order/Zwischenablage.h"
 #include "order/ui/Einfuegefrage.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Symbolknopf.h"
+#include "order/ui/Stuecklistenvorschau.h"
 #include "order/ui/Textmodell.h"
 #include "order/ui/Zwischenablagetext.h"
 
@@ -16,6 +20,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,9 +66,11 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     Btn_FLEinfuegen = Symbolknopf(Uebersetzt("Einträge aus Zwischenablage laden"),
                                   QStringLiteral("Btn_FLEinfuegen") + n, TSymbol::Einfuegen,
                                   p_enterFL);
+    Btn_FLImport = Symbolknopf(Uebersetzt("Fixlängen importieren"),
+                               QStringLiteral("Btn_FLImport") + n, TSymbol::Importieren, p_enterFL);
     auto* knoepfe = new QVBoxLayout(p_enterFL);
     knoepfe->setContentsMargins(0, 0, 0, 0);
-    for (QToolButton* knopf : {btn_flneu, btn_fldel, Btn_FLEinfuegen})
+    for (QToolButton* knopf : {btn_flneu, btn_fldel, Btn_FLEinfuegen, Btn_FLImport})
         knoepfe->addWidget(knopf);
     knoepfe->addStretch();
 
@@ -88,6 +96,7 @@ TFixlgruppenansicht::TFixlgruppenansicht(TAuftragsdaten& daten, int nr, QWidget*
     connect(btn_fldel, &QToolButton::clicked, this, &TFixlgruppenansicht::btn_fldelClick);
     connect(Btn_FLEinfuegen, &QToolButton::clicked, this,
             &TFixlgruppenansicht::Btn_FLEinfuegenClick);
+    connect(Btn_FLImport, &QToolButton::clicked, this, &TFixlgruppenansicht::Btn_FLImportClick);
     connect(G_Fixl, &QAbstractItemView::doubleClicked, this, &TFixlgruppenansicht::G_FixlDblClick);
     G_Fixl->TabTaste = [this](bool rueckwaerts) { return G_FixlKeyDown(rueckwaerts); };
     G_Fixl->Betreten = [this] {
@@ -184,6 +193,31 @@ void TFixlgruppenansicht::Btn_FLEinfuegenClick() {
     const QStringList meldungen =
         PasteFixl(daten, nr, text, *art == EEinfuegen::Anhaengen);
     Meldungen(this, meldungen);
+    emit Geaendert();
+    emit Bearbeitet();
+}
+
+void TFixlgruppenansicht::Btn_FLImportClick() {
+    const QString datei =
+        OeffneDatei(this, {Uebersetzt("Fixlängen importieren"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           Uebersetzt("Stücklisten (*.csv *.xlsx)"), QString()});
+    if (datei.isEmpty())
+        return;
+    TStueckliste liste;
+    TStuecklistenoptionen optionen;
+    optionen.Winkel = daten.Gruppe(nr).Grid.ColCount() > FixlSpaltenOhneGehrung;
+    if (!FuehreAktionAus(this, [&] { liste = LeseStuecklistendatei(datei, optionen); }))
+        return;
+    TStuecklistenvorschau vorschau(liste, QFileInfo(datei).fileName(), daten.Zahlen, this);
+    if (vorschau.exec() != QDialog::Accepted)
+        return;
+    std::optional<EEinfuegen> art = EEinfuegen::Ersetzen;
+    if (!FixlTabelleLeer(daten.Gruppe(nr).Grid))
+        art = FrageEinfuegen(this, EHerkunft::Datei);
+    if (!art)
+        return;
+    FixlaengenUebernehmen(daten, nr, liste.Zeilen, *art == EEinfuegen::Anhaengen);
     emit Geaendert();
     emit Bearbeitet();
 }

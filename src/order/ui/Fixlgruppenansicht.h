@@ -37,6 +37,8 @@ public:
     void btn_flneuClick();
     void btn_fldelClick();
     void Btn_FLEinfuegenClick();
+    // "Fixlängen importieren": a piece list file, shown before it is taken into the group.
+    void Btn_FLImportClick();
     void G_FixlDblClick();
 
     QLabel* l_fix;
@@ -46,6 +48,7 @@ public:
     QToolButton* btn_flneu;
     QToolButton* btn_fldel;
     QToolButton* Btn_FLEinfuegen;
+    QToolButton* Btn_FLImport;
 
 signals:
     // The order's grids or groups changed; all groups show them anew.

@@ -30,6 +30,15 @@ QIcon Bild(TSymbol symbol) {
         p.drawLine(7, 10, 13, 10);
         p.drawLine(7, 14, 13, 14);
         break;
+    case TSymbol::Importieren:
+        // a sheet with an arrow into it
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 2, 10, 16));
+        p.drawLine(QPointF(2, 10), QPointF(13, 10));
+        p.drawLine(QPointF(9, 6.5), QPointF(13, 10));
+        p.drawLine(QPointF(9, 13.5), QPointF(13, 10));
+        break;
     }
     return QIcon(bild);
 }

@@ -7,7 +7,7 @@
 
 namespace kavozr {
 
-enum class TSymbol { Hinzufuegen, Entfernen, Einfuegen };
+enum class TSymbol { Hinzufuegen, Entfernen, Einfuegen, Importieren };
 
 QToolButton* Symbolknopf(const QString& text, const QString& name, TSymbol symbol,
                          QWidget* parent);
