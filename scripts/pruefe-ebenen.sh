@@ -26,7 +26,7 @@ declare -A darunter=(
   [masterdata/ui]="masterdata widgets"
   [geometry/ui]="order widgets"
   [app/gui]="order/ui results/ui masterdata/ui geometry/ui service"
-  [app/cli]="service etiketten"
+  [app/cli]="service etiketten zeichnung"
   [app]="app/gui"
 )
 
