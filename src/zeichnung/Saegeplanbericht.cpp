@@ -33,6 +33,8 @@ QFont schrift(double groesse, bool fett = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(static_cast<int>(groesse));
     f.setBold(fett);
+    // Without ligatures, so that the PDF's text is found as typed (no single glyph for "fi").
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

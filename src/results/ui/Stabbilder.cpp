@@ -51,8 +51,9 @@ QSize TStabbilder::sizeHint() const {
     return {600, std::max(1, static_cast<int>(bilder.size())) * zeilenhoehe()};
 }
 
+// All rows: in a scroll area the list scrolls instead of being cut off.
 QSize TStabbilder::minimumSizeHint() const {
-    return {200, zeilenhoehe()};
+    return {200, sizeHint().height()};
 }
 
 void TStabbilder::paintEvent(QPaintEvent*) {
