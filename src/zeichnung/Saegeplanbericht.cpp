@@ -145,13 +145,20 @@ private:
                 {text("Rechentiefe"), kopf.tiefe}};
     }
 
+    // The plan's figures as the information box shows them, stock used per stock length last.
     std::vector<std::pair<QString, QString>> Kennzahlen() const {
-        return {{text("verplanter Verbrauch LL"), anzeige.L_HLSumme},
-                {text("Summe verplanter FL"), anzeige.L_FIXLSumme},
-                {text("Restlängen zurück ins Lager"), anzeige.L_LagerRest},
-                {text("Maschinenbedingter Entfall"), anzeige.L_Maschrest},
-                {text("Entfall"), anzeige.L_Rest},
-                {text("Anzahl Schnitte"), anzeige.L_AnzSchnitte}};
+        std::vector<std::pair<QString, QString>> zeilen{
+            {text("verplanter Verbrauch LL"), anzeige.L_HLSumme},
+            {text("Summe verplanter FL"), anzeige.L_FIXLSumme},
+            {text("Ausbeute"), anzeige.L_Ausbeute},
+            {text("Schrott"), anzeige.L_Schrott},
+            {text("Wiederverwendbare Reste"), anzeige.L_Reste},
+            {text("Anzahl Schnitte"), anzeige.L_AnzSchnitte}};
+        for (const QString& lager :
+             anzeige.L_Lagerverbrauch.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            zeilen.emplace_back(lager.section(QStringLiteral(": "), 0, 0),
+                                lager.section(QStringLiteral(": "), 1));
+        return zeilen;
     }
 
     double Kopfhoehe() const {

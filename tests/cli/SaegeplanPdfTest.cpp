@@ -81,7 +81,8 @@ TEST_P(SaegeplanPdf, HoldsThePiecesCountsFiguresAndPageNumbers) {
 
     QFile planDatei(json);
     ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));
-    const QJsonArray muster = QJsonDocument::fromJson(planDatei.readAll()).object()["patterns"].toArray();
+    const QJsonObject plan = QJsonDocument::fromJson(planDatei.readAll()).object();
+    const QJsonArray muster = plan["patterns"].toArray();
     std::map<int, int> anzahlen; // pattern number -> bars, as the report heads them
     const QRegularExpression kopf(QStringLiteral(R"(Stab\s+(\d+)\s+Lagerlänge\s+\S+\s+mm\s+Anzahl\s+(\d+))"));
     for (auto treffer = kopf.globalMatch(text); treffer.hasNext();) {
@@ -91,6 +92,13 @@ TEST_P(SaegeplanPdf, HoldsThePiecesCountsFiguresAndPageNumbers) {
     ASSERT_EQ(anzahlen.size(), static_cast<std::size_t>(muster.size()));
     for (int i = 0; i < muster.size(); ++i)
         EXPECT_EQ(anzahlen[i + 1], muster[i].toObject()["count"].toInt()) << i;
+
+    // The yield as the plan's figures give it, to two decimals in the program's locale.
+    const QRegularExpression ausbeute(QStringLiteral(R"(Ausbeute\s+(\S+) %)"));
+    const auto gefunden = ausbeute.match(text);
+    ASSERT_TRUE(gefunden.hasMatch());
+    EXPECT_EQ(gefunden.captured(1),
+              QLocale::system().toString(plan["figures"].toObject()["yield_percent"].toDouble(), 'f', 2));
 
     const auto seiten = QRegularExpression(QStringLiteral(R"(Seite (\d+) von (\d+))")).globalMatch(text);
     int gezaehlt = 0, angegeben = 0;
