@@ -498,6 +498,10 @@ std::optional<TStab> TErgebnisanzeige::Zeilenmuster(int zeile) const {
             k = i;
     if (k == 0)
         return std::nullopt;
+    // Between a new order's entries and its preparation the grid still shows the old job.
+    for (int j = 1; j <= AnzFixl(); ++j)
+        if (Anzahl(G_V, SpalteFixl(j), zeile) > 0 && !Auftragseintrag(*GetAuftrag(), j))
+            return std::nullopt;
     TStab stab = Zeilenstab(zeile, k);
     stab.hl_maxanz = Anzahl(G_V, k, zeile);
     stab.BerechneOptimalRest();
