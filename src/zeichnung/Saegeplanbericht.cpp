@@ -3,7 +3,7 @@
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "order/Profilliste.h"
-#include "results/ExcelStandard.h"
+#include "results/Ablagenzuordnung.h"
 #include "zeichnung/Stabzeichnung.h"
 
 #include <QFontMetricsF>
@@ -54,45 +54,37 @@ struct Muster {
     }
 };
 
-// The trays of the standard workbook's saw plan sheet, per bar row in displayed order and
-// finished length text: a pattern starts where the sheet names a stock length.
-std::vector<std::map<QString, int>> Ablagen(const TErgebnisanzeige& anzeige) {
-    QString meldung;
-    const TExcelMappe mappe = ExcelMappeStandard(anzeige, meldung);
-    std::vector<std::map<QString, int>> ablagen;
-    for (const auto& [adresse, zelle] : mappe.Blaetter.at(1).Zellen()) {
-        const auto [zeile, spalte] = adresse;
-        const QString* wert = std::get_if<QString>(&zelle.Wert);
-        if (zeile < 4 || !wert)
-            continue;
-        if (spalte == 1)
-            ablagen.emplace_back();
-        else if (spalte >= 4 && spalte % 3 == 1 && !ablagen.empty())
-            ablagen.back()[*wert] = (spalte - 1) / 3;
+// The tray of each finished length of each bar row, as the saw plan assigns them.
+class Ablagen : public TAblagenfolge {
+public:
+    explicit Ablagen(const TErgebnisanzeige& anzeige) { OrdneAblagenZu(anzeige, *this); }
+    QString Fuer(int zeile, int j) const {
+        const auto t = fach.find({zeile, j});
+        return t != fach.end() ? QString::number(t->second) : QStringLiteral("–");
     }
-    return ablagen;
-}
+
+private:
+    void Muster(int neueZeile, const TStabzeile&) override { zeile = neueZeile; }
+    void Gelegt(int j, int t, int32_t, bool) override { fach[{zeile, j}] = t; }
+    void DurchgangFertig() override {}
+
+    int zeile = 0;
+    std::map<std::pair<int, int>, int> fach;
+};
 
 std::vector<Muster> Alle(const TErgebnisanzeige& anzeige) {
     const TAuftrag& a = *anzeige.GetAuftrag();
-    const auto ablagen = Ablagen(anzeige);
+    const Ablagen ablagen(anzeige);
     std::vector<Muster> alle;
     for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile) {
         const std::optional<TStab> stab = anzeige.Zeilenmuster(zeile);
         if (!stab || !Stabzeile(anzeige, zeile))
             continue;
         Muster m{anzeige.Anzahl(anzeige.G_V, 0, zeile), Stabbild(a, *stab), {}};
-        const std::size_t n = alle.size();
         for (int j = 1; j <= a.anzfixl; ++j)
             if (const int32_t anzahl = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
-                anzahl > 0) {
-                const QString laenge = anzeige.Zahlen().Kurz(InMillimeter(a.fixOrglaengen[j]));
-                QString ablage = QStringLiteral("–");
-                if (n < ablagen.size())
-                    if (const auto t = ablagen[n].find(laenge); t != ablagen[n].end())
-                        ablage = QString::number(t->second);
-                m.teile.push_back({j, anzahl, ablage});
-            }
+                anzahl > 0)
+                m.teile.push_back({j, anzahl, ablagen.Fuer(zeile, j)});
         alle.push_back(std::move(m));
     }
     return alle;
