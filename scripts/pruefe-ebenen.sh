@@ -19,13 +19,14 @@ declare -A darunter=(
   [results]="order lpstage"
   [service]="results"
   [etiketten]="results"
+  [zeichnung]="results"
   [widgets]="base"
   [order/ui]="order widgets"
-  [results/ui]="results etiketten widgets"
+  [results/ui]="results etiketten widgets zeichnung"
   [masterdata/ui]="masterdata widgets"
   [geometry/ui]="order widgets"
   [app/gui]="order/ui results/ui masterdata/ui geometry/ui service"
-  [app/cli]="service etiketten"
+  [app/cli]="service etiketten zeichnung"
   [app]="app/gui"
 )
 

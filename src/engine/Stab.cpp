@@ -162,6 +162,17 @@ long double TStab::GetFixWinkel(int k, int which) const {
     return FixWinkel(*a, k, which);
 }
 
+TTeillage Teillage(const TAuftrag& a, int k, char lage) {
+    std::array<Lage, 4> lagen{};
+    const int anzLagen = ErlaubteLagen(a, lagen);
+    const Teil teil = TeilAus(a, k, 1, lagen, anzLagen);
+    const auto gefunden = std::find_if(AlleLagen.begin(), AlleLagen.end(),
+                                       [lage](const Lage& l) { return l.zeichen == lage; });
+    const Lage& l = gefunden != AlleLagen.end() ? *gefunden : AlleLagen[0];
+    return {Anfangsversatz(teil, l), Endversatz(teil, l), Anfangswinkel(teil, l),
+            Endwinkel(teil, l), l.gewendet ? teil.K2 : teil.K1};
+}
+
 Hundertstel Fussabdruck(const TAuftrag& a, int k) {
     std::array<Lage, 4> lagen{};
     const int anzLagen = ErlaubteLagen(a, lagen);

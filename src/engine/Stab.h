@@ -49,6 +49,15 @@ public:
     int32_t fl_sawcnt = 0;     // saw cuts per bar, count
 };
 
+// The faces of a piece of finished length k laid as fl_saworder writes it (orientation ' ',
+// '|', '-' or '+'): offsets across the width, angles, and the extra kerf of its start cut.
+struct TTeillage {
+    Hundertstel anfangsversatz = 0, endversatz = 0;
+    long double anfangswinkel = 0, endwinkel = 0;
+    Hundertstel kerbzuschlag = 0;
+};
+TTeillage Teillage(const TAuftrag& a, int k, char lage);
+
 // The length a piece of finished length k takes from a bar in every layout: on a square-cut
 // bar exactly what BerechneOptimalRest takes for it (a pattern fits exactly when these add up
 // to at most the usable length), with miter an upper bound that assumes no shared cut.

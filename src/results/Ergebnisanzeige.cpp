@@ -474,14 +474,40 @@ void TErgebnisanzeige::SortiereWennBearbeitet() {
 }
 
 std::string TErgebnisanzeige::G_VDblClick(int zeile) const {
+    const TStab* stab = G_VStab(zeile);
+    return stab ? stab->fl_sawanw : std::string();
+}
+
+const TStab* TErgebnisanzeige::G_VStab(int zeile) const {
     const TAuftrag* job = GetAuftrag();
     if (!job || !job->bdisplay || zeile < 1)
-        return {};
+        return nullptr;
     const int idx = Anzahl(G_V, 0, zeile) - 1;
     const auto& staebe = job->bdisplay->Staebe;
     if (idx < 0 || idx >= static_cast<int>(staebe.size()))
-        return {};
-    return staebe[idx]->fl_sawanw;
+        return nullptr;
+    return staebe[idx].get();
+}
+
+std::optional<TStab> TErgebnisanzeige::Zeilenmuster(int zeile) const {
+    if (!GetAuftrag() || zeile < 1 || zeile >= G_V.Zeilen())
+        return std::nullopt;
+    int k = 0;
+    for (int i = 1; i <= AnzProdl(); ++i)
+        if (G_V.Zelle(i, zeile) != X)
+            k = i;
+    if (k == 0)
+        return std::nullopt;
+    // Between a new order's entries and its preparation the grid still shows the old job.
+    for (int j = 1; j <= AnzFixl(); ++j)
+        if (Anzahl(G_V, SpalteFixl(j), zeile) > 0 && !Auftragseintrag(*GetAuftrag(), j))
+            return std::nullopt;
+    TStab stab = Zeilenstab(zeile, k);
+    stab.hl_maxanz = Anzahl(G_V, k, zeile);
+    stab.BerechneOptimalRest();
+    if (stab.fl_saworder.empty())
+        return std::nullopt;
+    return stab;
 }
 
 } // namespace kavozr

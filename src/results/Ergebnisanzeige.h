@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -58,6 +59,12 @@ public:
 
     // The instructions a double click on the row shows; empty: nothing to show.
     std::string G_VDblClick(int zeile) const;
+    // The bar of the displayed plan that the row stands for; null for candidates, empty rows
+    // and the header.
+    const TStab* G_VStab(int zeile) const;
+    // The pattern the row shows, expert edits included, laid out with its instructions and
+    // with the row's bar count; none for a row without stock length or without pieces.
+    std::optional<TStab> Zeilenmuster(int zeile) const;
 
     // Columns of G_V for the displayed job.
     int AnzProdl() const;

@@ -21,10 +21,15 @@
 #include "order/Stuecklistendatei.h"
 #include "results/Auftragsberechnung.h"
 #include "results/Nichterfuellung.h"
+#include "zeichnung/Saegeplanbericht.h"
 
+#include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPdfWriter>
 
 #include <optional>
 #include <ostream>
@@ -37,8 +42,8 @@ namespace {
 const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
-    "                          [--xlsx OUT] [--labels OUT] [--ini FILE] [--classic]\n"
-    "                          [--pieces FILE]\n"
+    "                          [--xlsx OUT] [--labels OUT] [--pdf OUT] [--ini FILE]\n"
+    "                          [--classic] [--pieces FILE]\n"
     "exit codes: 0 done; 1 refused or failed; 2 wrong usage; 3 computed, but the plan does\n"
     "not fulfil the order (the reason on stderr; files written when it cuts any bar)");
 
@@ -57,6 +62,7 @@ QList<QCommandLineOption> Optionen() {
             {"json", "also the plan as JSON", "OUT"},
             {"xlsx", "also the saw plan workbook", "OUT"},
             {"labels", "also the piece labels with barcodes as PDF", "OUT"},
+            {"pdf", "also the printable saw plan as PDF", "OUT"},
             {"ini",
              "settings, section [Optionen] with ExcelFormat and [Etiketten] with the label "
              "sheet (default: the window's, " +
@@ -74,7 +80,7 @@ QList<QCommandLineOption> Optionen() {
 constexpr int NichtErfuellt = 3;
 
 struct TComputeEingabe {
-    QString auftrag, db, csv, json, xlsx, labels, ini, stueckliste;
+    QString auftrag, db, csv, json, xlsx, labels, pdf, ini, stueckliste;
     std::optional<int> maschine;
     int tiefe = 1; // "M", as the depth box after a first start
     int maxTime = 0, maxIter = 0;
@@ -104,6 +110,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
     e.json = p.value("json");
     e.xlsx = p.value("xlsx");
     e.labels = p.value("labels");
+    e.pdf = p.value("pdf");
     e.ini = p.value("ini");
     e.stueckliste = p.value("pieces");
     e.klassisch = p.isSet("classic");
@@ -160,6 +167,26 @@ void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
     o["seconds"] = r.Sekunden;
     o["seconds_to_best"] = r.SekundenZumBesten;
     schreibe(pfad, QJsonDocument(o).toJson(QJsonDocument::Indented));
+}
+
+void schreibePdf(const QString& pfad, const TAuftragsberechnung& r, const TComputeEingabe& e) {
+    // Texts are drawn with the fonts of a GUI application; the program makes one for --pdf.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw std::logic_error("--pdf needs a GUI application");
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setTitle(QString::fromStdString(r.Auftrag()->ber_abez));
+        const TBerichtkopf kopf{QFileInfo(e.auftrag).absoluteFilePath(), Rechentiefen.value(e.tiefe),
+                                QLocale::system().toString(QDate::currentDate(),
+                                                           QLocale::ShortFormat)};
+        DruckeSaegeplan(r.anzeige, kopf, pdf);
+    }
+    if (SpeichereDatei(pfad, puffer.data()))
+        throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
 }
 
 class TComputeBefehl : public TBefehl {
@@ -226,6 +253,8 @@ private:
             schreibe(e.labels,
                      EtikettenPdf(Etiketten(rechner.anzeige),
                                   LiesEtikettenbogen(TEinstellungsdatei(einstellungen(e)))));
+        if (!e.pdf.isEmpty())
+            schreibePdf(e.pdf, rechner, e);
         if (e.xlsx.isEmpty())
             return 0;
         // The trays do not suffice: the workbook ends with the message, as in the window.

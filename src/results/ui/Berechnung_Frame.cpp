@@ -10,9 +10,11 @@
 #include "masterdata/Programmordner.h"
 #include "results/ui/Ergebnisansicht.h"
 #include "results/ui/Etikettenvorschau.h"
+#include "zeichnung/Saegeplanbericht.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QStandardPaths>
@@ -76,6 +80,7 @@ TBerechnung_Frame::TBerechnung_Frame(TAuftragsberechnung& ablauf, QWidget* paren
     knopf(Btn_CSVMaschine, [this] { Btn_CSVMaschineClick(); });
     knopf(Btn_Druck, [this] { Btn_DruckClick(); });
     knopf(Btn_Etiketten, [this] { Btn_EtikettenClick(); });
+    knopf(Btn_Drucken, [this] { Btn_DruckenClick(); });
     connect(Btn_Stop, &QToolButton::clicked, &ablauf, &TAuftragsberechnung::StoppeBerechnung);
     connect(CB_KBIS, &QComboBox::activated, this,
             [&ablauf](int i) { ablauf.lauf.CB_KBISChange(i); });
@@ -113,6 +118,8 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     Btn_Druck->setToolTip(Uebersetzt("Übergabe nach Excel"));
     Btn_Etiketten = knopf("Etiketten drucken", "Btn_Etiketten");
     Btn_Etiketten->setToolTip(Uebersetzt("Ein Etikett mit Barcode je Fertigteil"));
+    Btn_Drucken = knopf("Drucken", "Btn_Drucken");
+    Btn_Drucken->setToolTip(Uebersetzt("Sägeplan mit Zeichnungen drucken"));
     Btn_Stop->hide();
 
     const auto box = [panel](const char* name) {
@@ -156,6 +163,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     for (QToolButton* k : {Btn_Komb, OptBtn, Btn_Rest, Btn_Stop})
         knoepfe->addWidget(k);
     knoepfe->addStretch();
+    knoepfe->addWidget(Btn_Drucken);
     knoepfe->addWidget(Btn_Druck);
     knoepfe->addWidget(Btn_Etiketten);
     knoepfe->addWidget(Btn_CSVMaschine);
@@ -290,15 +298,37 @@ void TBerechnung_Frame::Btn_DruckClick() {
         SpeichereMappe(datei);
 }
 
-void TBerechnung_Frame::Btn_EtikettenClick() {
-    const TErgebnisanzeige& anzeige = ablauf.anzeige;
-    const QString pruefung = CheckCanExcelExport(anzeige, ablauf.Laeuft());
-    if (!pruefung.isEmpty()) {
+bool TBerechnung_Frame::DarfDrucken() {
+    const QString pruefung = CheckCanExcelExport(ablauf.anzeige, ablauf.Laeuft());
+    if (!pruefung.isEmpty())
         Meldung(this, pruefung);
+    return pruefung.isEmpty();
+}
+
+void TBerechnung_Frame::Btn_EtikettenClick() {
+    if (!DarfDrucken())
         return;
-    }
     const TEinstellungsdatei einstellungen(TProgrammordner::Standard().ProgrammIni);
-    ZeigeEtikettenvorschau(this, Etiketten(anzeige), LiesEtikettenbogen(einstellungen));
+    ZeigeEtikettenvorschau(this, Etiketten(ablauf.anzeige), LiesEtikettenbogen(einstellungen));
+}
+
+void TBerechnung_Frame::Btn_DruckenClick() {
+    if (!DarfDrucken())
+        return;
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QString::fromStdString(anzeige.GetAuftrag()->ber_abez));
+    QPrintPreviewDialog vorschau(&drucker, this);
+    vorschau.setObjectName(QStringLiteral("Druckvorschau"));
+    vorschau.setWindowTitle(Uebersetzt("Sägeplan"));
+    const TBerichtkopf kopf{QString(), cb_rechentiefe->currentText(),
+                            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* p) { DruckeSaegeplan(anzeige, kopf, *p); });
+    if (Druckvorschau)
+        Druckvorschau(vorschau);
+    else
+        vorschau.exec();
 }
 
 void TBerechnung_Frame::SpeichereMappe(const QString& datei) {

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPrintPreviewDialog;
 class QTimer;
 class QToolButton;
 class QUrl;
@@ -51,6 +52,9 @@ public:
     // main window installs the writer that follows the settings. Unset: the standard layout.
     std::function<QString(const TErgebnisanzeige&, const QString&)> OnExcelExport;
 
+    // Shows the print preview; replaceable, so that a test can look at it without a modal loop.
+    std::function<void(QPrintPreviewDialog&)> Druckvorschau;
+
 signals:
     // A computation has stopped; fired on the window thread while the thread still waits
     // for its last notification, so a handler must not wait for the thread.
@@ -67,6 +71,10 @@ private:
     void Btn_DruckClick();
     // "Etiketten drucken": one label per piece in a print preview, printed from there.
     void Btn_EtikettenClick();
+    // No printing while a computation runs: the message is shown.
+    bool DarfDrucken();
+    // "Drucken": the saw plan with the drawings in the print preview, printed from there.
+    void Btn_DruckenClick();
     // No program opened the workbook: offers to save it elsewhere; the temporary file goes.
     void SpeichereMappe(const QString& datei);
     void cb_experteClick();
@@ -89,6 +97,7 @@ private:
     QToolButton* Btn_CSVMaschine;
     QToolButton* Btn_Druck;
     QToolButton* Btn_Etiketten;
+    QToolButton* Btn_Drucken;
     QComboBox* CB_KBIS;
     QLabel* l_ablageplaetze;
     QComboBox* cb_ablageplaetze;

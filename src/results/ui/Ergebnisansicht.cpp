@@ -7,15 +7,19 @@
 #include "results/Zellfarbe.h"
 #include "results/ui/Rasteransicht.h"
 #include "results/ui/Schnittanweisung_DetForm.h"
+#include "results/ui/Stabbilder.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace kavozr {
@@ -67,7 +71,8 @@ TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
     connect(G_V->horizontalScrollBar(), &QScrollBar::valueChanged, G_S->horizontalScrollBar(),
             &QScrollBar::setValue);
 
-    auto* raster = new QGridLayout(this);
+    auto* oben = new QWidget(this);
+    auto* raster = new QGridLayout(oben);
     raster->setContentsMargins(0, 0, 0, 0);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(titel);
@@ -80,10 +85,37 @@ TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
     raster->addWidget(Infobox(), 1, 1, 2, 1, Qt::AlignTop);
     raster->setColumnStretch(0, 1);
 
+    // Below the grids the drawings: the selected pattern, then all patterns of the plan one
+    // below the other on one scale, so that their lengths and remnants compare at a glance.
+    auto* zeichnungen = new QWidget(this);
+    auto* spalte = new QVBoxLayout(zeichnungen);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    Stabbild = new TStabbilder(36, zeichnungen);
+    Stabbild->setObjectName(QStringLiteral("Stabbild"));
+    Stabbild->setFixedHeight(Stabbild->minimumSizeHint().height());
+    Stabbilder = new TStabbilder(20, zeichnungen);
+    Stabbilder->setObjectName(QStringLiteral("Stabbilder"));
+    StabbilderRahmen = new QScrollArea(zeichnungen);
+    StabbilderRahmen->setWidget(Stabbilder);
+    StabbilderRahmen->setWidgetResizable(true);
+    spalte->addWidget(Stabbild);
+    spalte->addWidget(StabbilderRahmen, 1);
+    auto* teilung = new QSplitter(Qt::Vertical, this);
+    teilung->addWidget(oben);
+    teilung->addWidget(zeichnungen);
+    teilung->setStretchFactor(0, 1);
+    teilung->setStretchFactor(1, 0);
+    teilung->setSizes({400, 200});
+    auto* ganz = new QVBoxLayout(this);
+    ganz->setContentsMargins(0, 0, 0, 0);
+    ganz->addWidget(teilung);
+
     connect(&anzeige, &TErgebnisanzeige::G_VNeuAufgebaut, this, &TErgebnisansicht::NeuAufgebaut);
     connect(&anzeige, &TErgebnisanzeige::Neuberechnet, this, &TErgebnisansicht::ZeigeWerte);
     connect(G_V->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TErgebnisansicht::G_VSelectCell);
+    connect(G_V->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TErgebnisansicht::WaehleStabbild);
     connect(G_V, &QAbstractItemView::doubleClicked, this, &TErgebnisansicht::G_VDblClick);
     G_V->EnterGedrueckt = [this] { this->anzeige.G_VEnterGedrueckt(); };
 
@@ -197,6 +229,41 @@ void TErgebnisansicht::ZeigeWerte() {
                                                : QAbstractItemView::NoEditTriggers);
     G_V->viewport()->update();
     G_S->viewport()->update();
+    ZeigeStabbilder();
+}
+
+void TErgebnisansicht::ZeigeStabbilder() {
+    std::vector<TStabbild> bilder;
+    std::vector<int> nummern;
+    FStabzeilen.clear();
+    const TAuftrag* job = anzeige.GetAuftrag();
+    for (int zeile = 1; job && zeile < anzeige.G_V.Zeilen(); ++zeile)
+        if (const std::optional<TStab> stab = anzeige.Zeilenmuster(zeile)) {
+            bilder.push_back(kavozr::Stabbild(*job, *stab));
+            nummern.push_back(anzeige.Anzahl(anzeige.G_V, 0, zeile));
+            FStabzeilen.push_back(zeile);
+        }
+    Stabbilder->Setze(std::move(bilder), std::move(nummern));
+    WaehleStabbild();
+}
+
+void TErgebnisansicht::WaehleStabbild() {
+    const QModelIndex aktuell = G_V->currentIndex();
+    const int zeile = aktuell.isValid() ? FG_V->Rasterzeile(aktuell.row()) : -1;
+    const auto gefunden = std::find(FStabzeilen.begin(), FStabzeilen.end(), zeile);
+    const int index = gefunden != FStabzeilen.end()
+                          ? static_cast<int>(gefunden - FStabzeilen.begin())
+                          : (FStabzeilen.empty() ? -1 : 0);
+    Stabbilder->Waehle(index);
+    if (index < 0) {
+        Stabbild->Setze({}, {});
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(index);
+    Stabbild->Setze({Stabbilder->Bilder()[i]}, {anzeige.Anzahl(anzeige.G_V, 0, FStabzeilen[i])});
+    Stabbild->Waehle(0);
+    const QRect ort = Stabbilder->Zeile(index);
+    StabbilderRahmen->ensureVisible(ort.center().x(), ort.center().y(), 0, ort.height() / 2);
 }
 
 void TErgebnisansicht::G_VSelectCell(const QModelIndex& neu, const QModelIndex& alt) {
@@ -219,9 +286,13 @@ void TErgebnisansicht::G_VDblClick() {
     const QModelIndex aktuell = G_V->currentIndex();
     if (!aktuell.isValid())
         return;
-    const std::string anweisungen = anzeige.G_VDblClick(FG_V->Rasterzeile(aktuell.row()));
-    if (!anweisungen.empty())
-        FuehreAktionAus(this, [&] { ShowCuttingInstructions(anweisungen, this); });
+    const int zeile = FG_V->Rasterzeile(aktuell.row());
+    const TStab* stab = anzeige.G_VStab(zeile);
+    if (stab && !stab->fl_sawanw.empty())
+        FuehreAktionAus(this, [&] {
+            ShowCuttingInstructions(stab->fl_sawanw, kavozr::Stabbild(*anzeige.GetAuftrag(), *stab),
+                                    anzeige.Anzahl(anzeige.G_V, 0, zeile), this);
+        });
 }
 
 } // namespace kavozr

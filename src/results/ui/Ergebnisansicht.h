@@ -10,13 +10,16 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
+class QScrollArea;
 
 namespace kavozr {
 
 class TRasteransicht;
 class TRastermodell;
+class TStabbilder;
 
 class TErgebnisansicht : public QWidget {
     Q_OBJECT
@@ -34,6 +37,9 @@ private:
     void NeuAufgebaut();
     void G_VSelectCell(const QModelIndex& neu, const QModelIndex& alt);
     void G_VDblClick();
+    // The drawings follow the grid's rows, edits included, and its current row.
+    void ZeigeStabbilder();
+    void WaehleStabbild();
     QWidget* Infobox();
 
     TErgebnisanzeige& anzeige;
@@ -66,6 +72,10 @@ private:
     QLabel *L_Ausbeute, *L_Schrott, *L_Reste, *L_Lagerverbrauch;
     QLabel* L_AuftragNichtErfuellt;
     QLabel* L_Grund;
+    TStabbilder* Stabbild;
+    TStabbilder* Stabbilder;
+    QScrollArea* StabbilderRahmen;
+    std::vector<int> FStabzeilen; // the grid row of each drawing
 };
 
 } // namespace kavozr

@@ -4,8 +4,11 @@
 #include "widgets/Uebersetzt.h"
 #include "results/Rastermodell.h"
 #include "results/Schnittanweisung.h"
+#include "results/ui/Stabbilder.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableView>
 #include <QToolButton>
 
@@ -17,7 +20,70 @@ const QColor Dunkel(62, 62, 62);
 const QColor Hell(254, 254, 254);
 const QColor Blau(134, 170, 208);
 
+// The grid's column naming the piece each step completes.
+void SetzeTeile(TZellraster& raster, const TStabbild& bild, const TZahlenformat& zahlen) {
+    raster.SetzeSpalten(3);
+    raster.SetzeSpaltenbreite(2, 200);
+    raster.SetzeZelle(2, 0, Uebersetzt("Fertigteil"));
+    for (std::size_t i = 0; i < bild.schritte.size(); ++i) {
+        const TSchrittbild& schritt = bild.schritte[i];
+        if (!schritt.vollendet || schritt.teil < 0)
+            continue;
+        const TTeilbild& teil = bild.teile[static_cast<std::size_t>(schritt.teil)];
+        raster.SetzeZelle(2, static_cast<int>(i) + 1,
+                          QString::fromStdString(teil.id) + QStringLiteral("  ") +
+                              zahlen.Kurz(InMillimeter(teil.nennlaenge)) + QStringLiteral(" mm"));
+    }
+}
+
+QString Kopfzeile(const TStabbild& bild, int nr, const TZahlenformat& zahlen) {
+    const QString abstand = QStringLiteral("     ");
+    return Uebersetzt("Stab") + QLatin1Char(' ') + QString::number(nr) + abstand +
+           Uebersetzt("Lagerlänge") + QLatin1Char(' ') +
+           zahlen.Kurz(InMillimeter(bild.laenge)) + QStringLiteral(" mm") + abstand +
+           Uebersetzt("Anzahl") + QLatin1Char(' ') + QString::number(bild.anzahl) + abstand +
+           Uebersetzt("Rest") + QLatin1Char(' ') + zahlen.Kurz(InMillimeter(bild.rest)) +
+           QStringLiteral(" mm");
+}
+
 } // namespace
+
+Tschnittanweisung_DetForm::Tschnittanweisung_DetForm(const std::string& anweisungen,
+                                                     const TStabbild& bild, int nr,
+                                                     QWidget* parent)
+    : Tschnittanweisung_DetForm(anweisungen, parent) {
+    const TZahlenformat zahlen;
+    SetzeTeile(FRaster, bild, zahlen);
+    FModell = std::make_unique<TRastermodell>(FRaster, 1);
+    G->setModel(FModell.get());
+    for (int s = 0; s < FRaster.Spalten(); ++s)
+        G->setColumnWidth(s, FRaster.Spaltenbreite(s));
+
+    Kopf = new QLabel(Kopfzeile(bild, nr, zahlen), this);
+    Kopf->setObjectName(QStringLiteral("Kopf"));
+    Zeichnung = new TStabbilder(40, this);
+    Zeichnung->setObjectName(QStringLiteral("Zeichnung"));
+    Zeichnung->Setze({bild}, {nr});
+    Zeichnung->Waehle(0);
+
+    constexpr int Rand = 16, Breite = 820;
+    const int zeichnungshoehe = Zeichnung->minimumSizeHint().height();
+    Kopf->setGeometry(Rand, 10, Breite - 2 * Rand, 20);
+    Zeichnung->setGeometry(Rand, 36, Breite - 2 * Rand, zeichnungshoehe);
+    const int rasterOben = 36 + zeichnungshoehe + 10;
+    G->setGeometry(Rand, rasterOben, 130 + 130 + 200 + 24, 433);
+    BtCancel->move(Breite - Rand - BtCancel->width(), rasterOben + 433 - BtCancel->height());
+    setFixedSize(Breite, rasterOben + 433 + Rand);
+
+    // The operator steps through the list; the drawing shows where the saw is.
+    connect(G->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& aktuell) {
+                Zeichnung->Schritt = aktuell.isValid() ? aktuell.row() : -1;
+                Zeichnung->update();
+            });
+    G->setSelectionBehavior(QAbstractItemView::SelectRows);
+    G->setCurrentIndex(FModell->index(0, 0));
+}
 
 Tschnittanweisung_DetForm::Tschnittanweisung_DetForm(const std::string& anweisungen,
                                                      QWidget* parent)
@@ -61,6 +127,12 @@ Tschnittanweisung_DetForm::~Tschnittanweisung_DetForm() = default;
 
 void ShowCuttingInstructions(const std::string& anweisungen, QWidget* parent) {
     Tschnittanweisung_DetForm form(anweisungen, parent);
+    form.exec();
+}
+
+void ShowCuttingInstructions(const std::string& anweisungen, const TStabbild& bild, int nr,
+                             QWidget* parent) {
+    Tschnittanweisung_DetForm form(anweisungen, bild, nr, parent);
     form.exec();
 }
 

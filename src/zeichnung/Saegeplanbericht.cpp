@@ -1,0 +1,275 @@
+#include "zeichnung/Saegeplanbericht.h"
+
+#include "base/Hundertstel.h"
+#include "base/Texte.h"
+#include "order/Profilliste.h"
+#include "results/Ablagenzuordnung.h"
+#include "zeichnung/Stabzeichnung.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace kavozr {
+
+namespace {
+
+// Lengths on the page in points (1/72 inch).
+constexpr double Zeilenhoehe = 13;
+constexpr double Zeichnungshoehe = 62;
+constexpr double Abstand = 12;
+constexpr double Fusshoehe = 20;
+
+QString text(const char* deutsch) {
+    return QString::fromUtf8(_(deutsch));
+}
+
+QFont schrift(double groesse, bool fett = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(static_cast<int>(groesse));
+    f.setBold(fett);
+    // Without ligatures, so that the PDF's text is found as typed (no single glyph for "fi").
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+// One bar pattern of the report: its row, picture and pieces.
+struct Muster {
+    int nr;
+    TStabbild bild;
+    struct Teil {
+        int j;
+        int32_t jeStab;
+        QString ablage;
+    };
+    std::vector<Teil> teile;
+
+    double Hoehe() const {
+        return Zeilenhoehe + Zeichnungshoehe + Zeilenhoehe * (1 + teile.size()) + Abstand;
+    }
+};
+
+// The tray of each finished length of each bar row, as the saw plan assigns them.
+class Ablagen : public TAblagenfolge {
+public:
+    explicit Ablagen(const TErgebnisanzeige& anzeige) { OrdneAblagenZu(anzeige, *this); }
+    QString Fuer(int zeile, int j) const {
+        const auto t = fach.find({zeile, j});
+        return t != fach.end() ? QString::number(t->second) : QStringLiteral("–");
+    }
+
+private:
+    void Muster(int neueZeile, const TStabzeile&) override { zeile = neueZeile; }
+    void Gelegt(int j, int t, int32_t, bool) override { fach[{zeile, j}] = t; }
+    void DurchgangFertig() override {}
+
+    int zeile = 0;
+    std::map<std::pair<int, int>, int> fach;
+};
+
+std::vector<Muster> Alle(const TErgebnisanzeige& anzeige) {
+    const TAuftrag& a = *anzeige.GetAuftrag();
+    const Ablagen ablagen(anzeige);
+    std::vector<Muster> alle;
+    for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile) {
+        const std::optional<TStab> stab = anzeige.Zeilenmuster(zeile);
+        if (!stab || !Stabzeile(anzeige, zeile))
+            continue;
+        Muster m{anzeige.Anzahl(anzeige.G_V, 0, zeile), Stabbild(a, *stab), {}};
+        for (int j = 1; j <= a.anzfixl; ++j)
+            if (const int32_t anzahl = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
+                anzahl > 0)
+                m.teile.push_back({j, anzahl, ablagen.Fuer(zeile, j)});
+        alle.push_back(std::move(m));
+    }
+    return alle;
+}
+
+class Bericht {
+public:
+    Bericht(const TErgebnisanzeige& anzeige, const TBerichtkopf& kopf, QPagedPaintDevice& geraet)
+        : anzeige(anzeige), a(*anzeige.GetAuftrag()), kopf(kopf), geraet(geraet),
+          muster(Alle(anzeige)) {
+        breite = geraet.width() / punkte;
+        hoehe = geraet.height() / punkte;
+        // The pages each pattern starts on, and their number.
+        double y = Kopfhoehe();
+        for (const Muster& m : muster) {
+            if (y + m.Hoehe() > hoehe - Fusshoehe && y > 0) {
+                ++seiten;
+                y = 0;
+            }
+            seite.push_back(seiten - 1);
+            y += m.Hoehe();
+        }
+    }
+
+    void Male() {
+        QPainter p(&geraet);
+        p.scale(punkte, punkte);
+        double y = MaleKopf(p);
+        int aktuell = 0;
+        for (std::size_t i = 0; i < muster.size(); ++i) {
+            if (seite[i] != aktuell) {
+                MaleFuss(p, aktuell);
+                geraet.newPage();
+                aktuell = seite[i];
+                y = 0;
+            }
+            y = MaleMuster(p, muster[i], y);
+        }
+        MaleFuss(p, aktuell);
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> Kopfzeilen() const {
+        const TProfil* profil = ProfilEintrag(a.profil_nr);
+        return {{text("Auftrag"), QString::fromStdString(a.ber_abez)},
+                {text("Datei"), kopf.datei},
+                {text("Maschine"), QString::fromStdString(a.masch_bez)},
+                {text("Profil"), profil ? text(profil->Name) : QString()},
+                {text("Datum"), kopf.datum},
+                {text("Rechentiefe"), kopf.tiefe}};
+    }
+
+    // The plan's figures as the information box shows them, stock used per stock length last.
+    std::vector<std::pair<QString, QString>> Kennzahlen() const {
+        std::vector<std::pair<QString, QString>> zeilen{
+            {text("verplanter Verbrauch LL"), anzeige.L_HLSumme},
+            {text("Summe verplanter FL"), anzeige.L_FIXLSumme},
+            {text("Ausbeute"), anzeige.L_Ausbeute},
+            {text("Schrott"), anzeige.L_Schrott},
+            {text("Wiederverwendbare Reste"), anzeige.L_Reste},
+            {text("Anzahl Schnitte"), anzeige.L_AnzSchnitte}};
+        for (const QString& lager :
+             anzeige.L_Lagerverbrauch.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            zeilen.emplace_back(lager.section(QStringLiteral(": "), 0, 0),
+                                lager.section(QStringLiteral(": "), 1));
+        return zeilen;
+    }
+
+    double Kopfhoehe() const {
+        return 24 + Zeilenhoehe * static_cast<double>(
+                                      std::max(Kopfzeilen().size(), Kennzahlen().size())) +
+               Abstand;
+    }
+
+    double MaleKopf(QPainter& p) const {
+        p.setFont(schrift(16, true));
+        p.drawText(QRectF(0, 0, breite, 22), Qt::AlignLeft | Qt::AlignVCenter, text("Sägeplan"));
+        const auto spalte = [&](const std::vector<std::pair<QString, QString>>& zeilen,
+                                double links) {
+            double y = 24;
+            for (const auto& [titel, wert] : zeilen) {
+                p.setFont(schrift(9, true));
+                p.drawText(QRectF(links, y, 150, Zeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                           titel);
+                p.setFont(schrift(9));
+                p.drawText(QRectF(links + 150, y, breite / 2 - 160, Zeilenhoehe),
+                           Qt::AlignLeft | Qt::AlignVCenter,
+                           QFontMetricsF(schrift(9)).elidedText(wert, Qt::ElideMiddle,
+                                                               breite / 2 - 160));
+                y += Zeilenhoehe;
+            }
+        };
+        spalte(Kopfzeilen(), 0);
+        spalte(Kennzahlen(), breite / 2);
+        return Kopfhoehe();
+    }
+
+    double MaleMuster(QPainter& p, const Muster& m, double y) const {
+        const auto mm = [&](Hundertstel h) {
+            return anzeige.Zahlen().Kurz(InMillimeter(h)) + QStringLiteral(" mm");
+        };
+        p.setFont(schrift(10, true));
+        p.drawText(QRectF(0, y, breite, Zeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                   text("Stab") + QLatin1Char(' ') + QString::number(m.nr) +
+                       QStringLiteral("     ") + text("Lagerlänge") + QLatin1Char(' ') +
+                       mm(m.bild.laenge) + QStringLiteral("     ") + text("Anzahl") +
+                       QLatin1Char(' ') + QString::number(m.bild.anzahl));
+        y += Zeilenhoehe;
+        const QFont klein = schrift(7);
+        TStabzeichnung(m.bild, QRectF(0, y, breite, Zeichnungshoehe - 4),
+                       TStabzeichnung::Massstab(breite, laengster(), klein), klein, anzeige.Zahlen())
+            .Male(p);
+        y += Zeichnungshoehe;
+
+        const QString spalten[] = {text("ID"),       text("Länge"),  text("Winkel 1"),
+                                   text("Winkel 2"), text("je Stab"), text("gesamt"),
+                                   text("Ablage")};
+        const double spaltenbreite = breite / 7;
+        const auto zeile = [&](const QString (&zellen)[7], bool fett) {
+            p.setFont(schrift(8, fett));
+            for (int s = 0; s < 7; ++s)
+                p.drawText(QRectF(s * spaltenbreite, y, spaltenbreite - 4, Zeilenhoehe),
+                           Qt::AlignLeft | Qt::AlignVCenter,
+                           QFontMetricsF(p.font()).elidedText(zellen[s], Qt::ElideRight,
+                                                              spaltenbreite - 4));
+            y += Zeilenhoehe;
+        };
+        zeile(spalten, true);
+        for (const Muster::Teil& t : m.teile) {
+            const Tfixlaenge* eintrag = Auftragseintrag(a, t.j);
+            const auto winkel = [&](long double w) {
+                return eintrag ? anzeige.Zahlen().Kurz(w) + QStringLiteral(" °") : QString();
+            };
+            const QString zellen[] = {QString::fromStdString(a.fixOrgIDS[t.j]),
+                                      mm(a.fixOrglaengen[t.j]),
+                                      winkel(eintrag ? eintrag->winkel1 : 0),
+                                      winkel(eintrag ? eintrag->winkel2 : 0),
+                                      QString::number(t.jeStab),
+                                      QString::number(int64_t{t.jeStab} * m.bild.anzahl),
+                                      t.ablage};
+            zeile(zellen, false);
+        }
+        p.setPen(QPen(Qt::gray, 0.5));
+        p.drawLine(QPointF(0, y + Abstand / 2), QPointF(breite, y + Abstand / 2));
+        p.setPen(Qt::black);
+        return y + Abstand;
+    }
+
+    void MaleFuss(QPainter& p, int s) const {
+        p.setFont(schrift(8));
+        const QString seite = ersetze(ersetze(text("Seite %d von %n"), "%d", s + 1), "%n", seiten);
+        p.drawText(QRectF(0, hoehe - Fusshoehe, breite, Fusshoehe),
+                   Qt::AlignHCenter | Qt::AlignBottom, seite);
+    }
+
+    static QString ersetze(const QString& format, const char* platzhalter, int wert) {
+        return QString::fromStdString(ersetzePlatzhalter(format.toStdString(), platzhalter,
+                                                         std::to_string(wert)));
+    }
+
+    Hundertstel laengster() const {
+        Hundertstel l = 0;
+        for (const Muster& m : muster)
+            l = std::max(l, m.bild.laenge);
+        return l;
+    }
+
+    const TErgebnisanzeige& anzeige;
+    const TAuftrag& a;
+    const TBerichtkopf& kopf;
+    QPagedPaintDevice& geraet;
+    const double punkte = geraet.logicalDpiX() / 72.0; // device pixels per point
+    std::vector<Muster> muster;
+    std::vector<int> seite; // the page each pattern is drawn on, from 0
+    int seiten = 1;
+    double breite = 0, hoehe = 0;
+};
+
+} // namespace
+
+void DruckeSaegeplan(const TErgebnisanzeige& anzeige, const TBerichtkopf& kopf,
+                     QPagedPaintDevice& geraet) {
+    if (!anzeige.GetAuftrag())
+        return;
+    Bericht(anzeige, kopf, geraet).Male();
+}
+
+} // namespace kavozr

@@ -1,0 +1,26 @@
+#pragma once
+
+// The printable saw plan of the displayed result: a header with the order, the machine and the
+// figures of the plan, then per bar pattern its drawing, count and piece table with the output
+// trays the workbook assigns; page numbers at the foot. One code path for printer and PDF.
+
+#include "results/Ergebnisanzeige.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace kavozr {
+
+// What the caller knows of the order beyond the job.
+struct TBerichtkopf {
+    QString datei;  // the order file, empty when unknown
+    QString tiefe;  // search depth "S", "M" or "L"
+    QString datum;
+};
+
+// Paints the report onto the device's pages, starting on its current page.
+void DruckeSaegeplan(const TErgebnisanzeige& anzeige, const TBerichtkopf& kopf,
+                     QPagedPaintDevice& geraet);
+
+} // namespace kavozr
