@@ -1,17 +1,21 @@
 #include "masterdata/DM.h"
 
 #include "base/Fehler.h"
+#include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/CollisionFuncs.h"
+#include "geometry/Profilcodes.h"
 #include "masterdata/Feldtext.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -52,6 +56,9 @@ QString NeueVerbindung() {
     return QStringLiteral("kavozr-dm-%1").arg(++zaehler);
 }
 
+// Milliseconds a statement waits for a lock another connection holds.
+constexpr int Wartezeit = 30000;
+
 [[noreturn]] void Datenbankfehler(const QSqlError& fehler) {
     throw std::runtime_error(fehler.text().toStdString());
 }
@@ -61,7 +68,8 @@ QString NeueVerbindung() {
 TDM::TDM(QString DataBaseDir, QString dateiname)
     : DataBaseDir(std::move(DataBaseDir)), FDateiname(std::move(dateiname)),
       FVerbindung(NeueVerbindung()),
-      q_maschinen(FVerbindung, QLatin1String(Maschinentabelle), QLatin1String(spalte::NR)) {
+      q_maschinen(FVerbindung, QLatin1String(Maschinentabelle), QLatin1String(spalte::NR)),
+      q_lager(FVerbindung, QLatin1String(Lagertabelle), QLatin1String(lagerspalte::NR)) {
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FVerbindung);
     q_maschinen.BeforePost = [this] { q_maschinenBeforePost(); };
     q_maschinen.OnNewRecord = [this] { q_maschinenNewRecord(); };
@@ -69,9 +77,12 @@ TDM::TDM(QString DataBaseDir, QString dateiname)
         spalte::KOLLISIONSPROC,
         [this](const QVariant& wert) { return q_maschinenKOLLISIONSPROCGetText(wert); },
         [this](const QString& text) { q_maschinenKOLLISIONSPROCSetText(text); });
+    q_lager.BeforePost = [this] { q_lagerBeforePost(); };
+    q_lager.OnNewRecord = [this] { q_lagerNewRecord(); };
 }
 
 TDM::~TDM() {
+    q_lager.Close();
     q_maschinen.Close();
     QSqlDatabase::database(FVerbindung, false).close();
     QSqlDatabase::removeDatabase(FVerbindung);
@@ -89,19 +100,23 @@ void TDM::InitLagerDB() {
         if (fehler)
             throw std::runtime_error(DataBaseDir.toStdString() + ": " + fehler.message());
         FDB.setDatabaseName(Datenbankdatei());
+        // Another program booking into the store holds the file for a moment: wait for it.
+        FDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Wartezeit));
         if (!FDB.open())
             Datenbankfehler(FDB.lastError());
         FDB.transaction();
         QSqlQuery q(FDB);
-        if (!q.exec(MaschinentabelleAnlegen())) {
-            const QSqlError fehler = q.lastError();
-            FDB.rollback();
-            Datenbankfehler(fehler);
-        }
+        for (const QString& anlegen : QStringList{MaschinentabelleAnlegen()} + TLager::TabellenAnlegen())
+            if (!q.exec(anlegen)) {
+                const QSqlError fehler = q.lastError();
+                FDB.rollback();
+                Datenbankfehler(fehler);
+            }
         if (!FDB.commit())
             Datenbankfehler(FDB.lastError());
     }
     q_maschinen.Open();
+    q_lager.Open();
 }
 
 void TDM::q_maschinenBeforePost() {
@@ -143,6 +158,48 @@ void TDM::q_maschinenKOLLISIONSPROCSetText(const QString& text) {
                                 : GetCollisionFuncs().GetMaschineFromName(text.toStdString()))
         wert = maschine->CFuncNumber;
     q_maschinen.SetzeFeld(spalte::KOLLISIONSPROC, wert);
+}
+
+void TDM::q_lagerBeforePost() {
+    const auto zahl = [this](const char* feld) {
+        return static_cast<long double>(q_lager.Feld(QString::fromLatin1(feld)).toDouble());
+    };
+    const TZahlenformat format;
+    const int profil = q_lager.Feld(lagerspalte::PROFIL).toInt();
+    if (profil < 1 || profil > AnzahlProfile)
+        throw EMeldung(N_("Sie müssen ein Profil angeben."));
+    for (std::size_t i = 0; i < Abmessungsspalten.size(); ++i) {
+        const long double abm = zahl(Abmessungsspalten[i]);
+        if (abm < 0 || !BetragHoechstens(abm, MaxLaenge))
+            throw EMeldung(N_("Die Abmessung %d muss zwischen 0 und %s mm liegen."),
+                           {std::to_string(i + 1), format.Kurz(MaxLaenge).toStdString()});
+        if (!HatHoechstensZweiNachkommastellen(abm))
+            throw EMeldung(N_("Die Abmessung %d darf nur zwei Nachkommastellen umfassen."),
+                           {std::to_string(i + 1)});
+    }
+    const long double laenge = zahl(lagerspalte::LAENGE);
+    if (laenge <= 0 || !BetragHoechstens(laenge, MaxLaenge))
+        throw EMeldung(N_("Die Länge muss größer als 0 und höchstens %s mm sein."),
+                       {format.Kurz(MaxLaenge).toStdString()});
+    if (!HatHoechstensZweiNachkommastellen(laenge))
+        throw EMeldung(N_("Die Länge darf nur zwei Nachkommastellen umfassen."));
+    const long double anzahl = zahl(lagerspalte::ANZAHL);
+    if (!AnzahlImBereich(anzahl) || anzahl != std::trunc(anzahl))
+        throw EMeldung(N_("Die Anzahl muss eine ganze Zahl von 0 bis %d sein."),
+                       {std::to_string(MaxAnzahl)});
+    if (q_lager.Feld(lagerspalte::AUFTRAG).toString().size() > LagerauftragLaenge)
+        throw EMeldung(N_("Der Auftrag darf höchstens %d Zeichen lang sein."),
+                       {std::to_string(LagerauftragLaenge)});
+    const QString datum = q_lager.Feld(lagerspalte::DATUM).toString();
+    if (!datum.isEmpty() && !QDate::fromString(datum, Qt::ISODate).isValid())
+        throw EMeldung(N_("Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."));
+}
+
+void TDM::q_lagerNewRecord() {
+    for (const char* abm : Abmessungsspalten)
+        q_lager.SetzeFeld(abm, 0.0);
+    q_lager.SetzeFeld(lagerspalte::ANZAHL, 0);
+    q_lager.SetzeFeld(lagerspalte::REST, 0);
 }
 
 TMaschinendatensatz TDM::AktuelleMaschine() const {

@@ -2,9 +2,11 @@
 
 // The machine database: the connection to its file, the table MASCHINEN and the machine
 // dataset q_maschinen with its checks before a row is stored, the defaults of a new row and
-// the text of the collision function number.
+// the text of the collision function number; beside it the store of stock bars and remnants
+// with its dataset q_lager.
 
 #include "masterdata/Datenmenge.h"
+#include "masterdata/Lager.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
 
@@ -34,6 +36,8 @@ public:
     void InitLagerDB();
 
     QString Datenbankdatei() const;
+    // The connection's name, for work on the database beside the datasets.
+    const QString& Verbindung() const { return FVerbindung; }
 
     // The machines; its current row is the selected machine.
     TDatenmenge q_maschinen;
@@ -49,6 +53,16 @@ public:
 
     // The current row as a value; NR 0 when there is none.
     TMaschinendatensatz AktuelleMaschine() const;
+
+    // The store's rows, edited like the machines.
+    TDatenmenge q_lager;
+    // Refuses the row in edit with the first failing check's message (EMeldung).
+    void q_lagerBeforePost();
+    void q_lagerNewRecord();
+
+    // Bookings and what the store holds of a profile. After a booking or its undo, open
+    // q_lager again to see them.
+    TLager Lager() const { return TLager(FVerbindung); }
 };
 
 } // namespace kavozr
