@@ -7,10 +7,11 @@
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 #include "order/Eingabefehler.h"
+#include "order/Lagerprofil.h"
 #include "order/LeseFixlaengen.h"
-#include "order/Profilliste.h"
 #include "order/Zellwert.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -65,20 +66,16 @@ void pruefeZeilenzahlen(const TAuftragsdaten& daten) {
 
 void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
     a.abm.fill(0);
-    if (daten.cb_profil < 0) {
+    const std::optional<TLagerprofil> profil = ProfilDesAuftrags(daten);
+    if (!profil) {
         if (a.ber_usegehrung)
             melde(N_("Die Angabe zum Profil fehlt!"), {QStringLiteral("cb_profil")});
         a.profil_nr = Profilart::Rundstahl;
         return;
     }
-    a.profil_nr = ProfilListe()[daten.cb_profil].Nr;
+    a.profil_nr = static_cast<Profilart>(profil->Profil);
     for (int i = 0; i < 4; ++i)
-        if (i == 0 || daten.Abm[i].Sichtbar)
-            a.abm[i + 1] = daten.Zahlen.ZahlOder(daten.Abm[i].nnAbm, 0);
-    for (int i = 1; i <= PflichtAbmessungen(a.profil_nr); ++i)
-        if (a.abm[i] == 0)
-            melde(N_("Es sind nicht alle Abmessungen zum Profil angegeben."),
-                  {QStringLiteral("nnAbm%1").arg(i)});
+        a.abm[i + 1] = profil->Abm[i];
 }
 
 void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {

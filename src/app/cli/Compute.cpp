@@ -21,6 +21,7 @@
 #include "order/Stuecklistendatei.h"
 #include "results/Auftragsberechnung.h"
 #include "results/Nichterfuellung.h"
+#include "results/Planbuchung.h"
 #include "zeichnung/Saegeplanbericht.h"
 
 #include <QBuffer>
@@ -43,9 +44,13 @@ const QString Nutzung = QStringLiteral(
     "usage: kavozr-cli compute ORDER.kza [--db FILE] [--machine NR] [--csv OUT]\n"
     "                          [--depth S|M|L] [--max-time S] [--max-iter N] [--json OUT]\n"
     "                          [--xlsx OUT] [--labels OUT] [--pdf OUT] [--ini FILE]\n"
-    "                          [--classic] [--pieces FILE]\n"
+    "                          [--classic] [--pieces FILE] [--book]\n"
     "exit codes: 0 done; 1 refused or failed; 2 wrong usage; 3 computed, but the plan does\n"
-    "not fulfil the order (the reason on stderr; files written when it cuts any bar)");
+    "not fulfil the order (the reason on stderr; files written when it cuts any bar, nothing\n"
+    "booked)\n"
+    "--book books a plan that fulfils the order into the store of the database before the\n"
+    "files are written and prints what it booked; when the store lacks bars nothing is booked,\n"
+    "no file written and the exit code is 1");
 
 QList<QCommandLineOption> Optionen() {
     const TProgrammordner fenster = TProgrammordner::DesFensters();
@@ -73,7 +78,8 @@ QList<QCommandLineOption> Optionen() {
             {"pieces",
              "finished lengths from a piece list (CSV or XLSX), all in group 1, instead of the "
              "order's; a row that cannot be read is named and nothing is computed",
-             "FILE"}};
+             "FILE"},
+            {"book", "take the plan's bars out of the store and put its remnants in"}};
 }
 
 // The plan is computed but leaves pieces missing.
@@ -85,6 +91,7 @@ struct TComputeEingabe {
     int tiefe = 1; // "M", as the depth box after a first start
     int maxTime = 0, maxIter = 0;
     bool klassisch = false;
+    bool buchen = false;
 };
 
 // The option's value, when given, into ziel; false: it is no whole number of at least 0.
@@ -114,6 +121,7 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
     e.ini = p.value("ini");
     e.stueckliste = p.value("pieces");
     e.klassisch = p.isSet("classic");
+    e.buchen = p.isSet("book");
     if (p.isSet("depth")) {
         e.tiefe = QStringList{"S", "M", "L"}.indexOf(p.value("depth").toUpper());
         if (e.tiefe < 0)
@@ -204,7 +212,7 @@ public:
         if (const auto ende = befehlszeile.Lies(args, out, err, deute))
             return *ende;
         try {
-            return berechne(eingabe, err);
+            return berechne(eingabe, out, err);
         } catch (const std::exception& e) {
             // EMeldung: a refusal or the run's error; others: the file's or system's text.
             err << e.what() << "\n";
@@ -213,7 +221,7 @@ public:
     }
 
 private:
-    static int berechne(const TComputeEingabe& e, std::ostream& err) {
+    static int berechne(const TComputeEingabe& e, std::ostream& out, std::ostream& err) {
         const QString db = e.db.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei() : e.db;
         const QFileInfo dbInfo(db);
         TDM dm(dbInfo.absolutePath(), dbInfo.fileName());
@@ -235,6 +243,12 @@ private:
         if (unerfuellt && rechner.Auftrag()->bdisplay->tot_hl == 0) {
             err << unerfuellt->what() << "\n";
             return NichtErfuellt;
+        }
+        if (e.buchen && !unerfuellt) {
+            const TLagerbuchung buchung = PlanbuchungDerAnzeige(
+                rechner.anzeige, rechner.Laeuft(), QDate::currentDate().toString(Qt::ISODate));
+            dm.Lager().Buche(buchung);
+            out << Buchungstext(buchung, rechner.anzeige.Zahlen()).toStdString() << "\n";
         }
         const int ende = schreibeDateien(e, rechner, err);
         if (ende != 0 || !unerfuellt)

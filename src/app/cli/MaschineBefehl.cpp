@@ -3,6 +3,7 @@
 
 #include "app/cli/Befehl.h"
 #include "app/cli/Befehlszeile.h"
+#include "app/cli/Zeilenbearbeitung.h"
 
 #include "base/Fehler.h"
 #include "base/Texte.h"
@@ -12,7 +13,6 @@
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
 
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -155,18 +155,14 @@ public:
             const auto deute = [&](const QCommandLineParser& p) { return Deute(p, e); };
             if (const auto ende = befehlszeile.Lies(args, out, err, deute))
                 return *ende;
-            const QFileInfo datei(e.db.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei()
-                                                 : e.db);
-            TDM dm(datei.absolutePath(), datei.fileName());
-            dm.InitLagerDB();
+            const std::unique_ptr<TDM> datenbank = OeffneDatenbank(e.db);
+            TDM& dm = *datenbank;
+            TZeilenbearbeitung zeilen(dm.q_maschinen, maschinenspalte::NR,
+                                      N_("Es gibt keine Maschine mit der Nummer %d."));
             if (e.aktion == "list")
                 Liste(dm, out);
-            else if (e.aktion == "add")
-                Neu(dm, e, out);
-            else if (e.aktion == "set")
-                Aendere(dm, e);
             else
-                Loesche(dm, e);
+                zeilen.FuehreAus(e.aktion, e.nr, [&] { Uebernimm(dm, e); }, out);
             return 0;
         } catch (const std::exception& fehler) {
             err << fehler.what() << "\n";
@@ -191,42 +187,14 @@ private:
         }
     }
 
-    static void Neu(TDM& dm, const TEingabe& e, std::ostream& out) {
-        dm.q_maschinen.Append();
-        Uebernimm(dm, e);
-        out << dm.q_maschinen.Feld(maschinenspalte::NR).toLongLong() << "\n";
-    }
-
-    static void Aendere(TDM& dm, const TEingabe& e) {
-        Suche(dm, *e.nr);
-        dm.q_maschinen.Edit();
-        Uebernimm(dm, e);
-    }
-
-    static void Loesche(TDM& dm, const TEingabe& e) {
-        Suche(dm, *e.nr);
-        dm.q_maschinen.Delete();
-    }
-
-    static void Suche(TDM& dm, int nr) {
-        if (!dm.q_maschinen.Locate(maschinenspalte::NR, nr))
-            throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(nr)});
-    }
-
-    // The given values into the row in edit, then post it; a refused row is dropped.
+    // The given values into the row in edit.
     static void Uebernimm(TDM& dm, const TEingabe& e) {
         auto& q = dm.q_maschinen;
-        try {
-            const TZahlenformat format(QLocale::c());
-            for (const auto& [spalte, text] : e.werte)
-                q.SetzeFeld(spalte.name, WertAusFeldtext(text, QMetaType(spalte.typ), format));
-            if (e.kollision)
-                q.SetzeFeldText(maschinenspalte::KOLLISIONSPROC, *e.kollision);
-            q.Post();
-        } catch (...) {
-            q.Cancel();
-            throw;
-        }
+        const TZahlenformat format(QLocale::c());
+        for (const auto& [spalte, text] : e.werte)
+            q.SetzeFeld(spalte.name, WertAusFeldtext(text, QMetaType(spalte.typ), format));
+        if (e.kollision)
+            q.SetzeFeldText(maschinenspalte::KOLLISIONSPROC, *e.kollision);
     }
 };
 
