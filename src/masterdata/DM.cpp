@@ -195,6 +195,11 @@ void TDM::q_lagerBeforePost() {
         throw EMeldung(N_("Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."));
 }
 
+void TDM::LadeLagerNeu() {
+    q_lager.Close();
+    q_lager.Open();
+}
+
 void TDM::q_lagerNewRecord() {
     for (const char* abm : Abmessungsspalten)
         q_lager.SetzeFeld(abm, 0.0);

@@ -60,9 +60,10 @@ public:
     void q_lagerBeforePost();
     void q_lagerNewRecord();
 
-    // Bookings and what the store holds of a profile. After a booking or its undo, open
-    // q_lager again to see them.
+    // Bookings and what the store holds of a profile.
     TLager Lager() const { return TLager(FVerbindung); }
+    // q_lager read anew, after a booking or its undo.
+    void LadeLagerNeu();
 };
 
 } // namespace kavozr

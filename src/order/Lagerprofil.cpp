@@ -31,8 +31,10 @@ TLagerprofil LagerprofilDesJobs(const TAuftrag& a) {
     return {static_cast<int32_t>(a.profil_nr), {a.abm[1], a.abm[2], a.abm[3], a.abm[4]}};
 }
 
-void UebernimmLagerbestand(TAuftragsdaten& daten, const std::vector<TLagerbestand>& bestand) {
-    daten.g_hsl.SetRowCount(0);
+void UebernimmLagerbestand(TAuftragsdaten& daten, const std::vector<TLagerbestand>& bestand,
+                           bool anhaengen) {
+    if (!anhaengen)
+        daten.g_hsl.SetRowCount(0);
     for (const TLagerbestand& b : bestand) {
         const int zeile = daten.LagerzeileHinzufuegen();
         daten.g_hsl.SetCell(NxC_Anzahl, zeile, QString::number(b.Anzahl));

@@ -23,8 +23,10 @@ TLagerprofil LagerprofilDesAuftrags(const TAuftragsdaten& daten);
 // The profile of an assembled job.
 TLagerprofil LagerprofilDesJobs(const TAuftrag& a);
 
-// Replaces the stock rows by the store's bars: stock lengths plain, remnants as priority
-// stock so that the optimiser uses them first. Marks the order changed.
-void UebernimmLagerbestand(TAuftragsdaten& daten, const std::vector<TLagerbestand>& bestand);
+// The store's bars as stock rows, in place of the rows there or after them: stock lengths
+// plain, remnants as priority stock so that the optimiser uses them first. Marks the order
+// changed.
+void UebernimmLagerbestand(TAuftragsdaten& daten, const std::vector<TLagerbestand>& bestand,
+                           bool anhaengen);
 
 } // namespace kavozr

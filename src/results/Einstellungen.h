@@ -33,6 +33,9 @@ inline const TEinstellung<int, TEinstellungsdatei> MaxTime{
 inline const TEinstellung<int, TEinstellungsdatei> MaxIterations{
     "Service", "MaxIterations", 0, TBereich<int>{0, std::numeric_limits<int>::max()}};
 inline const TEinstellung<QString, TEinstellungsdatei> Machine{"Service", "Machine", {}};
+// 1: a plan that fulfils its order is booked into the store before its CSV is written; read
+// again before every order.
+inline const TEinstellung<int, TEinstellungsdatei> Buchen{"Service", "Buchen", 0};
 
 // "Quendal", exactly, selects the customer layout of the saw plan; read on every export.
 inline const TEinstellung<QString, TEinstellungsdatei> ExcelFormat{"Optionen", "ExcelFormat", {}};

@@ -5,6 +5,7 @@
 #include "engine/Erfuellung.h"
 #include "order/Lagerprofil.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
@@ -56,6 +57,13 @@ TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berech
         throw EMeldung(N_("Nur ein Plan, der den Auftrag erfüllt, kann gebucht werden."), {},
                        std::string("\n") + grund->what());
     return Planbuchung(*job, plan, datum);
+}
+
+TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
+    const TLagerbuchung buchung = PlanbuchungDerAnzeige(
+        anzeige, berechnungLaeuft, QDate::currentDate().toString(Qt::ISODate));
+    lager.Buche(buchung);
+    return buchung;
 }
 
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen) {

@@ -5,6 +5,7 @@
 
 #include "engine/Auftrag.h"
 #include "engine/Bearbeitung.h"
+#include "masterdata/Lager.h"
 #include "masterdata/Lagerdatensatz.h"
 #include "results/Ergebnisanzeige.h"
 
@@ -21,6 +22,10 @@ TLagerbuchung Planbuchung(const TAuftrag& a, const TBearbeitung& plan, const QSt
 // without a plan, and when the plan does not fulfil the order or cuts no bar.
 TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
                                     const QString& datum);
+
+// Books the plan in the result grid into the store, dated today, and returns the booking;
+// refusals as PlanbuchungDerAnzeige and TLager::Buche.
+TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
 
 // What a booking takes and puts back, line by line, for the user.
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen);

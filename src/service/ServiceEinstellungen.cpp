@@ -12,6 +12,7 @@ TServiceEinstellungen TServiceEinstellungen::Lese(const QString& ini_filename) {
     e.MaxTime = einstellung::MaxTime.Lies(ini);
     e.MaxIterations = einstellung::MaxIterations.Lies(ini);
     e.Machine = einstellung::Machine.Lies(ini);
+    e.Buchen = einstellung::Buchen.Lies(ini) == 1;
     return e;
 }
 

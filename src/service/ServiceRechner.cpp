@@ -1,9 +1,12 @@
 #include "service/ServiceRechner.h"
 
 #include "order/Auftragsdatei.h"
+#include "masterdata/DM.h"
 #include "results/Auftragsberechnung.h"
+#include "results/Planbuchung.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <ostream>
 #include <utility>
@@ -55,6 +58,13 @@ QString TServiceRechner::CheckCanSaveCSVMaschine() const {
 
 void TServiceRechner::SaveCSVMaschine(const QString& fn) {
     rechner->SaveCSVMaschine(fn);
+}
+
+void TServiceRechner::BuchePlan() {
+    const QFileInfo datei(Datenbank);
+    TDM dm(datei.absolutePath(), datei.fileName());
+    dm.InitLagerDB();
+    BucheAnzeige(dm.Lager(), rechner->anzeige, rechner->Laeuft());
 }
 
 QString TServiceRechner::GetFehlerText() const {

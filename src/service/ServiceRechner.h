@@ -8,6 +8,7 @@
 // service's notes, go to a stream, each line behind a time stamp.
 
 #include "masterdata/Maschinendatensatz.h"
+#include "masterdata/Programmordner.h"
 #include "service/ServiceHost.h"
 
 #include <QObject>
@@ -39,6 +40,7 @@ public:
     QString CheckCanSaveCSVMaschine() const override;
     void SaveCSVMaschine(const QString& fn) override;
     QString GetFehlerText() const override;
+    void BuchePlan() override;
     void resetAll() override;
     void ZeigeMeldung(const QString& text) override;
     void Protokolliere(const QString& text) override;
@@ -47,6 +49,8 @@ public:
     const TMaschinendatensatz maschine;
     // Item of the depth box for every run (0 "S", 1 "M", 2 "L").
     int Rechentiefe = 1;
+    // The database whose store BuchePlan books into.
+    QString Datenbank = TProgrammordner::DesFensters().Datenbankdatei();
 
     // The order taken up last; null before the first and after resetAll.
     TAuftragsberechnung* Rechner() const { return rechner.get(); }

@@ -87,6 +87,7 @@ int FuehreServiceAus(const QString& ini, const QString& db, std::ostream& meldun
     }
 
     TServiceRechner host(*maschine, meldungen);
+    host.Datenbank = db;
     // The depth the window keeps in the user's preferences.
     host.Rechentiefe = einstellung::Rechentiefe.Lies(TBenutzereinstellungen());
     TServicemodus service(host, ini);

@@ -80,6 +80,7 @@ TServiceEinstellungen TServicemodus::LeseEinstellungen() {
     FMaxTime = e.MaxTime;
     FMaxIter = e.MaxIterations;
     FAutomachine = e.Machine;
+    FBuchen = e.Buchen;
     return e;
 }
 
@@ -208,6 +209,14 @@ void TServicemodus::beendet() {
         ServiceWriteError(t.split(QLatin1Char('\n')));
         return;
     }
+    // Booked before the CSV goes out: a plan the store cannot serve gets no CSV for the saw.
+    if (FBuchen)
+        try {
+            host.BuchePlan();
+        } catch (const EMeldung& abgelehnt) {
+            ServiceWriteError(text(abgelehnt).split(QLatin1Char('\n')));
+            return;
+        }
     const bool beantwortet = Beantworte(
         QStringLiteral(".csv"), [this](const QString& pfad) { host.SaveCSVMaschine(pfad); });
     ServiceReset();

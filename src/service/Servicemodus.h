@@ -58,6 +58,7 @@ public:
     QString FInputDir, FOutputDir;
     int32_t FMaxTime = 0, FMaxIter = 0;
     QString FAutomachine;
+    bool FBuchen = false; // the settings' Buchen
     QString FCurrentFilename;
     bool FBerechnungRunning = false;
     std::unique_ptr<TAuftragssperre> FSperre; // the claim on FCurrentFilename while it is worked on

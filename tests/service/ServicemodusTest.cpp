@@ -1,9 +1,11 @@
 #include "service/Servicemodus.h"
 
 #include "Saege.h"
+#include "../masterdata/Datenbanklesen.h"
 
 #include "base/Fehler.h"
 #include "geometry/Kollisionspruefung.h"
+#include "masterdata/DM.h"
 #include "service/ServiceDateien.h"
 #include "service/ServiceRechner.h"
 #include "base/qt/Textdatei.h"
@@ -32,6 +34,7 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 using namespace kavozr;
@@ -654,6 +657,52 @@ TEST_F(Service, StartNeedsBothFoldersAndWatchesOnlyAnExistingOne) {
     EXPECT_NE(meldungen.str().find(" Invalid Directory: " + fehlt.toStdString() + "/\n"),
               std::string::npos)
         << meldungen.str();
+}
+
+TEST_F(Service, BuchtErfuelltePlaeneVorDerCSVWennDieEinstellungEsSagt) {
+    const QString db = tmp.path() + "/lager.sdb";
+    const auto stand = [&] { return test::LiesZeilen(db, "select * from LAGER order by NR"); };
+    struct Fall {
+        const char* einstellung;
+        int lagerstaebe; // of 6000 mm; the order needs more than one
+        bool csv, gebucht;
+    };
+    for (const Fall& fall : {Fall{"", 50, true, false}, Fall{"Buchen=0\n", 50, true, false},
+                             Fall{"Buchen=1\n", 50, true, true}, Fall{"Buchen=1\n", 1, false, false}}) {
+        QFile::remove(db);
+        QDir(aus).removeRecursively();
+        {
+            TDM dm(tmp.path(), "lager.sdb");
+            dm.InitLagerDB();
+            auto& q = dm.q_lager;
+            for (const auto& [laenge, anzahl, rest] :
+                 {std::tuple{6000.0, fall.lagerstaebe, 0}, {3000.0, 10, 1}, {6000.0, 5, 1}}) {
+                q.Append();
+                q.SetzeFeld("PROFIL", 1);
+                q.SetzeFeld("ABM1", 20.0);
+                q.SetzeFeld("LAENGE", laenge);
+                q.SetzeFeld("ANZAHL", anzahl);
+                q.SetzeFeld("REST", rest);
+                q.Post();
+            }
+        }
+        const auto vorher = stand();
+        SchreibeIni(QStringLiteral("MaxTime=0\nMaxIterations=0\n") + fall.einstellung);
+        Starte();
+        host->Datenbank = db;
+        Kopiere("Regal-Rundstahl.kza", ein + "/R.kza");
+        WarteBis([&] { return QFile::exists(aus + "/R.csv") || QFile::exists(aus + "/R.err"); });
+        const std::string name = fall.einstellung + std::to_string(fall.lagerstaebe);
+        EXPECT_EQ(QFile::exists(aus + "/R.csv"), fall.csv) << name;
+        if (!fall.csv) {
+            EXPECT_TRUE(LeseTextdatei(aus + "/R.err").value(0).startsWith("Im Lager fehlen "))
+                << name;
+        }
+        EXPECT_EQ(stand() != vorher, fall.gebucht) << name;
+        TDM dm(tmp.path(), "lager.sdb");
+        dm.InitLagerDB();
+        EXPECT_EQ(dm.Lager().LetzteBuchung().has_value(), fall.gebucht) << name;
+    }
 }
 
 } // namespace

@@ -245,9 +245,8 @@ private:
             return NichtErfuellt;
         }
         if (e.buchen && !unerfuellt) {
-            const TLagerbuchung buchung = PlanbuchungDerAnzeige(
-                rechner.anzeige, rechner.Laeuft(), QDate::currentDate().toString(Qt::ISODate));
-            dm.Lager().Buche(buchung);
+            const TLagerbuchung buchung =
+                BucheAnzeige(dm.Lager(), rechner.anzeige, rechner.Laeuft());
             out << Buchungstext(buchung, rechner.anzeige.Zahlen()).toStdString() << "\n";
         }
         const int ende = schreibeDateien(e, rechner, err);

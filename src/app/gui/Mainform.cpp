@@ -6,9 +6,11 @@
 #include "app/gui/Servicefenster.h"
 #include "base/qt/Einstellungsdatei.h"
 #include "order/ui/Auftragspanel.h"
+#include "order/ui/Lageransicht.h"
 #include "results/Einstellungen.h"
 #include "results/ExcelExport.h"
 #include "results/ui/Berechnung_Frame.h"
+#include "results/ui/Buchungsknopf.h"
 #include "widgets/Knopffarben.h"
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
@@ -75,6 +77,13 @@ TMainform::TMainform(TStartumgebung umgebung)
     connect(Kopf, &TKopfleiste::HilfeGewaehlt, this, &TMainform::a_HilfeExecute);
 
     Maschinen->ExecuteStammDetForm = std::move(umgebung.Maschinendialog);
+    Maschinen->Lagerdialog = std::move(umgebung.Lagerdialog);
+    Auftrag->Lager->SetzeLagerbestand(
+        [this](const TLagerprofil& profil) { return DM->Lager().Bestand(profil); });
+    Fr_Ber->Btn_Buchen->Buche = [this](const TLagerbuchung& buchung) {
+        DM->Lager().Buche(buchung);
+        DM->LadeLagerNeu();
+    };
     Auftrag->SetzeFixlDialog(umgebung.FixlDialog);
     Oeffner = std::move(umgebung.Oeffner);
     // Connected after the frame, so that the frame's listeners hear of the end while the

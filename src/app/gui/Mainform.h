@@ -7,6 +7,7 @@
 #include "geometry/ui/Auftrag_fixlaenge_detForm.h"
 #include "masterdata/DM.h"
 #include "masterdata/Programmordner.h"
+#include "app/gui/Lagerfenster.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 #include "order/ui/Fixlgruppenansicht.h"
 #include "results/Auftragsberechnung.h"
@@ -44,6 +45,8 @@ struct TStartumgebung {
     std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog =
         &TMaschine_DetForm::Maschinendialog;
     TFixlgruppenansicht::TFixlDialog FixlDialog = &TAuftrag_fixlaenge_detForm::FixlDialog;
+    // The store dialog; a test may replace it.
+    std::function<void(TDM& dm)> Lagerdialog = &TLagerfenster::Lagerdialog;
     // Opens a file in the desktop's program for it; false when none does.
     std::function<bool(const QUrl&)> Oeffner = &QDesktopServices::openUrl;
 };

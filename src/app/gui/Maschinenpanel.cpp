@@ -34,6 +34,8 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     Btn_MNeu->setObjectName(QStringLiteral("Btn_MNeu"));
     Btn_MChg->setObjectName(QStringLiteral("Btn_MChg"));
     Btn_MLoesche->setObjectName(QStringLiteral("Btn_MLoesche"));
+    Btn_Lager = new QPushButton(Uebersetzt("Lager bearbeiten"), this);
+    Btn_Lager->setObjectName(QStringLiteral("Btn_Lager"));
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -71,6 +73,7 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     knoepfe->addWidget(Btn_MNeu);
     knoepfe->addWidget(Btn_MChg);
     knoepfe->addWidget(Btn_MLoesche);
+    knoepfe->addWidget(Btn_Lager);
     knoepfe->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -82,6 +85,7 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     connect(Btn_MNeu, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MNeuClick);
     connect(Btn_MChg, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MChgClick);
     connect(Btn_MLoesche, &QPushButton::clicked, this, &TMaschinenpanel::Btn_MLoescheClick);
+    connect(Btn_Lager, &QPushButton::clicked, this, &TMaschinenpanel::Btn_LagerClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& aktuell) {
                 if (aktuell.isValid())
@@ -107,7 +111,7 @@ void TMaschinenpanel::ZeigeAktuelleZeile(int zeile) {
 void TMaschinenpanel::Trenne() {
     disconnect(&dm.q_maschinen, nullptr, this, nullptr);
     DBGrid1->setModel(nullptr);
-    for (QPushButton* knopf : {Btn_MNeu, Btn_MChg, Btn_MLoesche})
+    for (QPushButton* knopf : {Btn_MNeu, Btn_MChg, Btn_MLoesche, Btn_Lager})
         knopf->setEnabled(false);
 }
 
@@ -134,6 +138,11 @@ void TMaschinenpanel::Btn_MLoescheClick() {
     if (Meldung(this, QString::fromStdString(frage), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Question, {}, QMessageBox::No) == QMessageBox::Yes)
         FuehreAktionAus(this, [&] { q.Delete(); });
+}
+
+void TMaschinenpanel::Btn_LagerClick() {
+    if (Lagerdialog)
+        FuehreAktionAus(this, [&] { Lagerdialog(dm); });
 }
 
 } // namespace kavozr

@@ -1,7 +1,8 @@
 #pragma once
 
 // The machine part of the order page: the machine grid, whose selected row is the machine of
-// the next computation, and the buttons that create, change and delete machines.
+// the next computation, the buttons that create, change and delete machines, and the one that
+// opens the store of stock bars and remnants.
 
 #include "masterdata/DM.h"
 
@@ -25,6 +26,8 @@ public:
     // The machine dialog on the dataset, with a new row when anhaengen; until it is
     // supplied, creating and changing machines does nothing.
     std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> ExecuteStammDetForm;
+    // The store dialog; until it is supplied, "Lager" does nothing.
+    std::function<void(TDM& dm)> Lagerdialog;
 
     // Lets go of the database before it closes.
     void Trenne();
@@ -32,10 +35,12 @@ public:
     void Btn_MNeuClick();
     void Btn_MChgClick();
     void Btn_MLoescheClick();
+    void Btn_LagerClick();
 
     QPushButton* Btn_MNeu;
     QPushButton* Btn_MChg;
     QPushButton* Btn_MLoesche;
+    QPushButton* Btn_Lager;
     QTableView* DBGrid1;
 
 signals:

@@ -5,6 +5,7 @@
 #include "widgets/Uebersetzt.h"
 #include "base/Fehler.h"
 #include "order/Auftragsdatei.h"
+#include "results/Planbuchung.h"
 #include "service/ServiceRechner.h"
 #include "results/ui/Berechnung_Frame.h"
 
@@ -136,6 +137,12 @@ QString TServicefenster::CheckCanSaveCSVMaschine() const {
 
 void TServicefenster::SaveCSVMaschine(const QString& fn) {
     ablauf().SaveCSVMaschine(fn);
+}
+
+void TServicefenster::BuchePlan() {
+    BucheAnzeige(fenster.DM->Lager(), fenster.Auftragsberechnung.anzeige,
+                 fenster.Auftragsberechnung.Laeuft());
+    fenster.DM->LadeLagerNeu();
 }
 
 QString TServicefenster::GetFehlerText() const {

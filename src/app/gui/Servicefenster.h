@@ -48,6 +48,7 @@ public:
     QString CheckCanSaveCSVMaschine() const override;
     void SaveCSVMaschine(const QString& fn) override;
     QString GetFehlerText() const override;
+    void BuchePlan() override;
     void resetAll() override;
     void ZeigeMeldung(const QString& text) override;
     void Protokolliere(const QString& text) override;

@@ -10,8 +10,11 @@ std::optional<EEinfuegen> FrageEinfuegen(QWidget* parent, EHerkunft herkunft) {
         herkunft == EHerkunft::Zwischenablage
             ? Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
                          "Zwischenablage sie ersetzen oder an sie angehängt werden?")
-            : Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
-                         "Datei sie ersetzen oder an sie angehängt werden?");
+        : herkunft == EHerkunft::Datei
+            ? Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Einträge aus der "
+                         "Datei sie ersetzen oder an sie angehängt werden?")
+            : Uebersetzt("Die Tabelle enthält bereits Einträge. Sollen die Stäbe aus dem Lager "
+                         "sie ersetzen oder an sie angehängt werden?");
     switch (Frage(parent, frage,
                   {{QMessageBox::Yes, Uebersetzt("Ersetzen")},
                    {QMessageBox::No, Uebersetzt("Anhängen")},

@@ -10,7 +10,7 @@ namespace kavozr {
 
 enum class EEinfuegen { Ersetzen, Anhaengen };
 // Where the new rows come from; the question names it.
-enum class EHerkunft { Zwischenablage, Datei };
+enum class EHerkunft { Zwischenablage, Datei, Lager };
 
 // Asks with "Ersetzen" (the default, what pasting did before it asked), "Anhängen" and
 // "Abbrechen"; none when the paste is cancelled.

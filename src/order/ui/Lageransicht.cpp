@@ -3,6 +3,7 @@
 #include "widgets/Meldung.h"
 #include "widgets/PassendeKopfzeile.h"
 #include "widgets/Uebersetzt.h"
+#include "order/Lagerprofil.h"
 #include "order/Zwischenablage.h"
 #include "order/ui/Einfuegefrage.h"
 #include "order/ui/Eingaberaster.h"
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kavozr {
 
@@ -46,6 +48,8 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     btn_hlentfernen = knopf("Eintrag entfernen", "btn_hlentfernen", TSymbol::Entfernen);
     btn_hlexceleinfuegen =
         knopf("Einträge aus Zwischenablage laden", "btn_hlexceleinfuegen", TSymbol::Einfuegen);
+    btn_hllager = knopf("Lager übernehmen", "btn_hllager", TSymbol::Lager);
+    btn_hllager->hide();
     knoepfe->addStretch();
 
     auto* raster = new QGridLayout(this);
@@ -64,6 +68,7 @@ TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     connect(btn_hlentfernen, &QToolButton::clicked, this, &TLageransicht::btn_hlentfernenClick);
     connect(btn_hlexceleinfuegen, &QToolButton::clicked, this,
             &TLageransicht::btn_hlexceleinfuegenClick);
+    connect(btn_hllager, &QToolButton::clicked, this, &TLageransicht::btn_hllagerClick);
     g_hsl->TabTaste = [this](bool rueckwaerts) { return g_hslKeyDown(rueckwaerts); };
     g_hsl->Betreten = [this] { g_hslEnter(); };
     g_hsl->Verlassen = [this] {
@@ -149,6 +154,31 @@ void TLageransicht::btn_hlexceleinfuegenClick() {
     Meldungen(this, LagerlaengenEinfuegen(daten, text, *art == EEinfuegen::Anhaengen));
     ZeigeDaten();
     emit Bearbeitet();
+}
+
+void TLageransicht::SetzeLagerbestand(TLagerbestandAbfrage abfrage) {
+    FLagerbestand = std::move(abfrage);
+    btn_hllager->setVisible(static_cast<bool>(FLagerbestand));
+}
+
+void TLageransicht::btn_hllagerClick() {
+    if (!FLagerbestand)
+        return;
+    FuehreAktionAus(this, [this] {
+        const std::vector<TLagerbestand> bestand = FLagerbestand(LagerprofilDesAuftrags(daten));
+        if (bestand.empty()) {
+            Meldung(this, Uebersetzt("Im Lager gibt es keine Stäbe dieses Profils."));
+            return;
+        }
+        std::optional<EEinfuegen> art = EEinfuegen::Ersetzen;
+        if (LagerBelegt(daten))
+            art = FrageEinfuegen(this, EHerkunft::Lager);
+        if (!art)
+            return;
+        UebernimmLagerbestand(daten, bestand, *art == EEinfuegen::Anhaengen);
+        ZeigeDaten();
+        emit Bearbeitet();
+    });
 }
 
 } // namespace kavozr

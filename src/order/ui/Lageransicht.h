@@ -2,9 +2,13 @@
 
 // The stock grid of the order panel with its caption and buttons.
 
+#include "masterdata/Lagerdatensatz.h"
 #include "order/Auftragsdaten.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class QToolButton;
 
@@ -27,11 +31,18 @@ public:
     void btn_hlneuClick();
     void btn_hlentfernenClick();
     void btn_hlexceleinfuegenClick();
+    // "Lager übernehmen": the store's bars of the order's profile as stock rows.
+    void btn_hllagerClick();
+
+    // What the store holds of a profile; the button is hidden until it is supplied.
+    using TLagerbestandAbfrage = std::function<std::vector<TLagerbestand>(const TLagerprofil&)>;
+    void SetzeLagerbestand(TLagerbestandAbfrage abfrage);
 
     TEingaberaster* g_hsl;
     QToolButton* btn_hlneu;
     QToolButton* btn_hlentfernen;
     QToolButton* btn_hlexceleinfuegen;
+    QToolButton* btn_hllager;
 
 signals:
     // An edit of the stock grid is complete.
@@ -43,6 +54,7 @@ private:
 
     TAuftragsdaten& daten;
     TTextmodell* FModell;
+    TLagerbestandAbfrage FLagerbestand;
 };
 
 } // namespace kavozr

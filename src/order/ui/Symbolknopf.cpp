@@ -39,6 +39,13 @@ QIcon Bild(TSymbol symbol) {
         p.drawLine(QPointF(9, 6.5), QPointF(13, 10));
         p.drawLine(QPointF(9, 13.5), QPointF(13, 10));
         break;
+    case TSymbol::Lager:
+        // bars stacked in a rack
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::lightGray);
+        for (int y : {4, 9, 14})
+            p.drawRect(QRectF(2, y, 16, 3));
+        break;
     }
     return QIcon(bild);
 }

@@ -7,7 +7,7 @@
 
 namespace kavozr {
 
-enum class TSymbol { Hinzufuegen, Entfernen, Einfuegen, Importieren };
+enum class TSymbol { Hinzufuegen, Entfernen, Einfuegen, Importieren, Lager };
 
 QToolButton* Symbolknopf(const QString& text, const QString& name, TSymbol symbol,
                          QWidget* parent);

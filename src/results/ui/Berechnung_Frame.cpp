@@ -8,6 +8,7 @@
 #include "results/ExcelExport.h"
 #include "results/ExcelMappe.h"
 #include "masterdata/Programmordner.h"
+#include "results/ui/Buchungsknopf.h"
 #include "results/ui/Ergebnisansicht.h"
 #include "results/ui/Etikettenvorschau.h"
 #include "zeichnung/Saegeplanbericht.h"
@@ -121,6 +122,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     Btn_Drucken = knopf("Drucken", "Btn_Drucken");
     Btn_Drucken->setToolTip(Uebersetzt("Sägeplan mit Zeichnungen drucken"));
     Btn_Stop->hide();
+    Btn_Buchen = new TBuchungsknopf(ablauf, panel);
 
     const auto box = [panel](const char* name) {
         auto* b = new QComboBox(panel);
@@ -163,6 +165,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     for (QToolButton* k : {Btn_Komb, OptBtn, Btn_Rest, Btn_Stop})
         knoepfe->addWidget(k);
     knoepfe->addStretch();
+    knoepfe->addWidget(Btn_Buchen);
     knoepfe->addWidget(Btn_Drucken);
     knoepfe->addWidget(Btn_Druck);
     knoepfe->addWidget(Btn_Etiketten);
@@ -214,6 +217,7 @@ void TBerechnung_Frame::ZeigeZustand() {
     OptBtn->setVisible(lauf.OptBtnVisible);
     Btn_Rest->setVisible(lauf.Btn_RestVisible);
     Btn_CSVMaschine->setVisible(lauf.Btn_CSVMaschineVisible);
+    Btn_Buchen->ZeigeZustand();
     if (ablauf.Laeuft())
         Btn_Stop->show();
     else
@@ -223,6 +227,7 @@ void TBerechnung_Frame::ZeigeZustand() {
 
 void TBerechnung_Frame::ZeigeRuhe() {
     Btn_Stop->hide();
+    Btn_Buchen->ZeigeZustand();
     CB_KBIS->setEnabled(true);
     cb_ablageplaetze->setEnabled(true);
     s_PG->hide();

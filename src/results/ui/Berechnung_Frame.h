@@ -26,6 +26,7 @@ class EMeldung;
 class TAuftragsberechnung;
 class TErgebnisanzeige;
 class TErgebnisansicht;
+class TBuchungsknopf;
 struct TKnopffarben;
 
 class TBerechnung_Frame : public QWidget {
@@ -51,6 +52,8 @@ public:
     // Writes the workbook behind "Übergabe an Excel" and returns the message to show; the
     // main window installs the writer that follows the settings. Unset: the standard layout.
     std::function<QString(const TErgebnisanzeige&, const QString&)> OnExcelExport;
+    // "Plan buchen", shown once its booking into the store is supplied.
+    TBuchungsknopf* Btn_Buchen;
 
     // Shows the print preview; replaceable, so that a test can look at it without a modal loop.
     std::function<void(QPrintPreviewDialog&)> Druckvorschau;

@@ -1,0 +1,36 @@
+#pragma once
+
+// "Plan buchen" of the result frame: the plan in the result grid booked into the store, after
+// a question that lists what it takes and puts back.
+
+#include "masterdata/Lagerdatensatz.h"
+
+#include <QToolButton>
+
+#include <functional>
+
+namespace kavozr {
+
+class TAuftragsberechnung;
+
+class TBuchungsknopf : public QToolButton {
+    Q_OBJECT
+
+public:
+    TBuchungsknopf(TAuftragsberechnung& ablauf, QWidget* parent = nullptr);
+
+    // Books into the store (EMeldung when the store refuses); the button is hidden until it is
+    // supplied.
+    std::function<void(const TLagerbuchung&)> Buche;
+
+    // Enabled while no computation runs and the displayed plan fulfils the order and has not
+    // been booked yet.
+    void ZeigeZustand();
+    void Btn_BuchenClick();
+
+private:
+    TAuftragsberechnung& ablauf;
+    const void* FGebucht = nullptr; // the displayed plan booked last
+};
+
+} // namespace kavozr
