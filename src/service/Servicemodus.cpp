@@ -210,13 +210,14 @@ void TServicemodus::beendet() {
         return;
     }
     // Booked before the CSV goes out: a plan the store cannot serve gets no CSV for the saw.
-    if (FBuchen)
+    if (FBuchen) {
         try {
             host.BuchePlan();
         } catch (const EMeldung& abgelehnt) {
             ServiceWriteError(text(abgelehnt).split(QLatin1Char('\n')));
             return;
         }
+    }
     const bool beantwortet = Beantworte(
         QStringLiteral(".csv"), [this](const QString& pfad) { host.SaveCSVMaschine(pfad); });
     ServiceReset();

@@ -9,6 +9,7 @@
 #include "results/ui/Buchungsknopf.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTableView>
 
 namespace kavozr::test {
@@ -158,61 +159,74 @@ TEST_F(Lager, PlanBuchenNimmtStaebeUndLegtResteEin) {
     EXPECT_EQ(Stabzahl(true), 15);
 }
 
-TEST_F(Lager, DialogListetJeProfilUndAendertEineZeile) {
-    EXPECT_TRUE(ImDialog<TLagerfenster>(
-        [this] { Maschinen()->Btn_Lager->click(); },
-        [this](TLagerfenster& d) {
-            EXPECT_EQ(d.DBGridLager->model()->rowCount(), 4);
-            EXPECT_FALSE(d.Btn_LZurueck->isEnabled());
-            d.cb_lagerprofil->setCurrentIndex(4); // Vierkantrohr
-            ASSERT_EQ(d.DBGridLager->model()->rowCount(), 1);
-            EXPECT_EQ(Zelle(d.DBGridLager, 0, 0), "Vierkantrohr");
-            EXPECT_EQ(Zelle(d.DBGridLager, 0, 1), "40 × 30 × 2");
-            EXPECT_EQ(Zelle(d.DBGridLager, 0, 3), "8");
-            EXPECT_EQ(Zelle(d.DBGridLager, 0, 4), "Lagerlänge");
-            d.DBGridLager->selectRow(0);
-            EXPECT_TRUE(ImDialog<TLager_DetForm>([&] { d.Btn_LChg->click(); },
-                                                 [&](TLager_DetForm& detail) {
-                                                     EXPECT_EQ(detail.cb_profil->currentText(),
-                                                               "Vierkantrohr");
-                                                     EXPECT_FALSE(detail.nnAbm[2]->isHidden());
-                                                     EXPECT_TRUE(detail.nnAbm[3]->isHidden());
-                                                     detail.E_Anzahl->selectAll();
-                                                     QTest::keyClicks(detail.E_Anzahl, "7");
-                                                     detail.OKBtn->click();
-                                                 }));
-            EXPECT_EQ(Zelle(d.DBGridLager, 0, 3), "7");
-            d.accept();
-        }));
+// The button beside the machines opens the store dialog with all rows.
+TEST_F(Lager, KnopfOeffnetDenLagerdialog) {
+    EXPECT_TRUE(ImDialog<TLagerfenster>([this] { Maschinen()->Btn_Lager->click(); },
+                                        [this](TLagerfenster& d) {
+                                            EXPECT_EQ(d.DBGridLager->model()->rowCount(), 4);
+                                            EXPECT_FALSE(d.Btn_LZurueck->isEnabled());
+                                            d.accept();
+                                        }));
+}
+
+class Lagerdialog : public Lager {
+protected:
+    void SetUp() override {
+        Lager::SetUp();
+        d = std::make_unique<TLagerfenster>(*f->DM);
+        d->show();
+    }
+    void TearDown() override {
+        d.reset();
+        Lager::TearDown();
+    }
+    std::unique_ptr<TLagerfenster> d;
+};
+
+TEST_F(Lagerdialog, ListetJeProfilUndAendertEineZeile) {
+    d->cb_lagerprofil->setCurrentIndex(4); // Vierkantrohr
+    ASSERT_EQ(d->DBGridLager->model()->rowCount(), 1);
+    EXPECT_EQ(Zelle(d->DBGridLager, 0, 0), "Vierkantrohr");
+    EXPECT_EQ(Zelle(d->DBGridLager, 0, 1), "40 × 30 × 2");
+    EXPECT_EQ(Zelle(d->DBGridLager, 0, 3), "8");
+    EXPECT_EQ(Zelle(d->DBGridLager, 0, 4), "Lagerlänge");
+    d->DBGridLager->selectRow(0);
+    EXPECT_TRUE(ImDialog<TLager_DetForm>([&] { d->Btn_LChg->click(); },
+                                         [&](TLager_DetForm& detail) {
+                                             EXPECT_EQ(detail.cb_profil->currentText(),
+                                                       "Vierkantrohr");
+                                             EXPECT_FALSE(detail.nnAbm[2]->isHidden());
+                                             EXPECT_TRUE(detail.nnAbm[3]->isHidden());
+                                             EXPECT_TRUE(detail.LEHAbm[3]->isHidden());
+                                             detail.E_Anzahl->selectAll();
+                                             QTest::keyClicks(detail.E_Anzahl, "7");
+                                             detail.OKBtn->click();
+                                         }));
+    EXPECT_EQ(Zelle(d->DBGridLager, 0, 3), "7");
     EXPECT_EQ(LiesZeilen(f->DM->Datenbankdatei(), "select ANZAHL from LAGER where PROFIL = 4"),
               (QList<QVariantList>{{7}}));
 }
 
-TEST_F(Lager, NeueZeileBrauchtDieAbmessungenIhresProfils) {
-    EXPECT_TRUE(ImDialog<TLagerfenster>(
-        [this] { Maschinen()->Btn_Lager->click(); },
-        [this](TLagerfenster& d) {
-            EXPECT_TRUE(ImDialog<TLager_DetForm>(
-                [&] { d.Btn_LNeu->click(); },
-                [&](TLager_DetForm& detail) {
-                    detail.cb_profil->setCurrentIndex(8); // Winkel: two dimensions
-                    emit detail.cb_profil->activated(8);
-                    EXPECT_EQ(detail.LAbm[0]->text(), "Schenkelbreite");
-                    EXPECT_TRUE(detail.nnAbm[2]->isHidden());
-                    QTest::keyClicks(detail.nnAbm[0], "50");
-                    QTest::keyClicks(detail.E_Laenge, "6000");
-                    QTest::keyClicks(detail.E_Anzahl, "2");
-                    detail.OKBtn->click();
-                    EXPECT_EQ(meldungen,
-                              QStringList{"Es sind nicht alle Abmessungen zum Profil angegeben."});
-                    EXPECT_TRUE(detail.isVisible());
-                    QTest::keyClicks(detail.nnAbm[1], "5");
-                    detail.OKBtn->click();
-                    EXPECT_FALSE(detail.isVisible());
-                }));
-            EXPECT_EQ(d.DBGridLager->model()->rowCount(), 5);
-            d.accept();
+TEST_F(Lagerdialog, NeueZeileBrauchtDieAbmessungenIhresProfils) {
+    EXPECT_TRUE(ImDialog<TLager_DetForm>(
+        [&] { d->Btn_LNeu->click(); },
+        [&](TLager_DetForm& detail) {
+            detail.cb_profil->setCurrentIndex(8); // Winkel: two dimensions
+            emit detail.cb_profil->activated(8);
+            EXPECT_EQ(detail.LAbm[0]->text(), "Schenkelbreite");
+            EXPECT_TRUE(detail.nnAbm[2]->isHidden());
+            QTest::keyClicks(detail.nnAbm[0], "50");
+            QTest::keyClicks(detail.E_Laenge, "6000");
+            QTest::keyClicks(detail.E_Anzahl, "2");
+            detail.OKBtn->click();
+            EXPECT_EQ(meldungen,
+                      QStringList{"Es sind nicht alle Abmessungen zum Profil angegeben."});
+            EXPECT_TRUE(detail.isVisible());
+            QTest::keyClicks(detail.nnAbm[1], "5");
+            detail.OKBtn->click();
+            EXPECT_FALSE(detail.isVisible());
         }));
+    EXPECT_EQ(d->DBGridLager->model()->rowCount(), 5);
     EXPECT_EQ(LiesZeilen(f->DM->Datenbankdatei(),
                          "select ABM1, ABM2, ABM3, ABM4, LAENGE, ANZAHL, REST from LAGER where "
                          "PROFIL = 9"),

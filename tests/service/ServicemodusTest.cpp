@@ -664,7 +664,7 @@ TEST_F(Service, BuchtErfuelltePlaeneVorDerCSVWennDieEinstellungEsSagt) {
     const auto stand = [&] { return test::LiesZeilen(db, "select * from LAGER order by NR"); };
     struct Fall {
         const char* einstellung;
-        int lagerstaebe; // of 6000 mm; the order needs more than one
+        int lagerstaebe; // of 6000 mm besides 10 remnants of 3000; the order needs more than one
         bool csv, gebucht;
     };
     for (const Fall& fall : {Fall{"", 50, true, false}, Fall{"Buchen=0\n", 50, true, false},
@@ -676,7 +676,7 @@ TEST_F(Service, BuchtErfuelltePlaeneVorDerCSVWennDieEinstellungEsSagt) {
             dm.InitLagerDB();
             auto& q = dm.q_lager;
             for (const auto& [laenge, anzahl, rest] :
-                 {std::tuple{6000.0, fall.lagerstaebe, 0}, {3000.0, 10, 1}, {6000.0, 5, 1}}) {
+                 {std::tuple{6000.0, fall.lagerstaebe, 0}, std::tuple{3000.0, 10, 1}}) {
                 q.Append();
                 q.SetzeFeld("PROFIL", 1);
                 q.SetzeFeld("ABM1", 20.0);
