@@ -4,6 +4,7 @@
 #include "base/Texte.h"
 #include "engine/Erfuellung.h"
 #include "order/Lagerprofil.h"
+#include "results/Kennzahlen.h"
 
 #include <QDate>
 #include <QStringList>
@@ -17,7 +18,6 @@ namespace kavozr {
 TLagerbuchung Planbuchung(const TAuftrag& a, const TBearbeitung& plan, const QString& datum) {
     std::map<std::pair<Hundertstel, bool>, int32_t> staebe;
     std::map<Hundertstel, int32_t> reste;
-    const Hundertstel schwelle = HundertstelGerundet(a.ber_waisttostock);
     const Hundertstel rsl = HundertstelGerundet(a.ber_rsl);
     for (const auto& stab : plan.Staebe) {
         if (stab->hl_maxanz <= 0)
@@ -25,7 +25,7 @@ TLagerbuchung Planbuchung(const TAuftrag& a, const TBearbeitung& plan, const QSt
         staebe[{a.prodOrglaenge[stab->hl_idx], a.prodprioritaeten[stab->hl_idx]}] +=
             stab->hl_maxanz;
         const Hundertstel rest = stab->hl_rest + rsl;
-        if (stab->hl_rest >= 0 && rest > 0 && rest >= schwelle)
+        if (stab->hl_rest >= 0 && rest > 0 && GehtInsLager(a, stab->hl_rest))
             reste[rest] += stab->hl_maxanz;
     }
     TLagerbuchung b{LagerprofilDesJobs(a), QString::fromStdString(a.ber_abez), datum, {}, {}};

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <clocale>
@@ -18,8 +17,9 @@ namespace {
 
 // Options whose output is drawn with fonts, which need a GUI application.
 bool zeichnet(int argc, char** argv) {
-    return std::any_of(argv + 1, argv + argc,
-                       [](std::string_view a) { return a.starts_with("--labels") || a.starts_with("--pdf"); });
+    return std::any_of(argv + 1, argv + argc, [](std::string_view a) {
+        return a.starts_with("--labels") || a.starts_with("--pdf");
+    });
 }
 
 } // namespace

@@ -22,10 +22,6 @@ namespace kavozr {
 TLager_DetForm::TLager_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent) {
     setObjectName(QStringLiteral("Lager_DetForm"));
     setWindowTitle(Uebersetzt("Lager - Details"));
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(166, 202, 240));
-    setPalette(farben);
-    setAutoFillBackground(true);
 
     auto* felder = new QWidget(this);
     auto* layout = new QGridLayout(felder);

@@ -16,10 +16,6 @@ namespace kavozr {
 TMaschine_DetForm::TMaschine_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent) {
     setObjectName(QStringLiteral("Maschine_DetForm"));
     setWindowTitle(Uebersetzt("Maschine - Details"));
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(166, 202, 240));
-    setPalette(farben);
-    setAutoFillBackground(true);
     setFixedSize(346, 246);
 
     // The fields above the buttons, which the base dialog places itself.

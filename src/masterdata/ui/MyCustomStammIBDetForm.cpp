@@ -3,7 +3,9 @@
 #include "widgets/Meldung.h"
 #include "widgets/Uebersetzt.h"
 
+#include <QColor>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -14,6 +16,11 @@ TMyCustomStammIBDetForm::TMyCustomStammIBDetForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       DataSource1(new TDatenquelle(this)) {
     setWindowTitle(Uebersetzt("Datensatz bearbeiten"));
+    // Every master-data dialog is sky blue, as the main window.
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(166, 202, 240));
+    setPalette(farben);
+    setAutoFillBackground(true);
     const auto knopf = [this](const char* text, const char* name) {
         auto* b = new QPushButton(Uebersetzt(text), this);
         b->setObjectName(QLatin1String(name));
