@@ -123,6 +123,112 @@ QVariant Anzahlwert(const std::optional<int>& anzahl) {
     return anzahl ? QVariant(*anzahl) : QVariant(QMetaType::fromType<int>());
 }
 
+// A row the last booking touched, as the booking recorded it.
+struct TRueckgabe {
+    qlonglong nr;
+    TPosten posten;
+};
+
+std::vector<TRueckgabe> LiesRueckgaben(const QSqlDatabase& db) {
+    QSqlQuery q = Abfrage(db, QStringLiteral("select LAGERNR, VORHER, NACHHER, %1 from %2")
+                                  .arg(Spaltenliste(), L(Buchungspostentabelle)));
+    FuehreAus(q);
+    std::vector<TRueckgabe> rueckgaben;
+    while (q.next()) {
+        TRueckgabe r{q.value(0).toLongLong(), {}};
+        if (!q.value(1).isNull())
+            r.posten.Vorher = q.value(1).toInt();
+        if (!q.value(2).isNull())
+            r.posten.Nachher = q.value(2).toInt();
+        for (qsizetype i = 0; i < std::ssize(Kopierspalten); ++i)
+            r.posten.Zeile << q.value(static_cast<int>(3 + i));
+        rueckgaben.push_back(std::move(r));
+    }
+    return rueckgaben;
+}
+
+// Every row must still be as the booking left it; otherwise putting back its count would
+// not give the state before the booking.
+bool Unveraendert(const QSqlDatabase& db, const std::vector<TRueckgabe>& rueckgaben) {
+    QStringList gleich;
+    for (const char* name : Kopierspalten)
+        gleich << L(name) + QStringLiteral(" is ?");
+    for (const TRueckgabe& r : rueckgaben) {
+        QSqlQuery pruefen = Abfrage(
+            db, QStringLiteral("select count(*) from %1 where %2 = ?%3")
+                    .arg(L(Lagertabelle), L(spalte::NR),
+                         r.posten.Nachher ? QStringLiteral(" and %1 = ? and %2")
+                                                .arg(L(spalte::ANZAHL), gleich.join(" and "))
+                                          : QString()));
+        pruefen.addBindValue(r.nr);
+        if (r.posten.Nachher) {
+            pruefen.addBindValue(*r.posten.Nachher);
+            for (const QVariant& wert : r.posten.Zeile)
+                pruefen.addBindValue(wert);
+        }
+        FuehreAus(pruefen);
+        pruefen.next();
+        if (pruefen.value(0).toInt() != (r.posten.Nachher ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+
+// Puts the rows back as they were before the last booking and forgets the booking.
+void StelleWiederHer(const QSqlDatabase& db, const std::vector<TRueckgabe>& rueckgaben) {
+    for (const TRueckgabe& r : rueckgaben) {
+        QSqlQuery q(db);
+        if (!r.posten.Vorher) {
+            q = Abfrage(db, QStringLiteral("delete from %1 where %2 = ?")
+                                .arg(L(Lagertabelle), L(spalte::NR)));
+            q.addBindValue(r.nr);
+        } else if (!r.posten.Nachher) {
+            q = Abfrage(db, QStringLiteral("insert into %1 (%2, %3, %4) values (%5)")
+                                .arg(L(Lagertabelle), L(spalte::NR), Spaltenliste(),
+                                     L(spalte::ANZAHL), Platzhalter(std::ssize(Kopierspalten) + 2)));
+            q.addBindValue(r.nr);
+            for (const QVariant& wert : r.posten.Zeile)
+                q.addBindValue(wert);
+            q.addBindValue(*r.posten.Vorher);
+        } else {
+            q = Abfrage(db, QStringLiteral("update %1 set %3 = ? where %2 = ?")
+                                .arg(L(Lagertabelle), L(spalte::NR), L(spalte::ANZAHL)));
+            q.addBindValue(*r.posten.Vorher);
+            q.addBindValue(r.nr);
+        }
+        FuehreAus(q);
+    }
+    for (const char* tabelle : {Buchungspostentabelle, Buchungstabelle}) {
+        QSqlQuery loeschen = Abfrage(db, QStringLiteral("delete from %1").arg(L(tabelle)));
+        FuehreAus(loeschen);
+    }
+}
+
+// Whether vorgang was booked: empty when not, else whether its booking is the last one.
+std::optional<bool> IstGebucht(const QSqlDatabase& db, const QString& vorgang) {
+    QSqlQuery q = Abfrage(db, QStringLiteral("select LETZTE from %1 where SCHLUESSEL = ?")
+                                  .arg(L(Vorgangstabelle)));
+    q.addBindValue(vorgang);
+    FuehreAus(q);
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toInt() == 1;
+}
+
+// Notes vorgang (when given) as the computation of the last booking.
+void MerkeVorgang(const QSqlDatabase& db, const QString& vorgang) {
+    QSqlQuery alle =
+        Abfrage(db, QStringLiteral("update %1 set LETZTE = 0").arg(L(Vorgangstabelle)));
+    FuehreAus(alle);
+    if (vorgang.isEmpty())
+        return;
+    QSqlQuery q = Abfrage(
+        db, QStringLiteral("insert or replace into %1 (SCHLUESSEL, LETZTE) values (?, 1)")
+                .arg(L(Vorgangstabelle)));
+    q.addBindValue(vorgang);
+    FuehreAus(q);
+}
+
 } // namespace
 
 TLager::TLager(QString verbindung) : FVerbindung(std::move(verbindung)) {}
@@ -145,6 +251,9 @@ QStringList TLager::TabellenAnlegen() {
         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (BUCHUNG INTEGER, LAGERNR INTEGER, %2, "
                        "VORHER INTEGER, NACHHER INTEGER)")
             .arg(L(Buchungspostentabelle), kopie),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (SCHLUESSEL VARCHAR(300) PRIMARY KEY, "
+                       "LETZTE INTEGER)")
+            .arg(L(Vorgangstabelle)),
     };
 }
 
@@ -164,9 +273,16 @@ std::vector<TLagerbestand> TLager::Bestand(const TLagerprofil& profil) const {
     return bestand;
 }
 
-void TLager::Buche(const TLagerbuchung& buchung) {
+bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
     const QSqlDatabase db = QSqlDatabase::database(FVerbindung);
     TSchreibtransaktion transaktion(db);
+    if (!vorgang.isEmpty())
+        if (const std::optional<bool> letzte = IstGebucht(db, vorgang)) {
+            const std::vector<TRueckgabe> rueckgaben = LiesRueckgaben(db);
+            if (!*letzte || !Unveraendert(db, rueckgaben))
+                return false;
+            StelleWiederHer(db, rueckgaben);
+        }
     std::map<qlonglong, TPosten> posten;
 
     for (const TLagerentnahme& e : buchung.Entnahmen) {
@@ -265,9 +381,11 @@ void TLager::Buche(const TLagerbuchung& buchung) {
         q.addBindValue(Anzahlwert(p.Nachher));
         FuehreAus(q);
     }
+    MerkeVorgang(db, vorgang);
     if (VorCommit)
         VorCommit();
     transaktion.Commit();
+    return true;
 }
 
 void TLager::NimmLetzteBuchungZurueck() {
@@ -275,77 +393,23 @@ void TLager::NimmLetzteBuchungZurueck() {
     TSchreibtransaktion transaktion(db);
     if (!LetzteBuchung())
         throw EMeldung(N_("Es gibt keine Lagerbuchung, die zurückgenommen werden kann."));
-    QSqlQuery q = Abfrage(db, QStringLiteral("select LAGERNR, VORHER, NACHHER, %1 from %2")
-                                  .arg(Spaltenliste(), L(Buchungspostentabelle)));
-    FuehreAus(q);
-    struct TRueckgabe {
-        qlonglong nr;
-        TPosten posten;
-    };
-    std::vector<TRueckgabe> rueckgaben;
-    while (q.next()) {
-        TRueckgabe r{q.value(0).toLongLong(), {}};
-        if (!q.value(1).isNull())
-            r.posten.Vorher = q.value(1).toInt();
-        if (!q.value(2).isNull())
-            r.posten.Nachher = q.value(2).toInt();
-        for (qsizetype i = 0; i < std::ssize(Kopierspalten); ++i)
-            r.posten.Zeile << q.value(static_cast<int>(3 + i));
-        rueckgaben.push_back(std::move(r));
-    }
-
-    // Every row must still be as the booking left it; otherwise putting back its count would
-    // not give the state before the booking.
-    QStringList gleich;
-    for (const char* name : Kopierspalten)
-        gleich << L(name) + QStringLiteral(" is ?");
-    for (const TRueckgabe& r : rueckgaben) {
-        QSqlQuery pruefen = Abfrage(
-            db, QStringLiteral("select count(*) from %1 where %2 = ?%3")
-                    .arg(L(Lagertabelle), L(spalte::NR),
-                         r.posten.Nachher ? QStringLiteral(" and %1 = ? and %2")
-                                                .arg(L(spalte::ANZAHL), gleich.join(" and "))
-                                          : QString()));
-        pruefen.addBindValue(r.nr);
-        if (r.posten.Nachher) {
-            pruefen.addBindValue(*r.posten.Nachher);
-            for (const QVariant& wert : r.posten.Zeile)
-                pruefen.addBindValue(wert);
-        }
-        FuehreAus(pruefen);
-        pruefen.next();
-        if (pruefen.value(0).toInt() != (r.posten.Nachher ? 1 : 0))
-            throw EMeldung(N_("Die letzte Lagerbuchung kann nicht zurückgenommen werden, weil "
-                              "das Lager seitdem geändert wurde."));
-    }
-
-    for (const TRueckgabe& r : rueckgaben) {
-        QSqlQuery q2(db);
-        if (!r.posten.Vorher) {
-            q2 = Abfrage(db, QStringLiteral("delete from %1 where %2 = ?")
-                                 .arg(L(Lagertabelle), L(spalte::NR)));
-            q2.addBindValue(r.nr);
-        } else if (!r.posten.Nachher) {
-            q2 = Abfrage(db, QStringLiteral("insert into %1 (%2, %3, %4) values (%5)")
-                                 .arg(L(Lagertabelle), L(spalte::NR), Spaltenliste(),
-                                      L(spalte::ANZAHL), Platzhalter(std::ssize(Kopierspalten) + 2)));
-            q2.addBindValue(r.nr);
-            for (const QVariant& wert : r.posten.Zeile)
-                q2.addBindValue(wert);
-            q2.addBindValue(*r.posten.Vorher);
-        } else {
-            q2 = Abfrage(db, QStringLiteral("update %1 set %3 = ? where %2 = ?")
-                                 .arg(L(Lagertabelle), L(spalte::NR), L(spalte::ANZAHL)));
-            q2.addBindValue(*r.posten.Vorher);
-            q2.addBindValue(r.nr);
-        }
-        FuehreAus(q2);
-    }
-    for (const char* tabelle : {Buchungspostentabelle, Buchungstabelle}) {
-        QSqlQuery loeschen = Abfrage(db, QStringLiteral("delete from %1").arg(L(tabelle)));
-        FuehreAus(loeschen);
-    }
+    const std::vector<TRueckgabe> rueckgaben = LiesRueckgaben(db);
+    if (!Unveraendert(db, rueckgaben))
+        throw EMeldung(N_("Die letzte Lagerbuchung kann nicht zurückgenommen werden, weil "
+                          "das Lager seitdem geändert wurde."));
+    StelleWiederHer(db, rueckgaben);
+    QSqlQuery vorgang = Abfrage(
+        db, QStringLiteral("delete from %1 where LETZTE = 1").arg(L(Vorgangstabelle)));
+    FuehreAus(vorgang);
     transaktion.Commit();
+}
+
+void TLager::VergissVorgang(const QString& vorgang) {
+    QSqlQuery q = Abfrage(QSqlDatabase::database(FVerbindung),
+                          QStringLiteral("delete from %1 where SCHLUESSEL = ?")
+                              .arg(L(Vorgangstabelle)));
+    q.addBindValue(vorgang);
+    FuehreAus(q);
 }
 
 std::optional<TLager::TBuchungskopf> TLager::LetzteBuchung() const {

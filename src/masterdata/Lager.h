@@ -32,7 +32,14 @@ public:
     // stock first; oldest rows first) and puts the remnants in as remnants of the order.
     // Refuses with a message and changes nothing when the store lacks bars. The booking
     // becomes the one that NimmLetzteBuchungZurueck takes back.
-    void Buche(const TLagerbuchung& buchung);
+    // vorgang, when given, names the computation of one order file: booked again, it replaces
+    // its earlier booking when that is still the last one and its rows are unchanged (the plan
+    // computed anew may differ); otherwise the earlier booking stays and false is returned.
+    bool Buche(const TLagerbuchung& buchung, const QString& vorgang = {});
+
+    // Forgets a booked vorgang once its order is answered, so that the same file dropped
+    // again is booked again.
+    void VergissVorgang(const QString& vorgang);
 
     // Restores the store rows the last booking touched to their state before it. Refused with
     // a message when there is none or when one of those rows was changed since.

@@ -19,6 +19,9 @@ inline constexpr const char* Lagertabelle = "LAGER";
 // The last booking, so that it can be taken back: its head and one row per store row it touched.
 inline constexpr const char* Buchungstabelle = "LAGERBUCHUNG";
 inline constexpr const char* Buchungspostentabelle = "LAGERBUCHUNGSPOSTEN";
+// Computations of orders already booked (the service's order files), so that an order computed
+// again after a crash is not booked twice; LETZTE marks the one of the last booking.
+inline constexpr const char* Vorgangstabelle = "LAGERVORGANG";
 
 namespace lagerspalte {
 inline constexpr const char* NR = "NR";

@@ -66,6 +66,13 @@ TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool b
     return buchung;
 }
 
+bool BucheAnzeigeAlsVorgang(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
+                            const QString& vorgang) {
+    return lager.Buche(PlanbuchungDerAnzeige(anzeige, berechnungLaeuft,
+                                             QDate::currentDate().toString(Qt::ISODate)),
+                       vorgang);
+}
+
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen) {
     const auto zeile = [&](const char* format, int32_t anzahl, Hundertstel laenge) {
         return QString::fromUtf8(ersetzePlatzhalter(

@@ -27,6 +27,11 @@ TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berech
 // refusals as PlanbuchungDerAnzeige and TLager::Buche.
 TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
 
+// As BucheAnzeige, as the computation vorgang of an order file (TLager::Buche): false when an
+// earlier booking of it stays.
+bool BucheAnzeigeAlsVorgang(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
+                            const QString& vorgang);
+
 // What a booking takes and puts back, line by line, for the user.
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen);
 

@@ -3,6 +3,7 @@
 #include "base/Fehler.h"
 #include "base/Texte.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +159,31 @@ void EntferneVerknuepfung(const QString& antwort) {
     if (QFileInfo(antwort).isSymLink() && !link.remove())
         throw EFehlschlag(N_("Die Datei \"%s\" kann nicht gelöscht werden."),
                           {antwort.toStdString()}, "\n" + link.errorString().toStdString());
+}
+
+QString Vorgangsschluessel(const TAuftragssperre& sperre, const QString& name) {
+    struct stat st {};
+    if (fstat(sperre.fd, &st) != 0)
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char puffer[65536];
+    for (off_t stelle = 0;;) {
+        const ssize_t n = pread(sperre.fd, puffer, sizeof puffer, stelle);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {};
+        if (n == 0)
+            break;
+        hash.addData(QByteArrayView(puffer, n));
+        stelle += n;
+    }
+    return QStringLiteral("%1|%2|%3.%4|%5")
+        .arg(name)
+        .arg(static_cast<qlonglong>(st.st_size))
+        .arg(static_cast<qlonglong>(st.st_mtim.tv_sec))
+        .arg(static_cast<qlonglong>(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(hash.result().toHex()));
 }
 
 } // namespace kavozr

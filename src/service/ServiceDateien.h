@@ -51,6 +51,11 @@ std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
 // was killed; none while another service works on it.
 std::unique_ptr<TAuftragssperre> BeanspruchAuftrag(const QString& datei);
 
+// What names one order file across crashes and restarts, so that its booking is recognised
+// when it is computed again: its name, size, modification time and a hash of its content,
+// read through the claim. Empty when the file cannot be read.
+QString Vorgangsschluessel(const TAuftragssperre& sperre, const QString& name);
+
 // The answer's file name in the output folder: the order's name with `endung` (".csv",
 // ".err") for its extension, each letter in the case of the order's extension at that place.
 // x.kza gives x.csv, x.KZA x.CSV: orders whose names differ only there never share an answer.

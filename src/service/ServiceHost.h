@@ -37,9 +37,12 @@ public:
     // Throws EFehlschlag with the system's reason when the file cannot be written.
     virtual void SaveCSVMaschine(const QString& fn) = 0;
     virtual QString GetFehlerText() const = 0;
-    // Books the displayed plan into the store; EMeldung when it is refused (the store lacks
-    // bars), other exceptions when the database fails.
-    virtual void BuchePlan() = 0;
+    // Books the displayed plan into the store as the computation vorgang of an order file
+    // (TLager::Buche): false when an earlier booking of it stays. EMeldung when it is refused
+    // (the store lacks bars), other exceptions when the database fails.
+    virtual bool BuchePlan(const QString& vorgang) = 0;
+    // The order of vorgang is answered: the store forgets its booking's name.
+    virtual void VergissBuchung(const QString& vorgang) = 0;
 
     // resetAll, the job destroyed, back to the order panel.
     virtual void resetAll() = 0;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <functional>
 #include <ostream>
 #include <utility>
 
@@ -60,11 +61,28 @@ void TServiceRechner::SaveCSVMaschine(const QString& fn) {
     rechner->SaveCSVMaschine(fn);
 }
 
-void TServiceRechner::BuchePlan() {
-    const QFileInfo datei(Datenbank);
+namespace {
+
+// The store of the database file, opened for one call.
+void MitLager(const QString& datenbank, const std::function<void(TLager)>& tue) {
+    const QFileInfo datei(datenbank);
     TDM dm(datei.absolutePath(), datei.fileName());
     dm.InitLagerDB();
-    BucheAnzeige(dm.Lager(), rechner->anzeige, rechner->Laeuft());
+    tue(dm.Lager());
+}
+
+} // namespace
+
+bool TServiceRechner::BuchePlan(const QString& vorgang) {
+    bool gebucht = false;
+    MitLager(Datenbank, [&](TLager lager) {
+        gebucht = BucheAnzeigeAlsVorgang(lager, rechner->anzeige, rechner->Laeuft(), vorgang);
+    });
+    return gebucht;
+}
+
+void TServiceRechner::VergissBuchung(const QString& vorgang) {
+    MitLager(Datenbank, [&](TLager lager) { lager.VergissVorgang(vorgang); });
 }
 
 QString TServiceRechner::GetFehlerText() const {

@@ -40,7 +40,8 @@ public:
     QString CheckCanSaveCSVMaschine() const override;
     void SaveCSVMaschine(const QString& fn) override;
     QString GetFehlerText() const override;
-    void BuchePlan() override;
+    bool BuchePlan(const QString& vorgang) override;
+    void VergissBuchung(const QString& vorgang) override;
     void resetAll() override;
     void ZeigeMeldung(const QString& text) override;
     void Protokolliere(const QString& text) override;

@@ -210,9 +210,16 @@ void TServicemodus::beendet() {
         return;
     }
     // Booked before the CSV goes out: a plan the store cannot serve gets no CSV for the saw.
+    // An order computed again after a crash between booking and answer is recognised by its
+    // file, so that it is not booked twice.
+    QString vorgang;
     if (FBuchen) {
+        vorgang = Vorgangsschluessel(*FSperre, FCurrentFilename);
         try {
-            host.BuchePlan();
+            if (!host.BuchePlan(vorgang))
+                host.Protokolliere(QString::fromUtf8(ersetzePlatzhalter(
+                    _("Der Auftrag \"%s\" war schon im Lager gebucht; die Buchung bleibt."),
+                    "%s", FCurrentFilename.toStdString())));
         } catch (const EMeldung& abgelehnt) {
             ServiceWriteError(text(abgelehnt).split(QLatin1Char('\n')));
             return;
@@ -220,6 +227,13 @@ void TServicemodus::beendet() {
     }
     const bool beantwortet = Beantworte(
         QStringLiteral(".csv"), [this](const QString& pfad) { host.SaveCSVMaschine(pfad); });
+    if (beantwortet && !vorgang.isEmpty()) {
+        try {
+            host.VergissBuchung(vorgang);
+        } catch (const std::exception& e) {
+            host.Protokolliere(text(e));
+        }
+    }
     ServiceReset();
     // An answer that could not be written waits for the next tick instead of a busy retry.
     if (beantwortet)

@@ -103,7 +103,8 @@ TEST_F(Lager, VorhandeneDatenbankOhneLagerBekommtTabellenMaschinenBleiben) {
     for (const auto& z : LiesZeilen(datei, "select name from sqlite_master where type = 'table' "
                                            "and name not like 'sqlite%' order by name"))
         tabellen << z[0].toString();
-    EXPECT_EQ(tabellen.join(","), "LAGER,LAGERBUCHUNG,LAGERBUCHUNGSPOSTEN,MASCHINEN");
+    EXPECT_EQ(tabellen.join(","),
+              "LAGER,LAGERBUCHUNG,LAGERBUCHUNGSPOSTEN,LAGERVORGANG,MASCHINEN");
     EXPECT_EQ(Anzahlen(), Zeilen({{1, 1}}));
 }
 
@@ -190,6 +191,43 @@ TEST_F(Lager, ZuruecknehmenStelltGenauDenStandVorherHer) {
     EXPECT_FALSE(dm.Lager().LetzteBuchung());
     EXPECT_THROW(dm.Lager().NimmLetzteBuchungZurueck(), EMeldung);
     EXPECT_EQ(Stand(), vorher);
+}
+
+TEST_F(Lager, EinVorgangWirdNurEinmalGebucht) {
+    FuelleLager();
+    // Row numbers aside: a booking taken back and made again gives its remnants new ones.
+    const auto inhalt = [&] {
+        return LiesZeilen(datei, "select PROFIL, ABM1, ABM2, ABM3, ABM4, LAENGE, ANZAHL, REST, "
+                                 "AUFTRAG, DATUM from LAGER order by LAENGE, REST, ANZAHL");
+    };
+    const TLagerbuchung erste = Buchung({{600000, 3, false}}, {{85000, 3}});
+    const TLagerbuchung zweite = Buchung({{600000, 2, false}, {250000, 1, true}}, {{40000, 2}});
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    TLager lager = dm.Lager();
+    ASSERT_TRUE(lager.Buche(zweite));
+    const auto nurZweite = inhalt();
+    lager.NimmLetzteBuchungZurueck();
+
+    // Computed again after a crash, with another plan: it replaces the earlier booking.
+    const QString vorgang = "a.kza|512|1765800000.000000001|ab12";
+    EXPECT_TRUE(lager.Buche(erste, vorgang));
+    EXPECT_TRUE(lager.Buche(zweite, vorgang));
+    EXPECT_EQ(inhalt(), nurZweite);
+    // Another booking came since: the earlier booking stays and nothing changes.
+    lager.Buche(Buchung({{600000, 1, false}}, {}, "B"));
+    const auto danach = Stand();
+    EXPECT_FALSE(lager.Buche(erste, vorgang));
+    EXPECT_EQ(Stand(), danach);
+    // Once its order is answered, the same file dropped again is booked again.
+    lager.VergissVorgang(vorgang);
+    EXPECT_TRUE(lager.Buche(erste, vorgang));
+    EXPECT_NE(Stand(), danach);
+    // A booking taken back is no longer booked.
+    lager.NimmLetzteBuchungZurueck();
+    EXPECT_EQ(Stand(), danach);
+    EXPECT_TRUE(lager.Buche(erste, vorgang));
+    EXPECT_NE(Stand(), danach);
 }
 
 TEST_F(Lager, ZuruecknehmenNachAenderungDesLagersWirdAbgelehnt) {

@@ -659,33 +659,38 @@ TEST_F(Service, StartNeedsBothFoldersAndWatchesOnlyAnExistingOne) {
         << meldungen.str();
 }
 
+// A new store in the database file: stock bars of 6000 mm besides 10 remnants of 3000 for the
+// profile of Regal-Rundstahl, which needs more than one bar.
+void FuelleLager(const QString& db, int lagerstaebe) {
+    QFile::remove(db);
+    const QFileInfo datei(db);
+    TDM dm(datei.absolutePath(), datei.fileName());
+    dm.InitLagerDB();
+    auto& q = dm.q_lager;
+    for (const auto& [laenge, anzahl, rest] :
+         {std::tuple{6000.0, lagerstaebe, 0}, std::tuple{3000.0, 10, 1}}) {
+        q.Append();
+        q.SetzeFeld("PROFIL", 1);
+        q.SetzeFeld("ABM1", 20.0);
+        q.SetzeFeld("LAENGE", laenge);
+        q.SetzeFeld("ANZAHL", anzahl);
+        q.SetzeFeld("REST", rest);
+        q.Post();
+    }
+}
+
 TEST_F(Service, BuchtErfuelltePlaeneVorDerCSVWennDieEinstellungEsSagt) {
     const QString db = tmp.path() + "/lager.sdb";
     const auto stand = [&] { return test::LiesZeilen(db, "select * from LAGER order by NR"); };
     struct Fall {
         const char* einstellung;
-        int lagerstaebe; // of 6000 mm besides 10 remnants of 3000; the order needs more than one
+        int lagerstaebe;
         bool csv, gebucht;
     };
     for (const Fall& fall : {Fall{"", 50, true, false}, Fall{"Buchen=0\n", 50, true, false},
                              Fall{"Buchen=1\n", 50, true, true}, Fall{"Buchen=1\n", 1, false, false}}) {
-        QFile::remove(db);
         QDir(aus).removeRecursively();
-        {
-            TDM dm(tmp.path(), "lager.sdb");
-            dm.InitLagerDB();
-            auto& q = dm.q_lager;
-            for (const auto& [laenge, anzahl, rest] :
-                 {std::tuple{6000.0, fall.lagerstaebe, 0}, std::tuple{3000.0, 10, 1}}) {
-                q.Append();
-                q.SetzeFeld("PROFIL", 1);
-                q.SetzeFeld("ABM1", 20.0);
-                q.SetzeFeld("LAENGE", laenge);
-                q.SetzeFeld("ANZAHL", anzahl);
-                q.SetzeFeld("REST", rest);
-                q.Post();
-            }
-        }
+        FuelleLager(db, fall.lagerstaebe);
         const auto vorher = stand();
         SchreibeIni(QStringLiteral("MaxTime=0\nMaxIterations=0\n") + fall.einstellung);
         Starte();
@@ -703,6 +708,41 @@ TEST_F(Service, BuchtErfuelltePlaeneVorDerCSVWennDieEinstellungEsSagt) {
         dm.InitLagerDB();
         EXPECT_EQ(dm.Lager().LetzteBuchung().has_value(), fall.gebucht) << name;
     }
+}
+
+TEST_F(Service, EinNachDerBuchungUnbeantworteterAuftragWirdNichtZweimalGebucht) {
+    SchreibeIni("MaxTime=0\nMaxIterations=0\nBuchen=1\n");
+    const auto inhalt = [](const QString& db) {
+        return test::LiesZeilen(db, "select PROFIL, ABM1, LAENGE, ANZAHL, REST, AUFTRAG, DATUM "
+                                    "from LAGER order by LAENGE, REST, ANZAHL");
+    };
+    // The store after one booking of the order.
+    const QString einmal = tmp.path() + "/einmal.sdb";
+    FuelleLager(einmal, 50);
+    Starte();
+    host->Datenbank = einmal;
+    Kopiere("Regal-Rundstahl.kza", ein + "/R.kza");
+    WarteBis([&] { return QFile::exists(aus + "/R.csv"); });
+    ASSERT_TRUE(QFile::remove(aus + "/R.csv"));
+
+    // Booked, but the answer cannot be written (as when the service dies right after the
+    // booking): the order stays and is computed again.
+    const QString db = tmp.path() + "/lager.sdb";
+    FuelleLager(db, 50);
+    const auto vorher = inhalt(db);
+    ASSERT_TRUE(QDir(aus).removeRecursively());
+    SchreibeTextdatei(aus, {"eine Datei, wo der Ausgabeordner sein sollte"});
+    Starte();
+    host->Datenbank = db;
+    Kopiere("Regal-Rundstahl.kza", ein + "/R.kza");
+    WarteBis([&] { return Auftraege(arbeit) == QStringList{"R.kza"} && inhalt(db) != vorher; });
+    ASSERT_EQ(inhalt(db), inhalt(einmal));
+    ASSERT_TRUE(QFile::remove(aus));
+    NaechsteDatei();
+    WarteBis([&] { return QFile::exists(aus + "/R.csv"); });
+    EXPECT_TRUE(Auftraege(arbeit).isEmpty());
+    EXPECT_EQ(inhalt(db), inhalt(einmal));
+    EXPECT_TRUE(test::LiesZeilen(db, "select * from LAGERVORGANG").isEmpty());
 }
 
 } // namespace

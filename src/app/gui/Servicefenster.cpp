@@ -139,10 +139,16 @@ void TServicefenster::SaveCSVMaschine(const QString& fn) {
     ablauf().SaveCSVMaschine(fn);
 }
 
-void TServicefenster::BuchePlan() {
-    BucheAnzeige(fenster.DM->Lager(), fenster.Auftragsberechnung.anzeige,
-                 fenster.Auftragsberechnung.Laeuft());
+bool TServicefenster::BuchePlan(const QString& vorgang) {
+    const bool gebucht =
+        BucheAnzeigeAlsVorgang(fenster.DM->Lager(), fenster.Auftragsberechnung.anzeige,
+                               fenster.Auftragsberechnung.Laeuft(), vorgang);
     fenster.DM->LadeLagerNeu();
+    return gebucht;
+}
+
+void TServicefenster::VergissBuchung(const QString& vorgang) {
+    fenster.DM->Lager().VergissVorgang(vorgang);
 }
 
 QString TServicefenster::GetFehlerText() const {
