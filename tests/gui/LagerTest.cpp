@@ -4,11 +4,15 @@
 
 #include "app/gui/Lager_DetForm.h"
 #include "app/gui/Lagerfenster.h"
+#include "app/gui/Lagerliste.h"
 #include "masterdata/ui/DBEdit.h"
 #include "order/ui/Eingaberaster.h"
 #include "results/ui/Buchungsknopf.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -159,6 +163,45 @@ TEST_F(Lager, PlanBuchenNimmtStaebeUndLegtResteEin) {
     EXPECT_EQ(Stabzahl(true), 15);
 }
 
+// A booked plan is booked once; an expert edit makes another plan of it, undoing the edit
+// the booked one again; a plan shown anew is another plan, even when it looks the same.
+TEST_F(Lager, PlanBuchenWartetAufEinenAnderenPlan) {
+    LadeBeispiel("Regal-Rundstahl.kza");
+    antworten = {QMessageBox::Yes};
+    Kind<QToolButton>(f.get(), "btn_hllager")->click();
+    Berechnung();
+    auto* buchen = ImRahmen<TBuchungsknopf>("Btn_Buchen");
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    ASSERT_TRUE(buchen->isEnabled());
+    antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    buchen->click();
+    ASSERT_TRUE(f->DM->Lager().LetzteBuchung());
+    EXPECT_FALSE(buchen->isEnabled());
+
+    // The count of the first bar row, one more and back.
+    TErgebnisanzeige& anzeige = f->Auftragsberechnung.anzeige;
+    ImRahmen<QCheckBox>("cb_experte")->click();
+    int k = 1;
+    while (k <= anzeige.AnzProdl() && anzeige.Anzahl(anzeige.G_V, k, 1) == 0)
+        ++k;
+    ASSERT_LE(k, anzeige.AnzProdl());
+    const int anzahl = anzeige.Anzahl(anzeige.G_V, k, 1);
+    anzeige.G_VSetEditText(k, 1, QString::number(anzahl + 1));
+    EXPECT_TRUE(buchen->isEnabled());
+    anzeige.G_VSetEditText(k, 1, QString::number(anzahl));
+    EXPECT_FALSE(buchen->isEnabled());
+
+    ImRahmen<QCheckBox>("cb_experte")->click();
+    anzeige.UpdateDisplayBewertung(Job());
+    EXPECT_TRUE(buchen->isEnabled());
+    antworten = {QMessageBox::No};
+    buchen->click();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_TRUE(buchen->isEnabled());
+}
+
 // The button beside the machines opens the store dialog with all rows.
 TEST_F(Lager, KnopfOeffnetDenLagerdialog) {
     EXPECT_TRUE(ImDialog<TLagerfenster>([this] { Maschinen()->Btn_Lager->click(); },
@@ -205,6 +248,45 @@ TEST_F(Lagerdialog, ListetJeProfilUndAendertEineZeile) {
     EXPECT_EQ(Zelle(d->DBGridLager, 0, 3), "7");
     EXPECT_EQ(LiesZeilen(f->DM->Datenbankdatei(), "select ANZAHL from LAGER where PROFIL = 4"),
               (QList<QVariantList>{{7}}));
+}
+
+// Every column fits at the default size; the width a widened dialog gains goes to the order
+// name, the date keeps its width.
+TEST_F(Lagerdialog, DerAuftragNimmtDieFreieBreite) {
+    QTableView* grid = d->DBGridLager;
+    const auto breite = [grid](int spalte) { return grid->columnWidth(spalte); };
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    EXPECT_GT(breite(TLagerliste::Auftrag), breite(TLagerliste::Datum));
+    const int auftrag = breite(TLagerliste::Auftrag);
+    const int datum = breite(TLagerliste::Datum);
+    d->resize(d->width() + 200, d->height());
+    QApplication::processEvents();
+    EXPECT_EQ(breite(TLagerliste::Auftrag), auftrag + 200);
+    EXPECT_EQ(breite(TLagerliste::Datum), datum);
+}
+
+// Whatever the profile, the fields end just above the buttons and every label is shown
+// whole.
+TEST_F(Lagerdialog, ZeilendialogOhneLueckeUndMitGanzenBeschriftungen) {
+    EXPECT_TRUE(ImDialog<TLager_DetForm>([&] { d->Btn_LNeu->click(); }, [&](TLager_DetForm&
+                                                                                 detail) {
+        const auto abstandZuDenKnoepfen = [&] {
+            QApplication::processEvents();
+            const QWidget* datum = detail.E_Datum;
+            return detail.OKBtn->y() - datum->mapTo(&detail, QPoint(0, datum->height())).y();
+        };
+        const int ohneProfil = abstandZuDenKnoepfen();
+        EXPECT_GE(ohneProfil, 0);
+        for (int i = 0; i < detail.cb_profil->count(); ++i) {
+            detail.cb_profil->setCurrentIndex(i);
+            emit detail.cb_profil->activated(i);
+            EXPECT_EQ(abstandZuDenKnoepfen(), ohneProfil) << i;
+            for (const QLabel* label : detail.LAbm)
+                EXPECT_TRUE(label->isHidden() || label->width() >= label->sizeHint().width())
+                    << i << label->text().toStdString();
+        }
+        detail.CancelBtn->click();
+    }));
 }
 
 TEST_F(Lagerdialog, NeueZeileBrauchtDieAbmessungenIhresProfils) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,19 +31,27 @@ TLager_DetForm::TLager_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent
         layout->addWidget(label, zeile, 0, Qt::AlignRight);
         return label;
     };
-    // An edit in the row of its label; a value edit has a fixed width, a text edit (breite 0)
-    // takes what the labels leave.
+    // An edit in the row of its label. A value edit has a fixed width and its unit right
+    // beside it (kept in einheitLabel); a text edit (breite 0) takes the row.
+    QLabel* einheitLabel = nullptr;
     const auto edit = [&](QLabel* label, const char* spalte, const std::string& name,
                           const char* einheit, int breite) {
         auto* e = new TDBEdit(*DataSource1, QLatin1String(spalte), felder);
         e->setObjectName(QString::fromStdString(name));
-        if (breite > 0)
-            e->setFixedWidth(breite);
         beschriftung(label);
-        layout->addWidget(e, zeile, 1, 1, breite > 0 ? 1 : 2);
-        if (*einheit)
-            layout->addWidget(new QLabel(QString::fromUtf8(einheit), felder), zeile, 2);
-        ++zeile;
+        if (breite == 0) {
+            layout->addWidget(e, zeile++, 1);
+            return e;
+        }
+        e->setFixedWidth(breite);
+        auto* reihe = new QHBoxLayout;
+        reihe->addWidget(e);
+        if (*einheit) {
+            einheitLabel = new QLabel(QString::fromUtf8(einheit), felder);
+            reihe->addWidget(einheitLabel);
+        }
+        reihe->addStretch();
+        layout->addLayout(reihe, zeile++, 1);
         return e;
     };
     const auto feld = [&](const char* label, const char* spalte, const char* name,
@@ -55,31 +64,29 @@ TLager_DetForm::TLager_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent
     for (const TProfil& p : ProfilListe())
         cb_profil->addItem(QString::fromUtf8(_(p.Name)), static_cast<int>(p.Nr));
     beschriftung(new QLabel(Uebersetzt("Profil"), felder));
-    layout->addWidget(cb_profil, zeile++, 1, 1, 2);
+    layout->addWidget(cb_profil, zeile++, 1, Qt::AlignLeft);
     // The labels follow the profile.
     for (std::size_t i = 0; i < nnAbm.size(); ++i) {
         LAbm[i] = new QLabel(felder);
         nnAbm[i] = edit(LAbm[i], Abmessungsspalten[i], "nnAbm" + std::to_string(i + 1), "mm", 70);
-        LEHAbm[i] = qobject_cast<QLabel*>(layout->itemAtPosition(zeile - 1, 2)->widget());
+        LEHAbm[i] = einheitLabel;
     }
     E_Laenge = feld("Länge", lagerspalte::LAENGE, "E_Laenge", "mm", 70);
     E_Anzahl = feld("Stück", lagerspalte::ANZAHL, "E_Anzahl", "", 70);
     cb_Rest = new TDBCheckBox(*DataSource1, QLatin1String(lagerspalte::REST),
                               Uebersetzt("Rest aus einem Auftrag (Prio)"), felder);
     cb_Rest->setObjectName(QStringLiteral("cb_Rest"));
-    layout->addWidget(cb_Rest, zeile++, 1, 1, 3);
+    layout->addWidget(cb_Rest, zeile++, 1);
     E_Auftrag = feld("Auftrag", lagerspalte::AUFTRAG, "E_Auftrag", "", 0);
     E_Auftrag->setMaxLength(LagerauftragLaenge);
     E_Datum = feld("Datum", lagerspalte::DATUM, "E_Datum", "", 90);
     E_Datum->setPlaceholderText(Uebersetzt("JJJJ-MM-TT"));
-    layout->setColumnStretch(3, 1);
-    layout->setRowStretch(zeile, 1);
+    layout->setColumnStretch(1, 1);
 
     auto* rahmen = new QGridLayout(this);
     rahmen->setContentsMargins(0, 0, 0, OKBtn->sizeHint().height() + 12);
     rahmen->addWidget(felder);
-    setFixedSize(qMax(360, felder->sizeHint().width()),
-                 felder->sizeHint().height() + OKBtn->sizeHint().height() + 12);
+    Felder = felder;
 
     connect(DataSource1, &TDatenquelle::DataChange, this, &TLager_DetForm::ZeigeProfil);
     DataSource1->BeiFeldaenderung(this, QLatin1String(lagerspalte::PROFIL),
@@ -100,6 +107,13 @@ void TLager_DetForm::ZeigeProfil() {
         nnAbm[i]->setVisible(name != nullptr);
         LEHAbm[i]->setVisible(name != nullptr);
     }
+    PasseGroesseAn();
+}
+
+void TLager_DetForm::PasseGroesseAn() {
+    // As high as the rows the profile shows, as wide as its longest label needs.
+    const QSize felder = Felder->sizeHint();
+    setFixedSize(qMax(360, felder.width()), felder.height() + OKBtn->sizeHint().height() + 12);
 }
 
 void TLager_DetForm::cb_profilChange(int index) {

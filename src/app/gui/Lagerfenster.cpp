@@ -41,7 +41,9 @@ TLagerfenster::TLagerfenster(TDM& dm, QWidget* parent)
     DBGridLager->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridLager->verticalHeader()->hide();
     DBGridLager->verticalHeader()->setDefaultSectionSize(20);
-    DBGridLager->horizontalHeader()->setStretchLastSection(true);
+    // The order name is the one text of any length: it takes the width the others leave.
+    DBGridLager->horizontalHeader()->setSectionResizeMode(TLagerliste::Auftrag,
+                                                          QHeaderView::Stretch);
     const auto breiten = [this] {
         DBGridLager->resizeColumnsToContents();
         SpaltenFuerTitel(*DBGridLager);

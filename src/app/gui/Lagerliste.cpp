@@ -14,9 +14,7 @@ namespace kavozr {
 
 namespace {
 
-enum Spalte { Profil, Abmessungen, Laenge, Anzahl, Art, Auftrag, Datum, AnzahlSpalten };
-
-const std::array<const char*, AnzahlSpalten> Titel = {
+const std::array<const char*, TLagerliste::AnzahlSpalten> Titel = {
     N_("Profil"), N_("Abmessungen"), N_("Länge mm"), N_("Stück"),
     N_("Art"),    N_("Auftrag"),     N_("Datum")};
 

@@ -15,6 +15,8 @@ class TLagerliste : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    enum Spalte { Profil, Abmessungen, Laenge, Anzahl, Art, Auftrag, Datum, AnzahlSpalten };
+
     explicit TLagerliste(TDatenmenge& q_lager, QObject* parent = nullptr);
 
     // Only rows of this profile number; 0: all.

@@ -16,12 +16,18 @@ TBuchungsknopf::TBuchungsknopf(TAuftragsberechnung& ablauf, QWidget* parent)
     setText(Uebersetzt("Plan buchen"));
     setToolTip(Uebersetzt("Verbrauchte Stäbe aus dem Lager nehmen, Reste einlagern"));
     connect(this, &QToolButton::clicked, this, &TBuchungsknopf::Btn_BuchenClick);
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    connect(&anzeige, &TErgebnisanzeige::Neuberechnet, this, &TBuchungsknopf::ZeigeZustand);
+    connect(&anzeige, &TErgebnisanzeige::PlanGezeigt, this, [this] {
+        FGebucht.reset();
+        ZeigeZustand();
+    });
 }
 
 void TBuchungsknopf::ZeigeZustand() {
     setVisible(static_cast<bool>(Buche));
     const TAuftrag* job = ablauf.Auftrag();
-    setEnabled(job && job->bdisplay && job->bdisplay.get() != FGebucht && !ablauf.Laeuft() &&
+    setEnabled(job && job->bdisplay && FGebucht != ablauf.anzeige.G_V && !ablauf.Laeuft() &&
                job->bdisplay->tot_hl > 0 && !AuftragNichtErfuellt(ablauf.anzeige));
 }
 
@@ -38,7 +44,7 @@ void TBuchungsknopf::Btn_BuchenClick() {
                   QMessageBox::No) != QMessageBox::Yes)
             return;
         Buche(buchung);
-        FGebucht = ablauf.Auftrag()->bdisplay.get();
+        FGebucht = ablauf.anzeige.G_V;
         ZeigeZustand();
         Meldung(this, Uebersetzt("Im Lager gebucht:") + "\n\n" + text);
     });

@@ -4,10 +4,12 @@
 // a question that lists what it takes and puts back.
 
 #include "masterdata/Lagerdatensatz.h"
+#include "results/Zellraster.h"
 
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 namespace kavozr {
 
@@ -24,13 +26,16 @@ public:
     std::function<void(const TLagerbuchung&)> Buche;
 
     // Enabled while no computation runs and the displayed plan fulfils the order and has not
-    // been booked yet.
+    // been booked yet. Follows the display by itself.
     void ZeigeZustand();
     void Btn_BuchenClick();
 
 private:
     TAuftragsberechnung& ablauf;
-    const void* FGebucht = nullptr; // the displayed plan booked last
+    // The grid of the plan booked last while that plan is still displayed: an expert edit
+    // makes another plan of it, and undoing the edit the booked one again. A plan shown anew
+    // is never the booked one, even when it looks the same.
+    std::optional<TZellraster> FGebucht;
 };
 
 } // namespace kavozr
