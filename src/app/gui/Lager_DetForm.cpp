@@ -83,10 +83,12 @@ TLager_DetForm::TLager_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent
     E_Datum->setPlaceholderText(Uebersetzt("JJJJ-MM-TT"));
     layout->setColumnStretch(1, 1);
 
+    // As high as the rows the profile shows, as wide as its longest label needs.
+    felder->setMinimumWidth(360);
     auto* rahmen = new QGridLayout(this);
     rahmen->setContentsMargins(0, 0, 0, OKBtn->sizeHint().height() + 12);
     rahmen->addWidget(felder);
-    Felder = felder;
+    rahmen->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(DataSource1, &TDatenquelle::DataChange, this, &TLager_DetForm::ZeigeProfil);
     DataSource1->BeiFeldaenderung(this, QLatin1String(lagerspalte::PROFIL),
@@ -107,13 +109,6 @@ void TLager_DetForm::ZeigeProfil() {
         nnAbm[i]->setVisible(name != nullptr);
         LEHAbm[i]->setVisible(name != nullptr);
     }
-    PasseGroesseAn();
-}
-
-void TLager_DetForm::PasseGroesseAn() {
-    // As high as the rows the profile shows, as wide as its longest label needs.
-    const QSize felder = Felder->sizeHint();
-    setFixedSize(qMax(360, felder.width()), felder.height() + OKBtn->sizeHint().height() + 12);
 }
 
 void TLager_DetForm::cb_profilChange(int index) {

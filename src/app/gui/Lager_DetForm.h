@@ -42,9 +42,6 @@ private:
     // Profile box, dimension labels and edits follow the row's profile.
     void ZeigeProfil();
     void cb_profilChange(int index);
-    void PasseGroesseAn();
-
-    QWidget* Felder;
 };
 
 } // namespace kavozr
