@@ -28,7 +28,10 @@ TKennzahlen Kennzahlen(const TBearbeitung& plan) {
             k.resteSumme += stab->hl_maxanz * rest;
         }
     }
-    k.schrott = k.verbrauch - k.fertig - k.resteSumme;
+    // Scrap is the material lost. A mitered piece holds the length along the middle of the
+    // profile; its nominal length is taken at one edge and would count a slanted end as lost,
+    // or, on nested pieces, as finished twice. The information box measures waste the same way.
+    k.schrott = k.verbrauch - plan.tot_flFLmm - k.resteSumme;
     k.ausbeute = k.verbrauch > 0 ? 100 * k.fertig / k.verbrauch : 0;
     return k;
 }

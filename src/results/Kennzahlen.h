@@ -24,7 +24,7 @@ struct TKennzahlen {
     long double ausbeute = 0;      // fertig / verbrauch in %, 0 without bars
     int64_t resteAnzahl = 0;       // remnants that go back to stock
     long double resteSumme = 0;    // their length, clamping remnant included
-    long double schrott = 0;       // everything else: short remnants, kerf, trim, clamping
+    long double schrott = 0;       // material lost: short remnants, kerf, trim, clamping, miters
     int32_t schnitte = 0;          // tot_sawcnt
     std::vector<TLagerverbrauch> lager; // stock lengths with bars used, in engine order
 };

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -37,7 +38,7 @@ struct Fertig {
 
 // Saw -60..60 degrees, round bar 40 mm, trim cut 5, kerf 3, clamping remnant 4.5 (mm).
 inline std::unique_ptr<TAuftrag> Auftrag(std::initializer_list<Lager> lager,
-                                         std::initializer_list<Fertig> fertig,
+                                         const std::vector<Fertig>& fertig,
                                          bool gehrung = false) {
     auto a = std::make_unique<TAuftrag>();
     a->ber_Einheit = "mm";
@@ -80,6 +81,24 @@ inline std::unique_ptr<TStab> Stab(TAuftrag& a, int hl, int32_t bars,
     for (const auto& [j, anzahl] : teile)
         stab->AddFixLToStabMulti(j, anzahl, true);
     return stab;
+}
+
+// A bar pattern as test tables write it: stock length hl, bars, pieces per finished length.
+struct Muster {
+    int hl;
+    int32_t stangen;
+    std::vector<std::pair<int, int32_t>> teile;
+};
+
+inline TStabListe Staebe(TAuftrag& a, const std::vector<Muster>& muster) {
+    TStabListe liste;
+    for (const Muster& m : muster) {
+        auto stab = Stab(a, m.hl, m.stangen, {});
+        for (const auto& [j, anzahl] : m.teile)
+            stab->AddFixLToStabMulti(j, anzahl, true);
+        liste.push_back(std::move(stab));
+    }
+    return liste;
 }
 
 template <class... S> TStabListe Liste(S... staebe) {

@@ -97,12 +97,6 @@ TEST(ExcelStandard, InstructionTokensOfEveryBarRowWithOrWithoutMiterCuts) {
     }
 }
 
-struct Muster {
-    int hl;
-    int32_t stangen;
-    std::vector<std::pair<int, int32_t>> teile;
-};
-
 TEST(ExcelStandard, TrayAssignment) {
     struct Fall {
         const char* name;
@@ -164,22 +158,8 @@ TEST(ExcelStandard, TrayAssignment) {
          true},
     };
     for (const Fall& f : faelle) {
-        auto job = Auftrag({{6000, 5}, {4000, 3}}, {});
-        for (const Fertig& fertig : f.fertig) {
-            Tfixlaenge eintrag;
-            eintrag.laenge = fertig.laenge;
-            eintrag.anzahl = fertig.anzahl;
-            eintrag.id = fertig.id;
-            job->source_fixl[1].push_back(eintrag);
-        }
-        Rahmen r(std::move(job), f.ablagen);
-        TStabListe staebe;
-        for (const Muster& m : f.muster) {
-            staebe.push_back(Stab(*r.a, m.hl, m.stangen, {}));
-            for (const auto& [j, anzahl] : m.teile)
-                staebe.back()->AddFixLToStabMulti(j, anzahl, true);
-        }
-        r.Zeige(std::move(staebe));
+        Rahmen r(Auftrag({{6000, 5}, {4000, 3}}, f.fertig), f.ablagen);
+        r.Zeige(Staebe(*r.a, f.muster));
         QString meldung;
         const XlsxBlatt blatt =
             SchreibeStandard(r.anzeige, &meldung).Blatt(QStringLiteral("Sägeplan"));

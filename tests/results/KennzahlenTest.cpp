@@ -10,12 +10,6 @@
 namespace kavozr::test {
 namespace {
 
-struct Muster {
-    int hl;
-    int32_t stangen;
-    std::vector<std::pair<int, int32_t>> teile;
-};
-
 struct Verbrauch {
     long double laenge; // mm
     int64_t anzahl;
@@ -30,25 +24,17 @@ struct Fall {
     int64_t reste;
     long double resteSumme, schrott;
     std::vector<Verbrauch> lager;
+    long double winkel = 0; // A1 mitered at +winkel and -winkel
 };
 
 // Trim cut 5, kerf 3, clamping remnant 4.5 mm: a bar of 6000 mm has 5987.5 mm to cut, each
 // piece takes its length and a kerf.
-std::unique_ptr<TAuftrag> Job(long double schwelle) {
-    auto a = Auftrag({{6000, 5}, {4000, 3}}, {{1500, 8, "A1"}, {800, 2, "A2"}, {1992.5L, 3, "A3"}});
+std::unique_ptr<TAuftrag> Job(long double schwelle, long double winkel = 0) {
+    auto a = Auftrag({{6000, 5}, {4000, 3}},
+                     {{1500, 8, "A1", winkel, -winkel}, {800, 2, "A2"}, {1992.5L, 3, "A3"}},
+                     winkel != 0);
     a->ber_waisttostock = schwelle;
     return a;
-}
-
-TStabListe Staebe(TAuftrag& a, const std::vector<Muster>& muster) {
-    TStabListe liste;
-    for (const Muster& m : muster) {
-        auto stab = Stab(a, m.hl, m.stangen, {});
-        for (const auto& [j, anzahl] : m.teile)
-            stab->AddFixLToStabMulti(j, anzahl, true);
-        liste.push_back(std::move(stab));
-    }
-    return liste;
 }
 
 const Fall Faelle[] = {
@@ -76,11 +62,14 @@ const Fall Faelle[] = {
      1360 + 986,
      54,
      {{6000, 2}, {4000, 1}}},
+    // Four pieces 1500 mm long at one edge and 1460 mm along the middle, nested: the nominal
+    // lengths fill the bars, yet 160 mm per bar is lost.
+    {"nested miters", 500, {{1, 2, {{1, 4}}}}, 12000, 12000, 100, 0, 0, 320, {{6000, 2}}, 45},
 };
 
 TEST(Kennzahlen, FiguresOfSmallPlansEqualTheTotals) {
     for (const Fall& f : Faelle) {
-        Ergebnisrahmen r(Job(f.schwelle));
+        Ergebnisrahmen r(Job(f.schwelle, f.winkel));
         r.Zeige(Staebe(*r.a, f.muster));
         const TBearbeitung& plan = *r.a->bdisplay;
         const TKennzahlen k = Kennzahlen(plan);
@@ -105,7 +94,7 @@ TEST(Kennzahlen, FiguresOfSmallPlansEqualTheTotals) {
         EXPECT_EQ(staebe, plan.tot_hl) << f.name;
         EXPECT_EQ(k.fertig, plan.tot_flmm) << f.name;
         EXPECT_EQ(k.schnitte, plan.tot_sawcnt) << f.name;
-        // The information box's lengths: without angles the finished length is the same.
+        // The information box's lengths: scrap is its machine waste and waste, miters too.
         EXPECT_NEAR(r.a->g_restlager, f.resteSumme, 1e-9) << f.name;
         EXPECT_NEAR(r.a->g_brest + r.a->g_maschrest, f.schrott, 1e-9) << f.name;
         EXPECT_NEAR(r.a->g_sumhl, f.verbrauch, 1e-9) << f.name;
@@ -121,7 +110,7 @@ long double Zahl(const QString& text) {
 
 TEST(Kennzahlen, TheWorkbookShowsTheSameFigures) {
     for (const Fall& f : Faelle) {
-        Ergebnisrahmen r(Job(f.schwelle));
+        Ergebnisrahmen r(Job(f.schwelle, f.winkel));
         r.a->ber_ablageplaetze = 2;
         r.lauf.cb_ablageplaetze.ItemIndex = 2;
         r.Zeige(Staebe(*r.a, f.muster));
@@ -130,7 +119,7 @@ TEST(Kennzahlen, TheWorkbookShowsTheSameFigures) {
         const int verplant = r.anzeige.G_V.Zeilen() + 4;
         ASSERT_EQ(blatt.Text(verplant, 1), QStringLiteral("Verplant")) << f.name;
 
-        long double verbrauch = 0, fertig = 0, resteSumme = 0;
+        long double verbrauch = 0, fertig = 0, fertigMitte = 0, resteSumme = 0;
         int64_t reste = 0;
         std::vector<Verbrauch> lager;
         for (int i = 1; i <= n; ++i) {
@@ -140,8 +129,12 @@ TEST(Kennzahlen, TheWorkbookShowsTheSameFigures) {
             if (anzahl != 0)
                 lager.push_back({laenge, anzahl});
         }
-        for (int j = 1; j <= m; ++j)
-            fertig += blatt.Text(verplant, n + 2 + j).toInt() * Zahl(blatt.Text(3, n + 2 + j));
+        for (int j = 1; j <= m; ++j) {
+            const int teile = blatt.Text(verplant, n + 2 + j).toInt();
+            fertig += teile * Zahl(blatt.Text(3, n + 2 + j));
+            // Scrap counts mitered pieces at their length along the middle of the profile.
+            fertigMitte += teile * InMillimeter(r.a->fixLaengenAusFlaeche[j]);
+        }
         for (int zeile = 5; zeile < verplant; ++zeile) {
             int anzahl = 0;
             for (int i = 1; i <= n; ++i)
@@ -158,7 +151,7 @@ TEST(Kennzahlen, TheWorkbookShowsTheSameFigures) {
         EXPECT_NEAR(InMillimeter(k.fertig), fertig, 1e-9) << f.name;
         EXPECT_EQ(k.resteAnzahl, reste) << f.name;
         EXPECT_NEAR(InMillimeter(k.resteSumme), resteSumme, 1e-9) << f.name;
-        EXPECT_NEAR(InMillimeter(k.schrott), verbrauch - fertig - resteSumme, 1e-9) << f.name;
+        EXPECT_NEAR(InMillimeter(k.schrott), verbrauch - fertigMitte - resteSumme, 1e-9) << f.name;
         ASSERT_EQ(k.lager.size(), lager.size()) << f.name;
         for (std::size_t i = 0; i < lager.size(); ++i)
             EXPECT_EQ(k.lager[i].anzahl, lager[i].anzahl) << f.name;
