@@ -127,6 +127,7 @@ public:
     long double ber_toleranz = 0;          // tolerance, taken once from every bar's usable length
     long double ber_waisttostock = 0;      // remnants from this length on go back to stock
     std::string ber_abez;                  // order name
+    std::string ber_datei;                 // the order's file, empty for one never saved
     long double ber_simpleschnittzeit = 0; // seconds per cut for the sawing time, 0: calcerg_
     int32_t ber_maxopttime = 0;            // time limit of a run, seconds; 0: none
     int32_t ber_maxoptiter = 0;            // improved plans per run, count; 0: no limit

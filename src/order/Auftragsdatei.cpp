@@ -195,6 +195,7 @@ void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei) {
     QStringList zeilen;
     AuftragToStrings(daten, zeilen);
     SchreibeTextdatei(datei, zeilen);
+    daten.Datei = QFileInfo(datei).absoluteFilePath();
 }
 
 QString AuftragLaden(TAuftragsdaten& daten, const QString& datei) {
@@ -202,6 +203,8 @@ QString AuftragLaden(TAuftragsdaten& daten, const QString& datei) {
     int zeile = 0;
     const QString fehler = LadeAuftragsdaten(daten, zeilen, zeile);
     daten.BereinigeLagerlaengen(true);
+    if (fehler.isEmpty())
+        daten.Datei = QFileInfo(datei).absoluteFilePath();
     return fehler;
 }
 

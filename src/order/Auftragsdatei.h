@@ -29,10 +29,11 @@ std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringLis
 QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile);
 
 // "Auftrag speichern" to a chosen file: the order takes the file's name, then the file is
-// replaced as a whole.
+// replaced as a whole and becomes the order's file.
 void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei);
 // "Auftragsdaten laden": returns the error text to show, empty when there is none; rows
-// without stock count are dropped afterwards.
+// without stock count are dropped afterwards. A file read without error becomes the order's
+// file.
 QString AuftragLaden(TAuftragsdaten& daten, const QString& datei);
 
 } // namespace kavozr

@@ -40,6 +40,7 @@ TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
 
 void TAuftragsdaten::NeuerAuftrag() {
     E_ABez.clear();
+    Datei.clear();
     ACHanged = true;
     g_hsl.SetRowCount(0);
     SetzeGehrung(false);

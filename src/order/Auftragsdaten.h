@@ -73,6 +73,7 @@ public:
 
     // Edit texts as typed, numbers in mm.
     QString E_ABez;                         // order name
+    QString Datei;                          // file last read or written, empty: never saved
     QString E_ASL;                          // trim cut (Anschnittlänge)
     QString EToleranz;                      // tolerance ("+ Toleranz Fixlängen")
     QString E_WastToStock;                  // remnants from this length on go back to stock

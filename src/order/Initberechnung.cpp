@@ -160,6 +160,7 @@ void Initberechnung(TAuftragsdaten& daten, const TMaschinendatensatz& maschine, 
     job.masch_fixwinkel = maschine.FIXWINKEL.value_or(0) == 1;
     job.masch_colProcData = nullptr;
     job.ber_abez = daten.E_ABez.toStdString();
+    job.ber_datei = daten.Datei.toStdString();
     job.ber_usegehrung = daten.G_Fixl().ColCount() > FixlSpaltenOhneGehrung;
     schreibeProfil(daten, job);
 

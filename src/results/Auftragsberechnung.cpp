@@ -9,6 +9,8 @@
 #include "results/MaschinenCSV.h"
 #include "masterdata/Programmordner.h"
 
+#include <QFileInfo>
+
 namespace kavozr {
 
 TAuftragsberechnung::TAuftragsberechnung(const QLocale& locale, const QString& programmordner)
@@ -28,6 +30,7 @@ void TAuftragsberechnung::LadeDatei(const QString& pfad) {
     if (std::optional<EMeldung> abgelehnt = StringsToAuftrag(daten, zeilen, zeile))
         throw *abgelehnt;
     daten.BereinigeLagerlaengen(true);
+    daten.Datei = QFileInfo(pfad).absoluteFilePath();
 }
 
 void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_t maxTime,

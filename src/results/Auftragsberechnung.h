@@ -37,7 +37,8 @@ public:
     // Stops a running computation without its notifications and waits for its end.
     ~TAuftragsberechnung() override;
 
-    // Reads the order file into the model and drops stock rows without count. Throws
+    // Reads the order file into the model, drops stock rows without count and makes it the
+    // order's file. Throws
     // EMeldung for a file that is no order or whose unit is not "mm" (model untouched) and
     // EFehlschlag for an unreadable file, one that ends early or holds a count that is
     // no whole number.

@@ -38,6 +38,13 @@ QFont schrift(double groesse, bool fett = false) {
     return f;
 }
 
+// A line of the header: a title and its value, shortened where it does not fit.
+struct Kopfzeile {
+    QString titel, wert;
+    // A path keeps its end, the file's name.
+    Qt::TextElideMode kuerzen = Qt::ElideMiddle;
+};
+
 // One bar pattern of the report: its row, picture and pieces.
 struct Muster {
     int nr;
@@ -127,10 +134,10 @@ public:
     }
 
 private:
-    std::vector<std::pair<QString, QString>> Kopfzeilen() const {
+    std::vector<Kopfzeile> Kopfzeilen() const {
         const TProfil* profil = ProfilEintrag(a.profil_nr);
         return {{text("Auftrag"), QString::fromStdString(a.ber_abez)},
-                {text("Datei"), kopf.datei},
+                {text("Datei"), QString::fromStdString(a.ber_datei), Qt::ElideLeft},
                 {text("Maschine"), QString::fromStdString(a.masch_bez)},
                 {text("Profil"), profil ? text(profil->Name) : QString()},
                 {text("Datum"), kopf.datum},
@@ -138,18 +145,17 @@ private:
     }
 
     // The plan's figures as the information box shows them, stock used per stock length last.
-    std::vector<std::pair<QString, QString>> Kennzahlen() const {
-        std::vector<std::pair<QString, QString>> zeilen{
-            {text("verplanter Verbrauch LL"), anzeige.L_HLSumme},
-            {text("Summe verplanter FL"), anzeige.L_FIXLSumme},
-            {text("Ausbeute"), anzeige.L_Ausbeute},
-            {text("Schrott"), anzeige.L_Schrott},
-            {text("Wiederverwendbare Reste"), anzeige.L_Reste},
-            {text("Anzahl Schnitte"), anzeige.L_AnzSchnitte}};
+    std::vector<Kopfzeile> Kennzahlen() const {
+        std::vector<Kopfzeile> zeilen{{text("verplanter Verbrauch LL"), anzeige.L_HLSumme},
+                                      {text("Summe verplanter FL"), anzeige.L_FIXLSumme},
+                                      {text("Ausbeute"), anzeige.L_Ausbeute},
+                                      {text("Schrott"), anzeige.L_Schrott},
+                                      {text("Wiederverwendbare Reste"), anzeige.L_Reste},
+                                      {text("Anzahl Schnitte"), anzeige.L_AnzSchnitte}};
         for (const QString& lager :
              anzeige.L_Lagerverbrauch.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            zeilen.emplace_back(lager.section(QStringLiteral(": "), 0, 0),
-                                lager.section(QStringLiteral(": "), 1));
+            zeilen.push_back({lager.section(QStringLiteral(": "), 0, 0),
+                              lager.section(QStringLiteral(": "), 1)});
         return zeilen;
     }
 
@@ -162,18 +168,25 @@ private:
     double MaleKopf(QPainter& p) const {
         p.setFont(schrift(16, true));
         p.drawText(QRectF(0, 0, breite, 22), Qt::AlignLeft | Qt::AlignVCenter, text("Sägeplan"));
-        const auto spalte = [&](const std::vector<std::pair<QString, QString>>& zeilen,
-                                double links) {
+        const auto spalte = [&](const std::vector<Kopfzeile>& zeilen, double links) {
+            // The titles as wide as the widest of them, so that a long value such as the
+            // order's file keeps most of the half page.
+            double titelbreite = 0;
+            for (const auto& zeile : zeilen)
+                titelbreite = std::max(
+                    titelbreite, QFontMetricsF(schrift(9, true)).horizontalAdvance(zeile.titel));
+            titelbreite += 10;
+            const double wertbreite = breite / 2 - titelbreite - 10;
             double y = 24;
-            for (const auto& [titel, wert] : zeilen) {
+            for (const Kopfzeile& zeile : zeilen) {
                 p.setFont(schrift(9, true));
-                p.drawText(QRectF(links, y, 150, Zeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                           titel);
+                p.drawText(QRectF(links, y, titelbreite, Zeilenhoehe),
+                           Qt::AlignLeft | Qt::AlignVCenter, zeile.titel);
                 p.setFont(schrift(9));
-                p.drawText(QRectF(links + 150, y, breite / 2 - 160, Zeilenhoehe),
-                           Qt::AlignLeft | Qt::AlignVCenter,
-                           QFontMetricsF(schrift(9)).elidedText(wert, Qt::ElideMiddle,
-                                                               breite / 2 - 160));
+                p.drawText(
+                    QRectF(links + titelbreite, y, wertbreite, Zeilenhoehe),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetricsF(schrift(9)).elidedText(zeile.wert, zeile.kuerzen, wertbreite));
                 y += Zeilenhoehe;
             }
         };

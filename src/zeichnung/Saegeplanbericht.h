@@ -12,9 +12,9 @@ class QPagedPaintDevice;
 
 namespace kavozr {
 
-// What the caller knows of the order beyond the job.
+// What the caller knows of the computation beyond the job; the order's name and file come
+// from the job.
 struct TBerichtkopf {
-    QString datei;  // the order file, empty when unknown
     QString tiefe;  // search depth "S", "M" or "L"
     QString datum;
 };

@@ -78,6 +78,13 @@ TEST_P(SaegeplanPdf, HoldsThePiecesCountsFiguresAndPageNumbers) {
         EXPECT_TRUE(text.contains(QString::fromStdString(job.fixOrgIDS[j])))
             << job.fixOrgIDS[j];
     EXPECT_TRUE(text.contains(QString::fromStdString(job.ber_abez)));
+    // The order's file, beside the finished length of the figures' column; a long path is
+    // shortened in its middle.
+    const auto datei =
+        QRegularExpression(QStringLiteral(R"(Datei\s+(\S.*\S)\s+Summe verplanter FL)")).match(text);
+    ASSERT_TRUE(datei.hasMatch());
+    EXPECT_TRUE(datei.captured(1).endsWith(QLatin1Char('/') + QString::fromUtf8(GetParam())))
+        << datei.captured(1).toStdString();
 
     QFile planDatei(json);
     ASSERT_TRUE(planDatei.open(QIODevice::ReadOnly));

@@ -9,12 +9,17 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
 
@@ -461,6 +466,58 @@ TEST_F(Rechenlauf, LabelsShowInAPrintPreview) {
                                               }));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
     EXPECT_EQ(seiten, (stuecke + 23) / 24);
+}
+
+// A path as the report prints it: whole, or shortened in its middle.
+bool GedrucktAls(const QString& gedruckt, const QString& pfad) {
+    const QStringList teile = gedruckt.split(QStringLiteral("…"));
+    return gedruckt == pfad || (teile.size() == 2 && pfad.startsWith(teile[0]) &&
+                                pfad.endsWith(teile[1]) && !teile[1].isEmpty());
+}
+
+// "Drucken" heads the saw plan with the order's file: the one it was loaded from, and after
+// "Auftrag speichern" the one it was saved to.
+TEST_F(Rechenlauf, TheSawPlanNamesTheOrdersFile) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "tool missing: pdftotext";
+    const QString pdf = tmp.filePath(QStringLiteral("saegeplan.pdf"));
+    Rahmen()->Druckvorschau = [&](QPrintPreviewDialog& vorschau) {
+        QPrinter* drucker = vorschau.printer();
+        drucker->setOutputFormat(QPrinter::PdfFormat);
+        drucker->setOutputFileName(pdf);
+        emit vorschau.paintRequested(drucker);
+    };
+    const auto gedruckteDatei = [&] {
+        QFile::remove(pdf);
+        ImRahmen("Btn_Drucken")->click();
+        QProcess leser;
+        leser.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(leser.waitForFinished(60000));
+        // Beside it in the figures' column: the finished length.
+        const auto zeile = QRegularExpression(QStringLiteral(R"(Datei(.*)Summe verplanter FL)"))
+                               .match(QString::fromUtf8(leser.readAllStandardOutput()));
+        EXPECT_TRUE(zeile.hasMatch());
+        return zeile.captured(1).trimmed();
+    };
+
+    RegalBerechnen();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    const QString geladen = QStringLiteral(KAVOZR_SOURCE_DIR "/data/Regal-Rundstahl.kza");
+    QString gedruckt = gedruckteDatei();
+    EXPECT_TRUE(GedrucktAls(gedruckt, QFileInfo(geladen).absoluteFilePath()))
+        << gedruckt.toStdString();
+
+    const QString gespeichert = tmp.filePath(QStringLiteral("Regal 2.kza"));
+    SetzeDateiantwort([&](const TDateiauswahl&, bool) { return gespeichert; });
+    Auftragspanel()->Btn_ASave->click();
+    Berechnung();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    gedruckt = gedruckteDatei();
+    EXPECT_TRUE(GedrucktAls(gedruckt, gespeichert)) << gedruckt.toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
 }
 
 // With too few trays the workbook ends with the invalid-plan message, which is also shown.

@@ -219,6 +219,32 @@ TEST(Auftragsdatei, WrongMagicOrUnitLeavesTheOrderAlone) {
     EXPECT_EQ(d.E_ABez, "Alt");
 }
 
+// The file an order was last saved to or read from is its file; a file that is refused leaves
+// it, and a new order has none.
+TEST(Auftragsdatei, TheOrderKnowsItsFile) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("Träger.kza"), kopie = ordner.filePath("Kopie.kza");
+    TAuftragsdaten d = beispiel("6000");
+    EXPECT_EQ(d.Datei, "");
+    AuftragSpeichern(d, pfad);
+    EXPECT_EQ(d.Datei, pfad);
+    AuftragSpeichern(d, kopie);
+    EXPECT_EQ(d.Datei, kopie);
+    EXPECT_EQ(AuftragLaden(d, pfad), "");
+    EXPECT_EQ(d.Datei, pfad);
+
+    const QString zoll = ordner.filePath("Zoll.kza");
+    QFile andere(zoll);
+    ASSERT_TRUE(andere.open(QIODevice::WriteOnly));
+    andere.write((QStringList{"KAVO_ADATA V2", "cm"} + Kopf + Bloecke).join("\r\n").toUtf8());
+    andere.close();
+    EXPECT_NE(AuftragLaden(d, zoll), "");
+    EXPECT_EQ(d.Datei, pfad);
+
+    d.NeuerAuftrag();
+    EXPECT_EQ(d.Datei, "");
+}
+
 TEST(Auftragsdatei, AFileThatEndsEarlyOrHasABadCountStopsWithAnError) {
     const QStringList kurz =
         QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{"3", "1\t6000\tTrue"};

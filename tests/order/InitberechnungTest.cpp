@@ -110,6 +110,15 @@ TEST_F(Aufbau, WritesTheJob) {
     EXPECT_EQ(Datenzeilen(d.g_hsl).size(), 2);
 }
 
+// The job names the order's file, also when it is reused for an order never saved.
+TEST_F(Aufbau, TheJobNamesTheOrdersFile) {
+    for (const char* datei : {"/auftraege/Gestell.kza", ""}) {
+        d.Datei = QString::fromUtf8(datei);
+        ASSERT_EQ(pruefe(), "");
+        EXPECT_EQ(a->ber_datei, datei);
+    }
+}
+
 TEST_F(Aufbau, ReusesTheJobAndDropsItsPlans) {
     a = std::make_unique<TAuftrag>();
     TAuftrag* vorher = a.get();

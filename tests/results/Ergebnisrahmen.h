@@ -38,8 +38,7 @@ struct Fertig {
 
 // Saw -60..60 degrees, round bar 40 mm, trim cut 5, kerf 3, clamping remnant 4.5 (mm).
 inline std::unique_ptr<TAuftrag> Auftrag(std::initializer_list<Lager> lager,
-                                         const std::vector<Fertig>& fertig,
-                                         bool gehrung = false) {
+                                         const std::vector<Fertig>& fertig, bool gehrung = false) {
     auto a = std::make_unique<TAuftrag>();
     a->ber_Einheit = "mm";
     a->ber_abez = "Auftrag 1";

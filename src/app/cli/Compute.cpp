@@ -188,9 +188,9 @@ void schreibePdf(const QString& pfad, const TAuftragsberechnung& r, const TCompu
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setTitle(QString::fromStdString(r.Auftrag()->ber_abez));
-        const TBerichtkopf kopf{QFileInfo(e.auftrag).absoluteFilePath(), Rechentiefen.value(e.tiefe),
-                                QLocale::system().toString(QDate::currentDate(),
-                                                           QLocale::ShortFormat)};
+        const TBerichtkopf kopf{
+            Rechentiefen.value(e.tiefe),
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
         DruckeSaegeplan(r.anzeige, kopf, pdf);
     }
     if (SpeichereDatei(pfad, puffer.data()))

@@ -326,7 +326,7 @@ void TBerechnung_Frame::Btn_DruckenClick() {
     QPrintPreviewDialog vorschau(&drucker, this);
     vorschau.setObjectName(QStringLiteral("Druckvorschau"));
     vorschau.setWindowTitle(Uebersetzt("Sägeplan"));
-    const TBerichtkopf kopf{QString(), cb_rechentiefe->currentText(),
+    const TBerichtkopf kopf{cb_rechentiefe->currentText(),
                             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* p) { DruckeSaegeplan(anzeige, kopf, *p); });
