@@ -5,10 +5,12 @@
 #include "results/ui/Stabbilder.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,37 @@ TEST(Schnittanweisung_DetForm, DrawingFollowsTheOperatorsStep) {
         ASSERT_LE(links, rechts) << zeile;
         EXPECT_GT(links, vorher) << zeile;
         vorher = rechts - 4;
+    }
+}
+
+// Drawing and step grid share the dialog's width at its opening size and follow it when it is
+// resized: the columns fill the grid, the piece column taking what the step columns leave,
+// and "Zurück" sits below the grid at its right edge.
+TEST(Schnittanweisung_DetForm, DrawingAndGridUseTheDialogsWidth) {
+    Ergebnisrahmen r(Zwei());
+    auto stab = Stab(*r.a, 1, 2, {{1, 3}, {2, 1}});
+    stab->BerechneOptimalRest();
+    Tschnittanweisung_DetForm form(stab->fl_sawanw, Stabbild(*r.a, *stab), 1);
+    form.show();
+    const QSize anfangs = form.size();
+    EXPECT_GE(anfangs.width(), 800);
+    for (const QSize groesse : {anfangs, QSize(1200, 760), QSize(640, 480)}) {
+        form.resize(groesse);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form.size(), groesse);
+        const QRect g = form.G->geometry(), z = form.Zeichnung->geometry();
+        EXPECT_EQ(g.left(), z.left()) << groesse.width();
+        EXPECT_EQ(g.right(), z.right()) << groesse.width();
+        EXPECT_LE(g.left(), 16) << groesse.width();
+        EXPECT_LE(form.width() - 1 - g.right(), 16) << groesse.width();
+        int spalten = 0;
+        for (int s = 0; s < form.G->model()->columnCount(); ++s)
+            spalten += form.G->columnWidth(s);
+        EXPECT_EQ(spalten, form.G->viewport()->width()) << groesse.width();
+        const QRect zurueck = form.BtCancel->geometry();
+        EXPECT_EQ(zurueck.right(), g.right()) << groesse.width();
+        EXPECT_GT(zurueck.top(), g.bottom()) << groesse.width();
+        EXPECT_LE(zurueck.bottom(), form.height() - 1) << groesse.width();
     }
 }
 

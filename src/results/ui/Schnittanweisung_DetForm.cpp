@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kavozr {
 
@@ -66,14 +67,23 @@ Tschnittanweisung_DetForm::Tschnittanweisung_DetForm(const std::string& anweisun
     Zeichnung->Setze({bild}, {nr});
     Zeichnung->Waehle(0);
 
-    constexpr int Rand = 16, Breite = 820;
-    const int zeichnungshoehe = Zeichnung->minimumSizeHint().height();
-    Kopf->setGeometry(Rand, 10, Breite - 2 * Rand, 20);
-    Zeichnung->setGeometry(Rand, 36, Breite - 2 * Rand, zeichnungshoehe);
-    const int rasterOben = 36 + zeichnungshoehe + 10;
-    G->setGeometry(Rand, rasterOben, 130 + 130 + 200 + 24, 433);
-    BtCancel->move(Breite - Rand - BtCancel->width(), rasterOben + 433 - BtCancel->height());
-    setFixedSize(Breite, rasterOben + 433 + Rand);
+    // Drawing and grid share the dialog's width and follow its size; the piece column takes
+    // what the step columns leave.
+    Zeichnung->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    G->horizontalHeader()->setStretchLastSection(true);
+    BtCancel->setFixedSize(BtCancel->size());
+    constexpr int Rand = 16;
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(Rand, 10, Rand, Rand);
+    spalte->setSpacing(8);
+    spalte->addWidget(Kopf);
+    spalte->addWidget(Zeichnung);
+    spalte->addWidget(G, 1);
+    spalte->addWidget(BtCancel, 0, Qt::AlignRight);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(820, 10 + Kopf->sizeHint().height() + Zeichnung->sizeHint().height() + 433 +
+                    BtCancel->height() + 3 * 8 + Rand);
 
     // The operator steps through the list; the drawing shows where the saw is.
     connect(G->selectionModel(), &QItemSelectionModel::currentChanged, this,
