@@ -326,6 +326,8 @@ void TBerechnung_Frame::Btn_DruckenClick() {
     QPrintPreviewDialog vorschau(&drucker, this);
     vorschau.setObjectName(QStringLiteral("Druckvorschau"));
     vorschau.setWindowTitle(Uebersetzt("Sägeplan"));
+    // Large enough to read a page, like the labels' preview.
+    vorschau.resize(900, 700);
     const TBerichtkopf kopf{cb_rechentiefe->currentText(),
                             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
