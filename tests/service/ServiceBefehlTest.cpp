@@ -82,8 +82,10 @@ TEST_F(ServiceBefehl, SignalStopsTheRunningOrderWhichTheNextStartAnswers) {
     EXPECT_FALSE(QFile::exists(aus + "/Gross 1.csv"));
     EXPECT_TRUE(QFile::exists(ein + "/.in-Arbeit/Gross 1.kza"));
 
-    // One improvement round is quick.
-    SchreibeTextdatei(ini, {"[Service]", "InputDir=" + ein, "OutputDir=" + aus, "MaxIterations=1"});
+    // One improvement round is quick; the time limit bounds it where the build is slow (the
+    // sanitizers) or the machine busy.
+    SchreibeTextdatei(ini, {"[Service]", "InputDir=" + ein, "OutputDir=" + aus, "MaxIterations=1",
+                            "MaxTime=20"});
     StarteService();
     ASSERT_TRUE(Erscheint(aus + "/Gross 1.csv"));
     Beende();
