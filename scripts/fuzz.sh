@@ -5,21 +5,25 @@
 # former findings). New inputs found go to build-fuzz/corpus/<target>/; a crash, a sanitizer
 # report, a timeout (10 s) or an allocation above 1 GiB ends the run with the input saved in
 # build-fuzz/ and exit 1. Prints each target's executions.
+# The same build holds the test programs: scripts/sanitize.sh runs them under the sanitizers.
 # Usage: fuzz.sh [SECONDS] [TARGET...]   (default: 60 s, every target)
+#        fuzz.sh --configure-only         (the build folder set up, nothing built or run)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KAVOZR_FUZZ_BUILD_DIR:-$root/build-fuzz}
+
+bash "$root/scripts/install-deps.sh" --fuzz
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DKAVOZR_FUZZ=ON \
+  -DKAVOZR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
+  >/dev/null
+[ "${1:-}" = --configure-only ] && exit 0
+
 sekunden=${1:-60}
 shift || true
 alle=(auftragsdatei zwischenablage einstellungsdatei kollisionsdaten solvejson auftragslauf)
 ziele=("$@")
 ((${#ziele[@]})) || ziele=("${alle[@]}")
-
-bash "$root/scripts/install-deps.sh" --fuzz
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DKAVOZR_FUZZ=ON \
-  -DKAVOZR_BUILD_TESTS=OFF -DKAVOZR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
-  >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${ziele[@]/#/kavozr_fuzz_}"
 
 # Seeds per target from the sample orders and test fixtures; the other targets' seeds are
