@@ -3,8 +3,6 @@
 #include "lpstage/Rucksackskalierung.h"
 
 #include <algorithm>
-#include <limits>
-#include <numeric>
 #include <stdexcept>
 
 namespace kavozr {
