@@ -568,8 +568,12 @@ TEST_F(Rechenlauf, AnOrderWithNothingPlannedSaysWhyAndHasNoSawPlan) {
     EXPECT_TRUE(ImRahmen<QLabel>("L_AuftragNichtErfuellt")->isVisible());
     EXPECT_EQ(ImRahmen<QLabel>("L_AuftragNichtErfuellt")->text(), "Auftrag nicht erfüllt!");
     const QString grund = "Die Fixlänge 7000 mm ist länger als jede verwendbare Lagerlänge.";
-    EXPECT_TRUE(ImRahmen<QLabel>("L_Grund")->isVisible());
-    EXPECT_EQ(ImRahmen<QLabel>("L_Grund")->text(), grund);
+    const QLabel* grundLabel = ImRahmen<QLabel>("L_Grund");
+    EXPECT_TRUE(grundLabel->isVisible());
+    EXPECT_EQ(grundLabel->text(), grund);
+    // At the window's default size the reason is shown whole, not squeezed by the figures.
+    QCoreApplication::processEvents();
+    EXPECT_GE(grundLabel->height(), grundLabel->heightForWidth(grundLabel->width()));
 
     bool geoeffnet = false;
     Rahmen()->Oeffner = [&](const QUrl&) { return geoeffnet = true; };

@@ -82,7 +82,16 @@ TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
     raster->addLayout(kopf, 0, 0, 1, 2);
     raster->addWidget(G_V, 1, 0);
     raster->addWidget(G_S, 2, 0);
-    raster->addWidget(Infobox(), 1, 1, 2, 1, Qt::AlignTop);
+    // The figures scroll rather than squeeze their lines when the drawings below leave the
+    // grids little height.
+    auto* info = new QScrollArea(oben);
+    info->setObjectName(QStringLiteral("InfoboxRahmen"));
+    info->setFrameShape(QFrame::NoFrame);
+    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    info->setWidgetResizable(true);
+    info->setWidget(Infobox());
+    info->setFixedWidth(300);
+    raster->addWidget(info, 1, 1, 2, 1);
     raster->setColumnStretch(0, 1);
 
     // Below the grids the drawings: the selected pattern, then all patterns of the plan one
@@ -137,8 +146,8 @@ TErgebnisansicht::~TErgebnisansicht() = default;
 QWidget* TErgebnisansicht::Infobox() {
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("PInfoBox"));
-    box->setFixedWidth(300);
     auto* raster = new QGridLayout(box);
+    raster->setVerticalSpacing(2);
     const auto wert = [&](int zeile, const char* caption, const char* name) {
         auto* label = new QLabel(Uebersetzt(caption), box);
         auto* w = new QLabel(box);
@@ -183,6 +192,7 @@ QWidget* TErgebnisansicht::Infobox() {
     L_Grund->setWordWrap(true);
     L_Grund->setStyleSheet(QStringLiteral("color: red;"));
     raster->addWidget(L_Grund, 15, 0, 1, 2);
+    raster->setRowStretch(16, 1);
     return box;
 }
 
