@@ -161,7 +161,9 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
             if (s.hoechstens[j] == 1) {
                 // The common case of one piece at most, without branches: a read at c - g
                 // never sees a cell this loop has written, so the cells may go in parallel.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC ivdep
+#endif
                 for (int64_t c = s.kapazitaet; c >= g; --c) {
                     const double v = quelle[c - g] + w;
                     const bool besser = v > ziel[c];
