@@ -8,7 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KAVOZR_FUZZ_BUILD_DIR:-$root/build-fuzz}
 sekunden=${1:-60}
 
-bash "$root/scripts/install-deps.sh" --fuzz
 bash "$root/scripts/fuzz.sh" --configure-only
 cmake --build "$build" -j"$(nproc)"
 

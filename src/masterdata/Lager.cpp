@@ -278,8 +278,10 @@ bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
     TSchreibtransaktion transaktion(db);
     if (!vorgang.isEmpty())
         if (const std::optional<bool> letzte = IstGebucht(db, vorgang)) {
+            if (!*letzte)
+                return false;
             const std::vector<TRueckgabe> rueckgaben = LiesRueckgaben(db);
-            if (!*letzte || !Unveraendert(db, rueckgaben))
+            if (!Unveraendert(db, rueckgaben))
                 return false;
             StelleWiederHer(db, rueckgaben);
         }

@@ -59,18 +59,24 @@ TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berech
     return Planbuchung(*job, plan, datum);
 }
 
+namespace {
+
+TLagerbuchung HeutigeBuchung(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
+    return PlanbuchungDerAnzeige(anzeige, berechnungLaeuft,
+                                 QDate::currentDate().toString(Qt::ISODate));
+}
+
+} // namespace
+
 TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
-    const TLagerbuchung buchung = PlanbuchungDerAnzeige(
-        anzeige, berechnungLaeuft, QDate::currentDate().toString(Qt::ISODate));
+    const TLagerbuchung buchung = HeutigeBuchung(anzeige, berechnungLaeuft);
     lager.Buche(buchung);
     return buchung;
 }
 
 bool BucheAnzeigeAlsVorgang(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
                             const QString& vorgang) {
-    return lager.Buche(PlanbuchungDerAnzeige(anzeige, berechnungLaeuft,
-                                             QDate::currentDate().toString(Qt::ISODate)),
-                       vorgang);
+    return lager.Buche(HeutigeBuchung(anzeige, berechnungLaeuft), vorgang);
 }
 
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen) {

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -455,15 +454,8 @@ TEST_F(Rechenlauf, LabelsShowInAPrintPreview) {
             stuecke += stab->hl_maxanz * stab->fl_anz[j];
     ASSERT_GT(stuecke, 24);
     meldungen.clear();
-    int seiten = -1;
-    EXPECT_TRUE(ImDialog<QPrintPreviewDialog>([&] { ImRahmen("Btn_Etiketten")->click(); },
-                                              [&](QPrintPreviewDialog& dialog) {
-                                                  const auto* vorschau =
-                                                      dialog.findChild<QPrintPreviewWidget*>();
-                                                  if (vorschau)
-                                                      seiten = vorschau->pageCount();
-                                                  dialog.reject();
-                                              }));
+    const int seiten = SeitenDerVorschau([&] { ImRahmen("Btn_Etiketten")->click(); });
+    EXPECT_NE(seiten, -1);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
     EXPECT_EQ(seiten, (stuecke + 23) / 24);
 }

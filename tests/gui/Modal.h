@@ -3,6 +3,8 @@
 // Works on the modal dialog that an action opens, from inside its event loop.
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +36,17 @@ bool ImDialog(const std::function<void()>& oeffne, const std::function<void(TDia
     zeitgeber.start(0);
     oeffne();
     return gefunden;
+}
+
+// Pages of the print preview that oeffne shows, closed again; -1 when none is shown.
+inline int SeitenDerVorschau(const std::function<void()>& oeffne) {
+    int seiten = -1;
+    const bool gezeigt = ImDialog<QPrintPreviewDialog>(oeffne, [&](QPrintPreviewDialog& dialog) {
+        if (const auto* vorschau = dialog.findChild<QPrintPreviewWidget*>())
+            seiten = vorschau->pageCount();
+        dialog.reject();
+    });
+    return gezeigt ? seiten : -1;
 }
 
 } // namespace kavozr::test

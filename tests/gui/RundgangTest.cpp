@@ -10,24 +10,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QUrl>
 
 namespace kavozr::test {
 namespace {
 
 using Rundgang = Fenster;
-
-int SeitenDerVorschau(const std::function<void()>& oeffne) {
-    int seiten = -1;
-    const bool gezeigt = ImDialog<QPrintPreviewDialog>(oeffne, [&](QPrintPreviewDialog& dialog) {
-        if (const auto* vorschau = dialog.findChild<QPrintPreviewWidget*>())
-            seiten = vorschau->pageCount();
-        dialog.reject();
-    });
-    return gezeigt ? seiten : -1;
-}
 
 TEST_F(Rundgang, JedesBeispielLadenRechnenAusgebenSchliessen) {
     LegeMaschinenAn({Maschine{}});
