@@ -82,7 +82,7 @@ private:
     bool KannBessern() const {
         if (!bester)
             return true;
-        const double rest = std::max(0.0, cg.Zielwert() - Zieltoleranz) * laengste;
+        const double rest = std::max(0.0, cg.Schranke() - Zieltoleranz) * laengste;
         const long double untere = basis.tot_hlmm + fest + std::ceil(rest);
         return untere < bester->tot_hlmm;
     }

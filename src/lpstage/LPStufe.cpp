@@ -25,17 +25,17 @@ constexpr double Zieltoleranz = 1e-5;
 // The time the dive that may go back gets, in multiples of the stage's time before it.
 constexpr int AnteilAbweichungssuche = 4;
 
-// The LP optimum in 1/100 mm, rounded up to what whole bars of the stock left can make.
-long double Untergrenze(const TZuschnittmodell& modell, const TSpaltengenerierung& cg) {
+// A bound in bars of the longest stock length, in 1/100 mm, rounded up to what whole bars of
+// the stock can make.
+int64_t GerundeteGrenze(const TZuschnittmodell& modell, double balken) {
     Hundertstel laengste = 0;
     std::vector<std::pair<int64_t, int32_t>> staebe;
     for (const TLagersorte& l : modell.lager) {
         laengste = std::max(laengste, l.laenge);
         staebe.emplace_back(l.laenge, l.vorrat);
     }
-    const double ziel = std::max(0.0, cg.Zielwert() - Zieltoleranz) * laengste;
-    return static_cast<long double>(
-        KleinsteStabsumme(std::move(staebe), static_cast<int64_t>(std::ceil(ziel))));
+    const double ziel = std::max(0.0, balken - Zieltoleranz) * laengste;
+    return KleinsteStabsumme(std::move(staebe), static_cast<int64_t>(std::ceil(ziel)));
 }
 
 // Whether the stage has used half of the run's time limit: the classic search keeps the other
@@ -45,9 +45,10 @@ bool HalbeZeitUm(const TAuftrag& job) {
                                          std::chrono::duration<double>(job.ber_maxopttime / 2.0);
 }
 
-// How a dive chooses. restschwelle: while the LP still costs this many bars or more, the
-// chosen pattern is fixed at least once; below, only when the LP uses it whole. knapp: among
-// the patterns used at least half, the one with the least waste, instead of the most used.
+// How a dive chooses when the LP uses no pattern whole. restschwelle: while the LP still costs
+// this many bars or more, the chosen pattern is rounded up to one bar; below, the finish packs
+// the rest. knapp: among the patterns used at least half, the one with the least waste, instead
+// of the most used.
 struct TTauchregel {
     double restschwelle;
     bool knapp;
@@ -60,11 +61,33 @@ int64_t Verschnitt(const TZuschnittmodell& m, const TMuster& muster) {
     return rest;
 }
 
-// One step of the dive: the pattern the rule chooses, as often as the LP uses it whole (see
-// TTauchregel). False when it fixes nothing: the finish packs the rest.
+// Whether one more bar of the pattern finds stock, and demand for each of its pieces.
+bool PasstInsOffene(const TSpaltengenerierung& cg, const TMuster& muster) {
+    if (cg.Vorrat()[muster.lager] < 1)
+        return false;
+    for (size_t k = 0; k < muster.anzahl.size(); ++k)
+        if (muster.anzahl[k] > cg.Bedarf()[k])
+            return false;
+    return true;
+}
+
+// One step of the dive: every pattern the LP uses whole, as often as it does; when there is
+// none, the pattern the rule chooses (see TTauchregel). False when it fixes nothing: the
+// finish packs the rest.
 bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& festgelegt,
             const TTauchregel& regel) {
     const auto loesung = cg.Loesung();
+    bool fixiert = false;
+    for (const auto& [spalte, wert] : loesung) {
+        const auto anzahl = static_cast<int32_t>(std::floor(wert + Ganzzahltoleranz));
+        if (anzahl < 1)
+            continue;
+        festgelegt[cg.Muster(spalte)] += anzahl;
+        cg.Fixiere(spalte, anzahl);
+        fixiert = true;
+    }
+    if (fixiert || cg.Zielwert() < regel.restschwelle)
+        return fixiert;
     const auto vorn = [&](const std::pair<int, double>& x, const std::pair<int, double>& y) {
         if (regel.knapp && (x.second >= 0.5) != (y.second >= 0.5))
             return x.second >= 0.5;
@@ -76,17 +99,19 @@ bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& fes
         }
         return x.second > y.second;
     };
-    const auto gewaehlt = std::min_element(loesung.begin(), loesung.end(), vorn);
-    if (gewaehlt == loesung.end())
-        return false;
-    auto anzahl = static_cast<int32_t>(std::floor(gewaehlt->second + Ganzzahltoleranz));
-    if (cg.Zielwert() >= regel.restschwelle)
-        anzahl = std::max(anzahl, 1);
-    if (anzahl < 1)
-        return false;
-    festgelegt[cg.Muster(gewaehlt->first)] += anzahl;
-    cg.Fixiere(gewaehlt->first, anzahl);
-    return true;
+    // The chosen pattern rounded up, and with it each pattern the LP uses at least half that
+    // still fits the open demand and stock: one LP solve then fixes many bars.
+    auto reihe = loesung;
+    std::stable_sort(reihe.begin(), reihe.end(), vorn);
+    for (const auto& [spalte, wert] : reihe) {
+        const TMuster& muster = cg.Muster(spalte);
+        if (fixiert && (wert < 0.5 || !PasstInsOffene(cg, muster)))
+            continue;
+        festgelegt[muster] += 1;
+        cg.Fixiere(spalte, 1);
+        fixiert = true;
+    }
+    return fixiert;
 }
 
 // The finish of the small rest the dive leaves: bar by bar, the cheapest stock length that
@@ -163,10 +188,16 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     constexpr double Nie = std::numeric_limits<double>::infinity();
     // One column generation for all: each dive starts from the root's open demand with the
     // patterns found so far, which spares solving the root from scratch again.
-    TSpaltengenerierung cg(*modell, abbrechen);
+    // A solve may end once its proven bound rounds to the optimum's: the bars that count.
+    const auto genugGenau = [&modell](double zielwert, double schranke) {
+        return zielwert - schranke < 1 &&
+               GerundeteGrenze(*modell, schranke) >= GerundeteGrenze(*modell, zielwert);
+    };
+    TSpaltengenerierung cg(*modell, abbrechen, genugGenau);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
         return ergebnis;
-    ergebnis.untergrenze = basis.tot_hlmm + Untergrenze(*modell, cg);
+    ergebnis.untergrenze =
+        basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
                                     TTauchregel{1, true}}) {

@@ -53,13 +53,14 @@ int TMasterproblem::NeueSpalte(int lager, double kosten, const std::vector<int32
 
 bool TMasterproblem::Loese() {
     // The first solve starts from scratch; later ones go on from the last basis, which new
-    // columns leave primal feasible (primal simplex) and new bounds dual feasible (dual).
+    // columns leave primal feasible (primal simplex) and new bounds dual feasible (dual),
+    // keeping the factorisation and work areas (3: allocating them anew cost a third).
     if (fErsteLoesung)
         fLp->dual();
     else if (fGrenzenGeaendert)
-        fLp->dual(1);
+        fLp->dual(0, 3);
     else
-        fLp->primal(1);
+        fLp->primal(0, 3);
     fErsteLoesung = false;
     fGrenzenGeaendert = false;
     if (!fLp->isProvenOptimal())

@@ -13,6 +13,8 @@ constexpr double Kunstkosten = 1e3;
 // Priority stock is a little cheaper, so that among plans of equal length the LP takes it.
 constexpr double Prioritaetsrabatt = 1e-5;
 constexpr double Toleranz = 1e-9;
+// Patterns a pricing round adds beside its best one, per stock length.
+constexpr int MaxVerwandte = 4;
 
 Hundertstel laengste(const TZuschnittmodell& m) {
     Hundertstel l = 0;
@@ -67,8 +69,10 @@ std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, size_t l) {
 } // namespace
 
 TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
-                                         std::function<bool()> abbrechen)
-    : fModell(modell), fAbbrechen(std::move(abbrechen)), fLaengste(laengste(modell)),
+                                         std::function<bool()> abbrechen,
+                                         std::function<bool(double, double)> genugGenau)
+    : fModell(modell), fAbbrechen(std::move(abbrechen)), fGenugGenau(std::move(genugGenau)),
+      fLaengste(laengste(modell)),
       fMaster(static_cast<int>(modell.sorten.size()), static_cast<int>(modell.lager.size()),
               Kunstkosten) {
     fMuster.resize(modell.sorten.size());
@@ -118,8 +122,9 @@ TRucksackAufgabe TSpaltengenerierung::Rucksack(size_t l, std::vector<double> wer
     return aufgabe;
 }
 
-bool TSpaltengenerierung::Bepreise() {
-    bool neu = false;
+TSpaltengenerierung::TPreisrunde TSpaltengenerierung::Bepreise() {
+    TPreisrunde runde;
+    runde.verhaeltnis = 0.0;
     for (size_t l = 0; l < fModell.lager.size(); ++l) {
         if (fVorrat[l] <= 0)
             continue;
@@ -132,24 +137,66 @@ bool TSpaltengenerierung::Bepreise() {
         TRucksackLoesung beste = LoeseRucksackVorlaeufig(aufgabe);
         if (!beste.exakt && beste.wert <= schwelle)
             beste = LoeseRucksack(aufgabe);
+        if (beste.exakt && runde.verhaeltnis)
+            runde.verhaeltnis = std::max(*runde.verhaeltnis,
+                                         (beste.wert + fMaster.DualVorrat(static_cast<int>(l))) /
+                                             Kosten(l));
+        else
+            runde.verhaeltnis.reset();
         if (beste.wert <= schwelle)
             continue;
         TMuster m{l, std::move(beste.anzahl)};
         if (fBekannt.contains(m))
             continue;
+        runde.neu = true;
+        NimmeVerwandte(aufgabe, m, schwelle);
         NimmAuf(std::move(m));
-        neu = true;
     }
-    return neu;
+    return runde;
+}
+
+void TSpaltengenerierung::NimmeVerwandte(const TRucksackAufgabe& aufgabe, const TMuster& muster,
+                                        double schwelle) {
+    // A master solve costs far more than a knapsack, so each round brings more than its best
+    // pattern: the best ones without one of its lengths, which the next optimum often needs.
+    TRucksackAufgabe ohne = aufgabe;
+    int verwandte = 0;
+    for (size_t k = 0; k < muster.anzahl.size() && verwandte < MaxVerwandte; ++k) {
+        if (muster.anzahl[k] == 0)
+            continue;
+        ohne.hoechstens[k] = 0;
+        TRucksackLoesung l = LoeseRucksackVorlaeufig(ohne);
+        ohne.hoechstens[k] = aufgabe.hoechstens[k];
+        if (l.wert <= schwelle)
+            continue;
+        TMuster m{muster.lager, std::move(l.anzahl)};
+        if (!fBekannt.contains(m)) {
+            NimmAuf(std::move(m));
+            ++verwandte;
+        }
+    }
 }
 
 TSpaltengenerierung::Ausgang TSpaltengenerierung::Loese() {
-    do {
+    fSchranke = 0;
+    for (;;) {
         if (fAbbrechen())
             return Ausgang::Abgebrochen;
         if (!fMaster.Loese())
             return Ausgang::Unerfuellbar;
-    } while (Bepreise());
+        const TPreisrunde runde = Bepreise();
+        if (!runde.neu) {
+            fSchranke = Zielwert();
+            break;
+        }
+        // The remaining rounds of a column generation mostly polish an optimum whose bound,
+        // rounded, is already proven (Farley's bound: the duals scaled into feasibility).
+        if (!runde.verhaeltnis || fMaster.KunstBenutzt())
+            continue;
+        fSchranke = std::max(fSchranke, Zielwert() / std::max(1.0, *runde.verhaeltnis));
+        if (fGenugGenau && fGenugGenau(Zielwert(), fSchranke))
+            break;
+    }
     return fMaster.KunstBenutzt() ? Ausgang::Unerfuellbar : Ausgang::Optimal;
 }
 

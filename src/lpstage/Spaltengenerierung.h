@@ -10,6 +10,7 @@
 #include "lpstage/Zuschnittmodell.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,12 +27,18 @@ class TSpaltengenerierung {
 public:
     enum class Ausgang { Optimal, Abgebrochen, Unerfuellbar };
 
-    // abbrechen is asked before every LP solve.
-    TSpaltengenerierung(const TZuschnittmodell& modell, std::function<bool()> abbrechen);
+    // abbrechen is asked before every LP solve. genugGenau(zielwert, schranke), when given,
+    // may end a solve before the LP optimum once the bound proven so far is as good as the
+    // optimum's for what the caller makes of it (a bound rounded to whole bars).
+    TSpaltengenerierung(const TZuschnittmodell& modell, std::function<bool()> abbrechen,
+                        std::function<bool(double, double)> genugGenau = {});
 
     Ausgang Loese();
-    // Cost of the LP optimum, in bars of the longest stock length.
+    // Cost of the current LP solution, in bars of the longest stock length.
     double Zielwert() const { return fMaster.Zielwert(); }
+    // A lower bound on the LP optimum of the open demand after the last solve: the optimum
+    // itself, or the Lagrangian bound where the solve ended early.
+    double Schranke() const { return fSchranke; }
     // Columns of the current solution with a positive value.
     std::vector<std::pair<int, double>> Loesung() const;
     const TMuster& Muster(int spalte) const { return fMuster[static_cast<size_t>(spalte)]; }
@@ -54,12 +61,22 @@ public:
     TRucksackAufgabe Rucksack(size_t l, std::vector<double> wert) const;
 
 private:
+    struct TPreisrunde {
+        bool neu = false;
+        // The largest ratio of a pattern's dual value to its cost, when every stock length
+        // was priced exactly: the duals divided by it are feasible, which proves a bound.
+        std::optional<double> verhaeltnis;
+    };
     void NimmAuf(TMuster muster);
-    // Adds the best pattern of each stock length that lowers the cost; false when none does.
-    bool Bepreise();
+    // Adds the best pattern of each stock length that lowers the cost.
+    TPreisrunde Bepreise();
+    // Adds improving patterns akin to muster, the best one of aufgabe.
+    void NimmeVerwandte(const TRucksackAufgabe& aufgabe, const TMuster& muster, double schwelle);
 
     const TZuschnittmodell& fModell;
     std::function<bool()> fAbbrechen;
+    std::function<bool(double, double)> fGenugGenau;
+    double fSchranke = 0;
     Hundertstel fLaengste = 0;
     TMasterproblem fMaster;
     std::vector<TMuster> fMuster; // per column; the artificial columns have empty patterns
