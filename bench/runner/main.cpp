@@ -3,11 +3,15 @@
 //
 //   kavozr_bench_runner [--data DIR] [--limit SECONDS] [--depth S,L] [--sample K]
 //                       [--mode classic,lp,combined] [--no-reference] [--filter TEXT] [--all]
+//                       [--until-proven]
 //
 // Default: the instances measured with the exact solver in the data folder's README, plus K = 2
 // evenly spaced instances per BPPLIB class (shifted by five files, so that they are not the
 // "_00" instances measured there), 10 s per instance and depth, the combined mode. Several
-// modes print side by side; "lp" is the LP stage alone.
+// modes print side by side; "lp" is the LP stage alone. --until-proven ends a run as soon as
+// its plan meets the lower bound: its consumption cannot improve any more (only its remnants
+// could), so every figure printed stays the same and a full run of all instances takes
+// minutes instead of hours.
 
 #include "Instanz.h"
 
@@ -70,6 +74,7 @@ struct TOptionen {
     int stichprobe = 2;
     bool referenz = true;
     bool alle = false;
+    bool bisBewiesen = false;
     std::string filter;
 };
 
@@ -104,7 +109,7 @@ long double verbrauch(const TInstanz& inst, const TAuftrag& job, const TBearbeit
 
 // The time to best is taken when the final consumption was first reached; later plans that
 // only improve the remnants do not count.
-TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
+TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus, bool bisBewiesen) {
     using Uhr = std::chrono::steady_clock;
     TAuftrag job;
     try {
@@ -149,7 +154,11 @@ TErgebnis loese(const TInstanz& inst, int maxtiefe, int limit, Modus modus) {
         return e;
     }
     TLaufRueckmeldungen r;
-    r.DisplayBewertung = [&] { notiere(*job.bopt); };
+    r.DisplayBewertung = [&] {
+        notiere(*job.bopt);
+        if (bisBewiesen && ErreichtUntergrenze(job, *job.bopt))
+            job.b_Terminated = true;
+    };
     r.DisplayFehler = [&] { std::cerr << inst.name << ": " << job.Fehler->what() << "\n"; };
     TBerechnungslauf lauf(job, maxtiefe, r, modus == Modus::Klassisch ? nullptr : &stufe);
     lauf.Execute();
@@ -178,6 +187,8 @@ std::optional<TOptionen> leseOptionen(int argc, char** argv) {
             o.referenz = false;
         else if (a == "--all")
             o.alle = true;
+        else if (a == "--until-proven")
+            o.bisBewiesen = true;
         else if (a == "--mode" && wert) {
             o.modi.clear();
             std::istringstream liste(argv[++k]);
@@ -323,7 +334,7 @@ int main(int argc, char** argv) {
     if (!o) {
         std::cerr << "usage: kavozr_bench_runner [--data DIR] [--limit SECONDS] [--depth S,L] "
                      "[--sample K] [--mode classic,lp,combined] [--no-reference] "
-                     "[--filter TEXT] [--all]\n";
+                     "[--filter TEXT] [--all] [--until-proven]\n";
         return 2;
     }
     const std::vector<TInstanz> instanzen = waehleAus(*o);
@@ -349,7 +360,7 @@ int main(int argc, char** argv) {
                                                   : zahl(exakt->second, 1))
                   << " |";
         for (const TLauf& lauf : l) {
-            const TErgebnis e = loese(inst, lauf.tiefe, o->limit, lauf.modus);
+            const TErgebnis e = loese(inst, lauf.tiefe, o->limit, lauf.modus, o->bisBewiesen);
             std::string gap;
             if (inst.optimum >= 0) {
                 const long double luecke = e.wert - inst.optimum;

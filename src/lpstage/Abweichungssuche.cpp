@@ -10,10 +10,9 @@ namespace kavozr {
 
 namespace {
 
-// Levels of the dive at which other patterns are tried, and how many tries off the first
-// choice one dive may take in all: at most 165 dives. LP solves in all, so that a run without
+// How many tries off the first choice one dive may take in all, at any level (the last
+// choices of a dive decide as much as the first), and LP solves in all, so that a run without
 // a time limit ends too.
-constexpr int TiefeMitAbweichung = 8;
 constexpr int MaxAbweichungen = 3;
 constexpr int MaxKnoten = 20'000;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
@@ -35,12 +34,12 @@ public:
     }
 
     std::unique_ptr<TBearbeitung> Ergebnis() {
-        Knoten(0, MaxAbweichungen);
+        Knoten(MaxAbweichungen);
         return std::move(gefunden);
     }
 
 private:
-    void Knoten(int tiefe, int abweichungen) {
+    void Knoten(int abweichungen) {
         if (cg.Erfuellt()) {
             NimmPlan();
             return;
@@ -55,9 +54,7 @@ private:
         if (ausgang != TSpaltengenerierung::Ausgang::Optimal || !KannBessern())
             return;
         const std::vector<TKandidat> kandidaten = Kandidaten();
-        const size_t versuche = tiefe < TiefeMitAbweichung
-                                    ? std::min<size_t>(kandidaten.size(), abweichungen + 1)
-                                    : std::min<size_t>(kandidaten.size(), 1);
+        const size_t versuche = std::min<size_t>(kandidaten.size(), abweichungen + 1);
         const size_t tabuVorher = tabu.size();
         for (size_t i = 0; i < versuche && !ende; ++i) {
             const TKandidat& k = kandidaten[i];
@@ -67,7 +64,7 @@ private:
             festgelegt[muster] += k.anzahl;
             fest += laenge;
             cg.Fixiere(k.spalte, k.anzahl);
-            Knoten(tiefe + 1, abweichungen - static_cast<int>(i));
+            Knoten(abweichungen - static_cast<int>(i));
             cg.SetzeZustand(zustand);
             fest -= laenge;
             if ((festgelegt[muster] -= k.anzahl) == 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-// A dive from the LP optimum that may go back: at its first levels it also tries the next
+// A dive from the LP optimum that may go back: at any level it may also try the next
 // best patterns to fix (a limited discrepancy search), and it leaves every branch whose LP
 // bound cannot beat the best plan known.
 

@@ -23,7 +23,7 @@ constexpr double Ganzzahltoleranz = 1e-6;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
 constexpr double Zieltoleranz = 1e-5;
 // The time the dive that may go back gets, in multiples of the stage's time before it.
-constexpr int AnteilAbweichungssuche = 4;
+constexpr int AnteilAbweichungssuche = 10;
 
 // A bound in bars of the longest stock length, in 1/100 mm, rounded up to what whole bars of
 // the stock can make.
@@ -188,9 +188,12 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     constexpr double Nie = std::numeric_limits<double>::infinity();
     // One column generation for all: each dive starts from the root's open demand with the
     // patterns found so far, which spares solving the root from scratch again.
-    // A solve may end once its proven bound rounds to the optimum's: the bars that count.
-    const auto genugGenau = [&modell](double zielwert, double schranke) {
-        return zielwert - schranke < 1 &&
+    // A solve may end once its proven bound rounds to the optimum's (the bars that count): at
+    // the root, and in the second search that may go back, which then gets through many more
+    // branches. The plain dives and the first such search round exact LP optima.
+    bool grob = true;
+    const auto genugGenau = [&modell, &grob](double zielwert, double schranke) {
+        return grob && zielwert - schranke < 1 &&
                GerundeteGrenze(*modell, schranke) >= GerundeteGrenze(*modell, zielwert);
     };
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau);
@@ -199,6 +202,7 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     ergebnis.untergrenze =
         basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
+    grob = false;
     for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
                                     TTauchregel{1, true}}) {
         cg.SetzeZustand(wurzel);
@@ -210,13 +214,19 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         if (amZiel())
             return ergebnis;
     }
-    const TAuftrag::Uhr::time_point jetzt = TAuftrag::Uhr::now();
-    frist = jetzt + std::max<TAuftrag::Uhr::duration>(std::chrono::seconds(1),
-                                                      AnteilAbweichungssuche * (jetzt - beginn));
-    cg.SetzeZustand(wurzel);
-    if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
-                                     ergebnis.plan.get()))
-        ergebnis.plan = std::move(plan);
+    const TAuftrag::Uhr::duration anteil =
+        std::max<TAuftrag::Uhr::duration>(std::chrono::milliseconds(500),
+                                          AnteilAbweichungssuche * (TAuftrag::Uhr::now() - beginn) / 2);
+    for (const bool schnell : {false, true}) {
+        frist = TAuftrag::Uhr::now() + anteil;
+        grob = schnell;
+        cg.SetzeZustand(wurzel);
+        if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
+                                         ergebnis.plan.get()))
+            ergebnis.plan = std::move(plan);
+        if (amZiel() || IstLaufZuEnde(job) || HalbeZeitUm(job))
+            break;
+    }
     return ergebnis;
 }
 
