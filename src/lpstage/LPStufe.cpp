@@ -22,7 +22,11 @@ namespace {
 constexpr double Ganzzahltoleranz = 1e-6;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
 constexpr double Zieltoleranz = 1e-5;
-// The time the dive that may go back gets, in multiples of the stage's time before it.
+// Finished lengths from which a dive fixes many patterns per LP solve.
+constexpr size_t GrossesModell = 200;
+// Without a time limit, the time the two searches that may go back get together, in multiples
+// of the stage's time before them (half each, half a second each at least), so that the job
+// does not wait long for its plan.
 constexpr int AnteilAbweichungssuche = 10;
 
 // A bound in bars of the longest stock length, in 1/100 mm, rounded up to what whole bars of
@@ -38,11 +42,18 @@ int64_t GerundeteGrenze(const TZuschnittmodell& modell, double balken) {
     return KleinsteStabsumme(std::move(staebe), static_cast<int64_t>(std::ceil(ziel)));
 }
 
-// Whether the stage has used half of the run's time limit: the classic search keeps the other
-// half, so that a stage too slow for the job never leaves the run without a plan.
+// Half of the run's time limit, the end of the stage's time: the classic search keeps the
+// other half, so that a stage too slow for the job never leaves the run without a plan.
+std::optional<TAuftrag::Uhr::time_point> HalbeZeit(const TAuftrag& job) {
+    if (job.ber_maxopttime <= 0)
+        return std::nullopt;
+    return job.StartedAt + std::chrono::duration_cast<TAuftrag::Uhr::duration>(
+                               std::chrono::duration<double>(job.ber_maxopttime / 2.0));
+}
+
 bool HalbeZeitUm(const TAuftrag& job) {
-    return job.ber_maxopttime > 0 && TAuftrag::Uhr::now() - job.StartedAt >
-                                         std::chrono::duration<double>(job.ber_maxopttime / 2.0);
+    const auto halbeZeit = HalbeZeit(job);
+    return halbeZeit && TAuftrag::Uhr::now() > *halbeZeit;
 }
 
 // How a dive chooses when the LP uses no pattern whole. restschwelle: while the LP still costs
@@ -71,23 +82,15 @@ bool PasstInsOffene(const TSpaltengenerierung& cg, const TMuster& muster) {
     return true;
 }
 
-// One step of the dive: every pattern the LP uses whole, as often as it does; when there is
-// none, the pattern the rule chooses (see TTauchregel). False when it fixes nothing: the
-// finish packs the rest.
+// One step of the dive. On a small model: the pattern the rule chooses (see TTauchregel), as
+// often as the LP uses it whole, rounded up to one bar while the LP costs restschwelle bars or
+// more. On a large one, where every LP solve is dear, many at once: every pattern the LP uses
+// whole, as often as it does; when there is none, the chosen pattern rounded up and with it
+// each pattern the LP uses at least half that still fits the open demand and stock. False
+// when it fixes nothing: the finish packs the rest.
 bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& festgelegt,
             const TTauchregel& regel) {
     const auto loesung = cg.Loesung();
-    bool fixiert = false;
-    for (const auto& [spalte, wert] : loesung) {
-        const auto anzahl = static_cast<int32_t>(std::floor(wert + Ganzzahltoleranz));
-        if (anzahl < 1)
-            continue;
-        festgelegt[cg.Muster(spalte)] += anzahl;
-        cg.Fixiere(spalte, anzahl);
-        fixiert = true;
-    }
-    if (fixiert || cg.Zielwert() < regel.restschwelle)
-        return fixiert;
     const auto vorn = [&](const std::pair<int, double>& x, const std::pair<int, double>& y) {
         if (regel.knapp && (x.second >= 0.5) != (y.second >= 0.5))
             return x.second >= 0.5;
@@ -99,18 +102,34 @@ bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& fes
         }
         return x.second > y.second;
     };
-    // The chosen pattern rounded up, and with it each pattern the LP uses at least half that
-    // still fits the open demand and stock: one LP solve then fixes many bars.
+    bool fixiert = false;
+    const auto fixiere = [&](int spalte, int32_t anzahl) {
+        festgelegt[cg.Muster(spalte)] += anzahl;
+        cg.Fixiere(spalte, anzahl);
+        fixiert = true;
+    };
+    const bool rundeAuf = cg.Zielwert() >= regel.restschwelle;
+    if (m.sorten.size() < GrossesModell) {
+        const auto gewaehlt = std::min_element(loesung.begin(), loesung.end(), vorn);
+        if (gewaehlt == loesung.end())
+            return false;
+        auto anzahl = static_cast<int32_t>(std::floor(gewaehlt->second + Ganzzahltoleranz));
+        if (rundeAuf)
+            anzahl = std::max(anzahl, 1);
+        if (anzahl >= 1)
+            fixiere(gewaehlt->first, anzahl);
+        return fixiert;
+    }
+    for (const auto& [spalte, wert] : loesung)
+        if (const auto anzahl = static_cast<int32_t>(std::floor(wert + Ganzzahltoleranz)))
+            fixiere(spalte, anzahl);
+    if (fixiert || !rundeAuf)
+        return fixiert;
     auto reihe = loesung;
     std::stable_sort(reihe.begin(), reihe.end(), vorn);
-    for (const auto& [spalte, wert] : reihe) {
-        const TMuster& muster = cg.Muster(spalte);
-        if (fixiert && (wert < 0.5 || !PasstInsOffene(cg, muster)))
-            continue;
-        festgelegt[muster] += 1;
-        cg.Fixiere(spalte, 1);
-        fixiert = true;
-    }
+    for (const auto& [spalte, wert] : reihe)
+        if (!fixiert || (wert >= 0.5 && PasstInsOffene(cg, cg.Muster(spalte))))
+            fixiere(spalte, 1);
     return fixiert;
 }
 
@@ -173,10 +192,9 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         return ergebnis;
     // Up to three dives, only while no plan meets the bound: the first fixes only patterns the
     // LP uses whole and packs the rest, the second also rounds the most used pattern up while
-    // a bar or more is left, the third rounds up the pattern with the least waste. Then, if still none does, the dive that may go back. The best
-    // plan by the comparison rules counts.
-    // The dive that may go back gets a share of time beside what the stage took so far, so
-    // that a job without a time limit does not wait long for its first plan.
+    // a bar or more is left, the third rounds up the pattern with the least waste. Then, if
+    // still none does, the searches that may go back. The best plan by the comparison rules
+    // counts.
     const TAuftrag::Uhr::time_point beginn = TAuftrag::Uhr::now();
     std::optional<TAuftrag::Uhr::time_point> frist;
     const auto abbrechen = [&job, &frist] {
@@ -214,11 +232,14 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         if (amZiel())
             return ergebnis;
     }
-    const TAuftrag::Uhr::duration anteil =
-        std::max<TAuftrag::Uhr::duration>(std::chrono::milliseconds(500),
-                                          AnteilAbweichungssuche * (TAuftrag::Uhr::now() - beginn) / 2);
+    // Under a time limit they share the stage's time; without one, they get a share of it.
+    const TAuftrag::Uhr::duration anteil = std::max<TAuftrag::Uhr::duration>(
+        std::chrono::milliseconds(500),
+        AnteilAbweichungssuche * (TAuftrag::Uhr::now() - beginn) / 2);
+    const std::optional<TAuftrag::Uhr::time_point> ende = HalbeZeit(job);
     for (const bool schnell : {false, true}) {
-        frist = TAuftrag::Uhr::now() + anteil;
+        const TAuftrag::Uhr::time_point jetzt = TAuftrag::Uhr::now();
+        frist = !ende ? jetzt + anteil : schnell ? *ende : jetzt + (*ende - jetzt) / 2;
         grob = schnell;
         cg.SetzeZustand(wurzel);
         if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
