@@ -22,7 +22,7 @@ namespace {
 constexpr double Ganzzahltoleranz = 1e-6;
 // What the LP optimum may lie above the true one from the solver's tolerances, in bars.
 constexpr double Zieltoleranz = 1e-5;
-// Finished lengths from which a dive fixes many patterns per LP solve.
+// Finished lengths from which every dive fixes many patterns per LP solve.
 constexpr size_t GrossesModell = 200;
 // Without a time limit, the time the two searches that may go back get together, in multiples
 // of the stage's time before them (half each, half a second each at least), so that the job
@@ -56,13 +56,14 @@ bool HalbeZeitUm(const TAuftrag& job) {
     return halbeZeit && TAuftrag::Uhr::now() > *halbeZeit;
 }
 
-// How a dive chooses when the LP uses no pattern whole. restschwelle: while the LP still costs
-// this many bars or more, the chosen pattern is rounded up to one bar; below, the finish packs
-// the rest. knapp: among the patterns used at least half, the one with the least waste, instead
-// of the most used.
+// How a dive chooses. restschwelle: while the LP still costs this many bars or more, the
+// chosen pattern is rounded up to one bar; below, the finish packs the rest. knapp: among the
+// patterns used at least half, the one with the least waste, instead of the most used. viele:
+// many patterns fixed per LP solve (see Tauche).
 struct TTauchregel {
     double restschwelle;
     bool knapp;
+    bool viele;
 };
 
 int64_t Verschnitt(const TZuschnittmodell& m, const TMuster& muster) {
@@ -82,12 +83,12 @@ bool PasstInsOffene(const TSpaltengenerierung& cg, const TMuster& muster) {
     return true;
 }
 
-// One step of the dive. On a small model: the pattern the rule chooses (see TTauchregel), as
-// often as the LP uses it whole, rounded up to one bar while the LP costs restschwelle bars or
-// more. On a large one, where every LP solve is dear, many at once: every pattern the LP uses
-// whole, as often as it does; when there is none, the chosen pattern rounded up and with it
-// each pattern the LP uses at least half that still fits the open demand and stock. False
-// when it fixes nothing: the finish packs the rest.
+// One step of the dive. One pattern: the one the rule chooses (see TTauchregel), as often as
+// the LP uses it whole, rounded up to one bar while the LP costs restschwelle bars or more.
+// Many, where LP solves are dear: every pattern the LP uses whole, as often as it does; when
+// there is none, the chosen pattern rounded up and with it each pattern the LP uses at least
+// half that still fits the open demand and stock. False when it fixes nothing: the finish
+// packs the rest.
 bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& festgelegt,
             const TTauchregel& regel) {
     const auto loesung = cg.Loesung();
@@ -109,7 +110,7 @@ bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& fes
         fixiert = true;
     };
     const bool rundeAuf = cg.Zielwert() >= regel.restschwelle;
-    if (m.sorten.size() < GrossesModell) {
+    if (!regel.viele) {
         const auto gewaehlt = std::min_element(loesung.begin(), loesung.end(), vorn);
         if (gewaehlt == loesung.end())
             return false;
@@ -220,9 +221,15 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     ergebnis.untergrenze =
         basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
-    grob = false;
-    for (const TTauchregel regel : {TTauchregel{Nie, false}, TTauchregel{1, false},
-                                    TTauchregel{1, true}}) {
+    // On a large model every dive fixes many patterns per LP solve. On a small one the dives
+    // fix one pattern at a time, which finds the exactly filled bars more often, after a
+    // quick dive of many that gives a plan soon also where the LP solves are slow.
+    const bool gross = modell->sorten.size() >= GrossesModell;
+    std::vector<TTauchregel> regeln = {{Nie, false, gross}, {1, false, gross}, {1, true, gross}};
+    if (!gross)
+        regeln.insert(regeln.begin(), {1, false, true});
+    for (const TTauchregel& regel : regeln) {
+        grob = regel.viele;
         cg.SetzeZustand(wurzel);
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
             return ergebnis;
