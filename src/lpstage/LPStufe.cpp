@@ -29,6 +29,14 @@ constexpr size_t GrossesModell = 200;
 // does not wait long for its plan.
 constexpr int AnteilAbweichungssuche = 10;
 
+// Whether the exact pricing of every stock length is cheap.
+bool BilligeBepreisung(const TZuschnittmodell& modell, const TSpaltengenerierung& cg) {
+    for (size_t l = 0; l < modell.lager.size(); ++l)
+        if (!IstRucksackBillig(cg.Rucksack(l, std::vector<double>(modell.sorten.size(), 1.0))))
+            return false;
+    return true;
+}
+
 // A bound in bars of the longest stock length, in 1/100 mm, rounded up to what whole bars of
 // the stock can make.
 int64_t GerundeteGrenze(const TZuschnittmodell& modell, double balken) {
@@ -59,11 +67,13 @@ bool HalbeZeitUm(const TAuftrag& job) {
 // How a dive chooses. restschwelle: while the LP still costs this many bars or more, the
 // chosen pattern is rounded up to one bar; below, the finish packs the rest. knapp: among the
 // patterns used at least half, the one with the least waste, instead of the most used. viele:
-// many patterns fixed per LP solve (see Tauche).
+// many patterns fixed per LP solve (see Tauche). grob: LP solves end early, once their bound is
+// proven (see TSpaltengenerierung).
 struct TTauchregel {
     double restschwelle;
     bool knapp;
     bool viele;
+    bool grob = false;
 };
 
 int64_t Verschnitt(const TZuschnittmodell& m, const TMuster& muster) {
@@ -222,14 +232,15 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     // On a large model every dive fixes many patterns per LP solve. On a small one the dives
-    // fix one pattern at a time, which finds the exactly filled bars more often, after a
-    // quick dive of many that gives a plan soon also where the LP solves are slow.
+    // fix one pattern at a time, which finds the exactly filled bars more often. Where the
+    // pricing is dear (long bars in fine units), a quick dive of many patterns per early-ended
+    // LP solve comes first, so that a plan comes soon.
     const bool gross = modell->sorten.size() >= GrossesModell;
     std::vector<TTauchregel> regeln = {{Nie, false, gross}, {1, false, gross}, {1, true, gross}};
-    if (!gross)
-        regeln.insert(regeln.begin(), {1, false, true});
+    if (!BilligeBepreisung(*modell, cg))
+        regeln.insert(regeln.begin(), {1, false, true, true});
     for (const TTauchregel& regel : regeln) {
-        grob = regel.viele;
+        grob = regel.grob;
         cg.SetzeZustand(wurzel);
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
             return ergebnis;

@@ -106,10 +106,14 @@ TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe) {
     return loesung.exakt ? loesung : LoeseRucksackTabelle(aufgabe);
 }
 
+bool IstRucksackBillig(const TRucksackAufgabe& aufgabe) {
+    return aufwand(skaliere(aufgabe)) <= KleineTabelle;
+}
+
 TRucksackLoesung LoeseRucksackVorlaeufig(const TRucksackAufgabe& aufgabe) {
-    const TSkaliert s = skaliere(aufgabe);
-    if (aufwand(s) <= KleineTabelle)
+    if (IstRucksackBillig(aufgabe))
         return LoeseRucksackTabelle(aufgabe);
+    const TSkaliert s = skaliere(aufgabe);
     return TVerzweigung(aufgabe, s, SuchendeVerzweigung).Loese();
 }
 

@@ -34,6 +34,10 @@ TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe);
 // that lowers the cost will do until none is found.
 TRucksackLoesung LoeseRucksackVorlaeufig(const TRucksackAufgabe& aufgabe);
 
+// Whether the exact knapsack is cheap: its table is small (lengths of value 0 or below count
+// as absent, as everywhere).
+bool IstRucksackBillig(const TRucksackAufgabe& aufgabe);
+
 // Dynamic programming over the capacity, divided first by the greatest common divisor of the
 // sizes. Throws std::length_error when its table would be too large.
 TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe);

@@ -2,8 +2,8 @@
 
 // Gilmore-Gomory column generation over a cutting-stock model: the master LP (CLP) over the
 // patterns found so far, priced by an exact bounded knapsack per stock length, until no
-// pattern can lower the cost. Patterns may be fixed into the plan one by one (the rounding
-// dive); the LP then covers only what they leave open.
+// pattern can lower the cost or the caller's use of the bound is proven. Patterns may be fixed
+// into the plan (the rounding dive); the LP then covers only what they leave open.
 
 #include "lpstage/Masterproblem.h"
 #include "lpstage/Rucksack.h"
