@@ -201,11 +201,11 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     const std::optional<TZuschnittmodell> modell = BaueZuschnittmodell(job, basis);
     if (!modell)
         return ergebnis;
-    // Up to three dives, only while no plan meets the bound: the first fixes only patterns the
-    // LP uses whole and packs the rest, the second also rounds the most used pattern up while
-    // a bar or more is left, the third rounds up the pattern with the least waste. Then, if
-    // still none does, the searches that may go back. The best plan by the comparison rules
-    // counts.
+    // Dives, only while no plan meets the bound: where pricing is dear a quick one first (see
+    // below); then the first fixes only patterns the LP uses whole and packs the rest, the
+    // second also rounds the most used pattern up while a bar or more is left, the third rounds
+    // up the pattern with the least waste. Then, if still none does, the searches that may go
+    // back. The best plan by the comparison rules counts.
     const TAuftrag::Uhr::time_point beginn = TAuftrag::Uhr::now();
     std::optional<TAuftrag::Uhr::time_point> frist;
     const auto abbrechen = [&job, &frist] {
@@ -218,8 +218,8 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     // One column generation for all: each dive starts from the root's open demand with the
     // patterns found so far, which spares solving the root from scratch again.
     // A solve may end once its proven bound rounds to the optimum's (the bars that count): at
-    // the root, and in the second search that may go back, which then gets through many more
-    // branches. The plain dives and the first such search round exact LP optima.
+    // the root, in the quick dive, and in the second search that may go back, which then gets
+    // through many more branches. The other dives and the first search round exact LP optima.
     bool grob = true;
     const auto genugGenau = [&modell, &grob](double zielwert, double schranke) {
         return grob && zielwert - schranke < 1 &&
@@ -250,7 +250,8 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         if (amZiel())
             return ergebnis;
     }
-    // Under a time limit they share the stage's time; without one, they get a share of it.
+    // Under a time limit the two searches share the rest of the stage's time; without one, they
+    // get a share of the time the stage took so far.
     const TAuftrag::Uhr::duration anteil = std::max<TAuftrag::Uhr::duration>(
         std::chrono::milliseconds(500),
         AnteilAbweichungssuche * (TAuftrag::Uhr::now() - beginn) / 2);
