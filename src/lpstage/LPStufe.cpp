@@ -101,7 +101,7 @@ bool PasstInsOffene(const TSpaltengenerierung& cg, const TMuster& muster) {
 // packs the rest.
 bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& festgelegt,
             const TTauchregel& regel) {
-    const auto loesung = cg.Loesung();
+    auto loesung = cg.Loesung();
     const auto vorn = [&](const std::pair<int, double>& x, const std::pair<int, double>& y) {
         if (regel.knapp && (x.second >= 0.5) != (y.second >= 0.5))
             return x.second >= 0.5;
@@ -136,9 +136,8 @@ bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& fes
             fixiere(spalte, anzahl);
     if (fixiert || !rundeAuf)
         return fixiert;
-    auto reihe = loesung;
-    std::stable_sort(reihe.begin(), reihe.end(), vorn);
-    for (const auto& [spalte, wert] : reihe)
+    std::stable_sort(loesung.begin(), loesung.end(), vorn);
+    for (const auto& [spalte, wert] : loesung)
         if (!fixiert || (wert >= 0.5 && PasstInsOffene(cg, cg.Muster(spalte))))
             fixiere(spalte, 1);
     return fixiert;
