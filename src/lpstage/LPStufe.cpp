@@ -24,10 +24,11 @@ constexpr double Ganzzahltoleranz = 1e-6;
 constexpr double Zieltoleranz = 1e-5;
 // Finished lengths from which every dive fixes many patterns per LP solve.
 constexpr size_t GrossesModell = 200;
-// Without a time limit, the time the two searches that may go back get together, in multiples
-// of the stage's time before them (half each, half a second each at least), so that the job
-// does not wait long for its plan.
-constexpr int AnteilAbweichungssuche = 10;
+// Without a time limit, the LP solves each of the two searches that may go back may make, in
+// multiples of those the stage made before them (and at least MindestLoesungen): the job does
+// not wait long for its plan, and an order gets the same plan on every machine, however busy.
+constexpr long AnteilAbweichungssuche = 20;
+constexpr long MindestLoesungen = 1000;
 
 // Whether the exact pricing of every stock length is cheap.
 bool BilligeBepreisung(const TZuschnittmodell& modell, const TSpaltengenerierung& cg) {
@@ -205,10 +206,14 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     // second also rounds the most used pattern up while a bar or more is left, the third rounds
     // up the pattern with the least waste. Then, if still none does, the searches that may go
     // back. The best plan by the comparison rules counts.
-    const TAuftrag::Uhr::time_point beginn = TAuftrag::Uhr::now();
+    long loesungen = 0; // LP solves so far
     std::optional<TAuftrag::Uhr::time_point> frist;
-    const auto abbrechen = [&job, &frist] {
-        return IstLaufZuEnde(job) || HalbeZeitUm(job) || (frist && TAuftrag::Uhr::now() > *frist);
+    std::optional<long> loesungsgrenze;
+    const auto abbrechen = [&job, &frist, &loesungen, &loesungsgrenze] {
+        ++loesungen;
+        return IstLaufZuEnde(job) || HalbeZeitUm(job) ||
+               (frist && TAuftrag::Uhr::now() > *frist) ||
+               (loesungsgrenze && loesungen > *loesungsgrenze);
     };
     const auto amZiel = [&ergebnis] {
         return ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze;
@@ -249,15 +254,16 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         if (amZiel())
             return ergebnis;
     }
-    // Under a time limit the two searches share the rest of the stage's time; without one, they
-    // get a share of the time the stage took so far.
-    const TAuftrag::Uhr::duration anteil = std::max<TAuftrag::Uhr::duration>(
-        std::chrono::milliseconds(500),
-        AnteilAbweichungssuche * (TAuftrag::Uhr::now() - beginn) / 2);
+    // Under a time limit the two searches share the rest of the stage's time; without one, each
+    // may make a share of the LP solves the stage made so far.
+    const long anteil = std::max(MindestLoesungen, AnteilAbweichungssuche * loesungen);
     const std::optional<TAuftrag::Uhr::time_point> ende = HalbeZeit(job);
     for (const bool schnell : {false, true}) {
         const TAuftrag::Uhr::time_point jetzt = TAuftrag::Uhr::now();
-        frist = !ende ? jetzt + anteil : schnell ? *ende : jetzt + (*ende - jetzt) / 2;
+        if (ende)
+            frist = schnell ? *ende : jetzt + (*ende - jetzt) / 2;
+        else
+            loesungsgrenze = loesungen + anteil;
         grob = schnell;
         cg.SetzeZustand(wurzel);
         if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,

@@ -188,9 +188,6 @@ Laengen Tripel(int tripel, unsigned saat) {
 TEST(LPStufe, ExactTripletsAreFoundAndProven) {
     for (const unsigned saat : {1u, 2u, 3u}) {
         Auftrag a({{1038, 120}}, Tripel(40, saat));
-        // Under a time limit the searches that may go back get the stage's half of it; without
-        // one, a share of the stage's time, which a loaded machine cuts short.
-        a.job.ber_maxopttime = 60;
         const TStufenergebnis e = a.stufe();
         ASSERT_NE(e.plan, nullptr);
         EXPECT_EQ(e.plan->tot_hl, 40) << saat;
