@@ -76,16 +76,26 @@ void TBerechnungslauf::Execute() {
         job.bopt.reset();
         job.bopt_prioverletzt.reset();
         TBearbeitung* opt = nullptr; // owned by job.bopt, kept across both passes
+        const auto nimmStufenplan = [&](std::unique_ptr<TBearbeitung> stufenbester) {
+            job.bopt = std::move(stufenbester);
+            job.herkunft_bopt = Planherkunft::LP;
+            meldeBesten();
+            job.tot_optiter += 1;
+        };
+        // With miter cuts the stage counts no shared cuts: its plans leave more remnant than
+        // the classic search's of the same consumption, and as the classic search's bound they
+        // cut off the plans that share cuts (its estimate of what is left open is a whole bar).
+        // There the classic search runs as it does alone, and the stage's plan comes last.
+        std::unique_ptr<TBearbeitung> stufenplanZuletzt;
         if (stufenplan) {
-            if (stufenplan->CheckHLPrio()) {
-                job.bopt = std::move(stufenplan);
-                opt = job.bopt.get();
-                job.herkunft_bopt = Planherkunft::LP;
-                meldeBesten();
-                job.tot_optiter += 1;
-            } else {
+            if (!stufenplan->CheckHLPrio()) {
                 // Kept to tell at the end whether a classic plan replaced it.
                 job.bopt_prioverletzt = TBearbeitung::CreateCopy(*stufenplan, true, false);
+            } else if (job.ber_usegehrung) {
+                stufenplanZuletzt = std::move(stufenplan);
+            } else {
+                nimmStufenplan(std::move(stufenplan));
+                opt = job.bopt.get();
             }
         }
         const std::function<void()> neueBesteLoesung = [&] {
@@ -95,7 +105,7 @@ void TBerechnungslauf::Execute() {
         try {
             for (const bool quick : {true, false}) {
                 // A plan at the bound cannot be beaten in consumption.
-                if (!quick && job.bopt && ErreichtUntergrenze(job, *job.bopt))
+                if (!quick && !job.ber_usegehrung && job.bopt && ErreichtUntergrenze(job, *job.bopt))
                     break;
                 plan->Optimiere(neueBesteLoesung, quick, 4, maxtiefe, opt);
                 if (job.bopt)
@@ -104,6 +114,8 @@ void TBerechnungslauf::Execute() {
         } catch (const std::exception& e) {
             meldeFehler(e);
         }
+        if (stufenplanZuletzt && IstBessererPlan(*stufenplanZuletzt, job.bopt.get()))
+            nimmStufenplan(std::move(stufenplanZuletzt));
         // The priority rule refused every plan: the best plan that failed only that rule
         // is better than none.
         if (!job.bopt && job.bopt_prioverletzt) {

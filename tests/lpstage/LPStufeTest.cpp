@@ -227,6 +227,28 @@ TEST(LPStufe, CombinedRunNeverConsumesMoreThanTheClassicOne) {
     }
 }
 
+// With miter cuts the stage's plans count no shared cuts; the combined run still ends with a
+// plan the classic run's does not beat by any comparison rule, remnants included.
+TEST(LPStufe, CombinedRunOnMiterOrdersIsNeverBehindTheClassicOne) {
+    const std::vector<std::pair<Laengen, Laengen>> auftraege = {
+        {BeispielLager, BeispielStuecke},
+        {{{6000, 12}}, {{1450, 6}, {1185, 8}, {930, 10}, {610, 12}, {395, 9}}},
+        {{{6000, 10}, {4500, 6}}, {{2210, 5}, {1730, 7}, {1240, 6}, {870, 8}}},
+    };
+    for (size_t i = 0; i < auftraege.size(); ++i) {
+        const auto& [lager, stuecke] = auftraege[i];
+        Auftrag klassisch(lager, stuecke, Gehrungen), kombiniert(lager, stuecke, Gehrungen);
+        klassisch.lauf(false);
+        kombiniert.lauf(true);
+        ASSERT_NE(klassisch.job.bopt, nullptr) << i;
+        ASSERT_NE(kombiniert.job.bopt, nullptr) << i;
+        EXPECT_FALSE(IstBessererPlan(*klassisch.job.bopt, kombiniert.job.bopt.get()))
+            << i << ": classic " << static_cast<double>(klassisch.job.bopt->tot_realrest)
+            << ", combined " << static_cast<double>(kombiniert.job.bopt->tot_realrest);
+        EXPECT_GE(kombiniert.job.untergrenze, 0) << i;
+    }
+}
+
 TEST(LPStufe, StopFlagEndsTheStageWithoutPlanOrBound) {
     Auftrag a(BeispielLager, BeispielStuecke);
     a.job.b_Terminated = true;
