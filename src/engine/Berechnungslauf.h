@@ -25,7 +25,8 @@ class TBerechnungslauf {
 public:
     // maxtiefe: the computation depth of the combination search (2000, 20000 or 100000).
     // vorstufe (not owned; null: the classic search alone) runs first; its plan competes with
-    // the classic search's and its bound may end the run after the quick pass.
+    // the classic search's and its bound may end the run after the quick pass. On miter orders
+    // the classic search runs as it does alone and the stage's plan competes at the end.
     TBerechnungslauf(TAuftrag& auftrag, int maxtiefe, TLaufRueckmeldungen rueckmeldungen,
                      TPlanstufe* vorstufe = nullptr);
 
