@@ -25,8 +25,9 @@ constexpr double Zieltoleranz = 1e-5;
 // Finished lengths from which every dive fixes many patterns per LP solve.
 constexpr size_t GrossesModell = 200;
 // Without a time limit, the LP solves each of the two searches that may go back may make, in
-// multiples of those the stage made before them (and at least MindestLoesungen): the job does
-// not wait long for its plan, and an order gets the same plan on every machine, however busy.
+// multiples of those the stage made before them (and at least MindestLoesungen): the run ends
+// in a time that grows with the job, and counted in solves, not seconds, an order gets the
+// same plan on every machine, however busy.
 constexpr long AnteilAbweichungssuche = 20;
 constexpr long MindestLoesungen = 1000;
 
