@@ -105,7 +105,8 @@ void TBerechnungslauf::Execute() {
         try {
             for (const bool quick : {true, false}) {
                 // A plan at the bound cannot be beaten in consumption.
-                if (!quick && !job.ber_usegehrung && job.bopt && ErreichtUntergrenze(job, *job.bopt))
+                if (!quick && !job.ber_usegehrung && job.bopt &&
+                    ErreichtUntergrenze(job, *job.bopt))
                     break;
                 plan->Optimiere(neueBesteLoesung, quick, 4, maxtiefe, opt);
                 if (job.bopt)

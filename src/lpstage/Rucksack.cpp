@@ -92,11 +92,15 @@ private:
     int64_t knoten = 0;
 };
 
+bool istBillig(const TSkaliert& s) {
+    return aufwand(s) <= KleineTabelle;
+}
+
 } // namespace
 
 TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe) {
     const TSkaliert s = skaliere(aufgabe);
-    if (aufwand(s) <= KleineTabelle)
+    if (istBillig(s))
         return LoeseRucksackTabelle(aufgabe);
     // Few reachable sizes: the Pareto list, at a fraction of the table's cells.
     if (auto loesung = LoeseRucksackPareto(aufgabe, static_cast<size_t>(s.kapazitaet / 16)))
@@ -107,13 +111,13 @@ TRucksackLoesung LoeseRucksack(const TRucksackAufgabe& aufgabe) {
 }
 
 bool IstRucksackBillig(const TRucksackAufgabe& aufgabe) {
-    return aufwand(skaliere(aufgabe)) <= KleineTabelle;
+    return istBillig(skaliere(aufgabe));
 }
 
 TRucksackLoesung LoeseRucksackVorlaeufig(const TRucksackAufgabe& aufgabe) {
-    if (IstRucksackBillig(aufgabe))
-        return LoeseRucksackTabelle(aufgabe);
     const TSkaliert s = skaliere(aufgabe);
+    if (istBillig(s))
+        return LoeseRucksackTabelle(aufgabe);
     return TVerzweigung(aufgabe, s, SuchendeVerzweigung).Loese();
 }
 
