@@ -1,5 +1,6 @@
 #include "masterdata/DM.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Grenzen.h"
 #include "base/Hundertstel.h"
@@ -7,6 +8,7 @@
 #include "geometry/CollisionFuncs.h"
 #include "geometry/Profilcodes.h"
 #include "masterdata/Feldtext.h"
+#include "masterdata/Stammdatentext.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -123,12 +125,36 @@ void TDM::q_maschinenBeforePost() {
     const auto zahl = [this](const char* feld) {
         return static_cast<long double>(q_maschinen.Feld(QString::fromLatin1(feld)).toDouble());
     };
+    const auto name = [this](const char* feld) {
+        return TextZulaessig(q_maschinen.Feld(QString::fromLatin1(feld)).toString().toStdString(),
+                             MaxNamenZeichen);
+    };
+    const std::vector<std::string> abzugGrenze = {TZahlenformat().Kurz(MaxAbzug).toStdString()};
     if (q_maschinen.Feld(spalte::BEZ).toString().isEmpty())
         throw EMeldung(N_("Sie müssen eine Bezeichnung für die Maschine angeben."));
+    if (!name(spalte::BEZ))
+        throw EMeldung(N_("Die Bezeichnung darf höchstens %d Zeichen lang sein und keine "
+                          "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten."),
+                       {std::to_string(MaxNamenZeichen)});
+    if (!name(spalte::QUVETSNR))
+        throw EMeldung(N_("Die Seriennummer darf höchstens %d Zeichen lang sein und keine "
+                          "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten."),
+                       {std::to_string(MaxNamenZeichen)});
+    // A negative deduction would lengthen the bar.
+    if (!AbzugZulaessig(zahl(spalte::RESTSPANNL)))
+        throw EMeldung(N_("Die Restspannlänge muss zwischen 0 und %s mm liegen."), abzugGrenze);
     if (!HatHoechstensZweiNachkommastellen(zahl(spalte::RESTSPANNL)))
         throw EMeldung(N_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
+    if (!AbzugZulaessig(zahl(spalte::SCHNITTKBREITE)))
+        throw EMeldung(N_("Die Schnittkanalbreite muss zwischen 0 und %s mm liegen."), abzugGrenze);
     if (!HatHoechstensZweiNachkommastellen(zahl(spalte::SCHNITTKBREITE)))
         throw EMeldung(N_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
+    if (!WinkelZulaessig(zahl(spalte::GEHVONWINKEL)))
+        throw EMeldung(N_("Der Winkel \"Gehrungsschnitt von\" muss größer als -90° und kleiner "
+                          "als 90° sein."));
+    if (!WinkelZulaessig(zahl(spalte::GEHBISWINKEL)))
+        throw EMeldung(N_("Der Winkel \"Gehrungsschnitt bis\" muss größer als -90° und kleiner "
+                          "als 90° sein."));
     if (zahl(spalte::GEHVONWINKEL) > zahl(spalte::GEHBISWINKEL))
         throw EMeldung(N_("Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
                           "\"Gehrungsschnitt bis\"."));
@@ -187,11 +213,14 @@ void TDM::q_lagerBeforePost() {
     if (!AnzahlImBereich(anzahl) || anzahl != std::trunc(anzahl))
         throw EMeldung(N_("Die Anzahl muss eine ganze Zahl von 0 bis %d sein."),
                        {std::to_string(MaxAnzahl)});
-    if (q_lager.Feld(lagerspalte::AUFTRAG).toString().size() > LagerauftragLaenge)
-        throw EMeldung(N_("Der Auftrag darf höchstens %d Zeichen lang sein."),
-                       {std::to_string(LagerauftragLaenge)});
+    if (!TextZulaessig(q_lager.Feld(lagerspalte::AUFTRAG).toString().toStdString(),
+                       MaxNamenZeichen))
+        throw EMeldung(N_("Der Auftrag darf höchstens %d Zeichen lang sein und keine "
+                          "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten."),
+                       {std::to_string(MaxNamenZeichen)});
+    // The date written back as it was read: the reader alone takes trailing characters.
     const QString datum = q_lager.Feld(lagerspalte::DATUM).toString();
-    if (!datum.isEmpty() && !QDate::fromString(datum, Qt::ISODate).isValid())
+    if (!datum.isEmpty() && QDate::fromString(datum, Qt::ISODate).toString(Qt::ISODate) != datum)
         throw EMeldung(N_("Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."));
 }
 
@@ -224,7 +253,7 @@ TMaschinendatensatz TDM::AktuelleMaschine() const {
         return v.isNull() ? std::nullopt : std::optional<int32_t>(v.toInt());
     };
     m.NR = wert(spalte::NR).toInt();
-    m.BEZ = wert(spalte::BEZ).toString().toStdString();
+    m.BEZ = SteuerzeichenAlsLeerzeichen(wert(spalte::BEZ).toString()).toStdString();
     m.SCHNITTKBREITE = zahl(spalte::SCHNITTKBREITE);
     m.RESTSPANNL = zahl(spalte::RESTSPANNL);
     m.GEHRUNG = ganzzahl(spalte::GEHRUNG);

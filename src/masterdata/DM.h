@@ -15,9 +15,6 @@
 
 namespace kavozr {
 
-// Characters a machine's name holds (column BEZ).
-inline constexpr int MaschinennameLaenge = 50;
-
 class TDM {
     QString DataBaseDir;
     QString FDateiname;
@@ -51,7 +48,8 @@ public:
     QString q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const;
     void q_maschinenKOLLISIONSPROCSetText(const QString& text);
 
-    // The current row as a value; NR 0 when there is none.
+    // The current row as a value; NR 0 when there is none. Control characters of a name
+    // stored before names were checked come as blanks.
     TMaschinendatensatz AktuelleMaschine() const;
 
     // The store's rows, edited like the machines.

@@ -3,6 +3,7 @@
 #include "base/Fehler.h"
 #include "base/Texte.h"
 #include "base/qt/Zahlenformat.h"
+#include "masterdata/Stammdatentext.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -286,6 +287,7 @@ bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
             StelleWiederHer(db, rueckgaben);
         }
     std::map<qlonglong, TPosten> posten;
+    const QString auftrag = AlsStammdatenname(buchung.Auftrag);
 
     for (const TLagerentnahme& e : buchung.Entnahmen) {
         QSqlQuery q = Abfrage(
@@ -349,7 +351,7 @@ bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
                                     static_cast<double>(buchung.Profil.Abm[3]),
                                     static_cast<double>(InMillimeter(z.Laenge)),
                                     1,
-                                    buchung.Auftrag,
+                                    auftrag,
                                     buchung.Datum};
         for (const QVariant& wert : zeile)
             q.addBindValue(wert);
@@ -365,7 +367,7 @@ bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
     }
     QSqlQuery kopf = Abfrage(db, QStringLiteral("insert into %1 (AUFTRAG, DATUM) values (?, ?)")
                                      .arg(L(Buchungstabelle)));
-    kopf.addBindValue(buchung.Auftrag);
+    kopf.addBindValue(auftrag);
     kopf.addBindValue(buchung.Datum);
     FuehreAus(kopf);
     const QVariant nummer = kopf.lastInsertId();

@@ -29,7 +29,8 @@ public:
     std::vector<TLagerbestand> Bestand(const TLagerprofil& profil) const;
 
     // Takes the consumed bars out of the store (of a priority length remnants first, else
-    // stock first; oldest rows first) and puts the remnants in as remnants of the order.
+    // stock first; oldest rows first) and puts the remnants in as remnants of the order, its
+    // name as AlsStammdatenname makes it fit the column.
     // Refuses with a message and changes nothing when the store lacks bars. The booking
     // becomes the one that NimmLetzteBuchungZurueck takes back.
     // vorgang, when given, names the computation of one order file: booked again, it replaces

@@ -40,9 +40,6 @@ inline constexpr const char* DATUM = "DATUM";     // a remnant's date, yyyy-MM-d
 inline constexpr std::array<const char*, 4> Abmessungsspalten = {
     lagerspalte::ABM1, lagerspalte::ABM2, lagerspalte::ABM3, lagerspalte::ABM4};
 
-// Characters of a remnant's order name (column AUFTRAG).
-inline constexpr int LagerauftragLaenge = 50;
-
 // The profile a store row belongs to: number and dimensions, those the profile does not have
 // set to 0, so that equal profiles compare equal.
 struct TLagerprofil {

@@ -69,6 +69,9 @@ TEST_F(LagerBefehl, AnlegenAendernLoeschen) {
     EXPECT_EQ(Liste(), "2\t1\t20\t0\t0\t0\t2450.5\t5\t0\t\t2026-12-01\n");
 }
 
+const std::string Auftragsmeldung = "Der Auftrag darf höchstens 50 Zeichen lang sein und keine "
+                                    "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten.";
+
 TEST_F(LagerBefehl, FalscheAufrufeAendernNichts) {
     ASSERT_EQ(Stock({"add", "--profile", "1", "--dims", "20", "--length", "6000", "--count", "3"})
                   .code,
@@ -100,6 +103,14 @@ TEST_F(LagerBefehl, FalscheAufrufeAendernNichts) {
         {{"add", "--profile", "1", "--dims", "20", "--length", "6000", "--date", "1.2.2026"},
          1,
          "Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."},
+        {{"set", "1", "--remnant", "--order", "Regal\t2"}, 1, Auftragsmeldung},
+        {{"set", "1", "--remnant", "--order", "Regal\n2"}, 1, Auftragsmeldung},
+        {{"set", "1", "--remnant", "--order", "Regal\r"}, 1, Auftragsmeldung},
+        {{"set", "1", "--remnant", "--order", "\x1b[31mRegal"}, 1, Auftragsmeldung},
+        {{"set", "1", "--remnant", "--order", std::string(50, 'R') + "ä"}, 1, Auftragsmeldung},
+        {{"set", "1", "--remnant", "--date", "2026-12-01\t"},
+         1,
+         "Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."},
         {{"set", "7", "--count", "1"}, 1, "Es gibt keinen Lagereintrag mit der Nummer 7."},
         {{"set", "x", "--count", "1"}, 1, "'x' ist kein gültiger Integerwert"},
         {{"delete", "9"}, 1, "Es gibt keinen Lagereintrag mit der Nummer 9."},
@@ -121,6 +132,19 @@ TEST_F(LagerBefehl, FalscheAufrufeAendernNichts) {
         EXPECT_EQ(e.out, "") << aufruf;
     }
     EXPECT_EQ(test::DateiInhalt(QString::fromStdString(db)), vorher);
+}
+
+// Rows stored before texts were checked keep the list one line of tab-separated fields per
+// row, and no escape sequence reaches the terminal.
+TEST_F(LagerBefehl, ListeZeigtSteuerzeichenAlsLeerzeichen) {
+    ASSERT_EQ(Stock({"add", "--profile", "1", "--dims", "20", "--length", "6000", "--count", "3",
+                     "--remnant", "--order", std::string(49, 'R') + "ä"})
+                  .code,
+              0);
+    test::SchreibeAmProgrammVorbei(
+        QString::fromStdString(db), "UPDATE LAGER SET AUFTRAG = ?, DATUM = ?",
+        {QString("Regal\t2\x1b[2J\r\n") + QChar(0x9b) + "B", "2026-12-01\x1b"});
+    EXPECT_EQ(Liste(), "1\t1\t20\t0\t0\t0\t6000\t3\t1\tRegal 2 [2J   B\t2026-12-01 \n");
 }
 
 TEST_F(LagerBefehl, HilfeNenntDieAktionen) {

@@ -66,6 +66,9 @@ TEST_F(MaschineBefehl, AnlegenAendernLoeschen) {
     EXPECT_EQ(Liste(), "2\tC\t3.5\t\t0\t0\t0\t#12\n");
 }
 
+const std::string NameText = "Die Bezeichnung darf höchstens 50 Zeichen lang sein und keine "
+                             "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten.";
+
 TEST_F(MaschineBefehl, AbgelehnteZeileAendertNichts) {
     ASSERT_EQ(Machine({"add", "--name", "A", "--kerf", "2"}).code, 0);
     const QByteArray vorher = test::DateiInhalt(datei);
@@ -86,6 +89,19 @@ TEST_F(MaschineBefehl, AbgelehnteZeileAendertNichts) {
         {{"add", "--name", "X", "--collision", "#x"}, "'x' ist kein gültiger Integerwert"},
         {{"set", "7", "--name", "Y"}, "Es gibt keine Maschine mit der Nummer 7."},
         {{"delete", "7"}, "Es gibt keine Maschine mit der Nummer 7."},
+        {{"add", "--name", "Säge\t1"}, NameText},
+        {{"add", "--name", "Säge\n1"}, NameText},
+        {{"set", "1", "--name", "Säge\r"}, NameText},
+        {{"set", "1", "--name", "\x1b[2JSäge"}, NameText},
+        {{"add", "--name", std::string(50, 'M') + "ä"}, NameText},
+        {{"add", "--name", "X", "--kerf", "-3"},
+         "Die Schnittkanalbreite muss zwischen 0 und 10000 mm liegen."},
+        {{"set", "1", "--clamp", "-500"},
+         "Die Restspannlänge muss zwischen 0 und 10000 mm liegen."},
+        {{"set", "1", "--angle-from", "-90"},
+         "Der Winkel \"Gehrungsschnitt von\" muss größer als -90° und kleiner als 90° sein."},
+        {{"add", "--name", "X", "--angle-to", "90"},
+         "Der Winkel \"Gehrungsschnitt bis\" muss größer als -90° und kleiner als 90° sein."},
     };
     for (const auto& fall : faelle) {
         const TErgebnis e = Machine(fall.args);
@@ -94,6 +110,23 @@ TEST_F(MaschineBefehl, AbgelehnteZeileAendertNichts) {
         EXPECT_EQ(e.out, "");
         EXPECT_EQ(test::DateiInhalt(datei), vorher) << fall.meldung;
     }
+}
+
+// A name at the column's width in characters, not bytes, is taken.
+TEST_F(MaschineBefehl, NameMitFuenfzigZeichen) {
+    const std::string name = std::string(49, 'M') + "ä";
+    ASSERT_EQ(Machine({"add", "--name", name}).code, 0);
+    EXPECT_EQ(test::LiesZeilen(datei, "select BEZ from MASCHINEN"),
+              (QList<QVariantList>{{QString::fromStdString(name)}}));
+}
+
+// Rows stored before names were checked keep the list one line of tab-separated fields per
+// machine, and no escape sequence reaches the terminal.
+TEST_F(MaschineBefehl, ListeZeigtSteuerzeichenAlsLeerzeichen) {
+    ASSERT_EQ(Machine({"add", "--name", "A"}).code, 0);
+    test::SchreibeAmProgrammVorbei(datei, "UPDATE MASCHINEN SET BEZ = ?",
+                                   {QString("Säge\t1\x1b[2J\r\n") + QChar(0x9b) + "B"});
+    EXPECT_EQ(Liste(), "1\tSäge 1 [2J   B\t\t\t0\t0\t0\t\n");
 }
 
 TEST_F(MaschineBefehl, FalscheBefehlszeile) {

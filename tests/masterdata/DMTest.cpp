@@ -123,6 +123,7 @@ struct PruefFall {
     const char* name;
     QVariant bez, rsl, skb, von, bis;
     const char* meldung; // nullptr: stored
+    QVariant seriennummer = {};
 };
 
 void PrintTo(const PruefFall& fall, std::ostream* os) {
@@ -142,6 +143,7 @@ TEST_P(DMPruefung, PruefungVorDemSpeichern) {
     q.SetzeFeld("SCHNITTKBREITE", fall.skb);
     q.SetzeFeld("GEHVONWINKEL", fall.von);
     q.SetzeFeld("GEHBISWINKEL", fall.bis);
+    q.SetzeFeld("QUVETSNR", fall.seriennummer);
     const auto gespeichert = [&] {
         return LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN").size();
     };
@@ -168,7 +170,19 @@ const char* const Rsl = "Die Restspannlänge darf nur zwei Nachkommastellen umfa
 const char* const Skb = "Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen.";
 const char* const Winkel = "Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
                            "\"Gehrungsschnitt bis\".";
+const char* const NameText = "Die Bezeichnung darf höchstens 50 Zeichen lang sein und keine "
+                             "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten.";
+const char* const Seriennummer = "Die Seriennummer darf höchstens 50 Zeichen lang sein und keine "
+                                 "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten.";
+const char* const RslBereich = "Die Restspannlänge muss zwischen 0 und 10000 mm liegen.";
+const char* const SkbBereich = "Die Schnittkanalbreite muss zwischen 0 und 10000 mm liegen.";
+const char* const Von = "Der Winkel \"Gehrungsschnitt von\" muss größer als -90° und kleiner "
+                        "als 90° sein.";
+const char* const Bis = "Der Winkel \"Gehrungsschnitt bis\" muss größer als -90° und kleiner "
+                        "als 90° sein.";
 const QVariant NULLWert;
+// 50 characters in 99 bytes.
+const QString Zeichen50 = QString(49, u'Ä') + u'€';
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DMPruefung,
@@ -181,7 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
                     PruefFall{"Restspannlaenge0", "S", 0.0, NULLWert, 0, 0, nullptr},
                     PruefFall{"Winkel45Bis45", "S", 1, 1, 45, 45, nullptr},
                     PruefFall{"Winkel10Bis5", "S", 1, 1, 10, 5, Winkel},
-                    PruefFall{"WinkelVonNULLBisMinus5", "S", 1, 1, NULLWert, -5, Winkel}),
+                    PruefFall{"WinkelVonNULLBisMinus5", "S", 1, 1, NULLWert, -5, Winkel},
+                    PruefFall{"NameMitTab", "Säge\t1", 1, 1, 0, 0, NameText},
+                    PruefFall{"NameMitLF", "Säge\n1", 1, 1, 0, 0, NameText},
+                    PruefFall{"NameMitCR", "Säge\r", 1, 1, 0, 0, NameText},
+                    PruefFall{"NameMitESC", "\x1b[2JSäge", 1, 1, 0, 0, NameText},
+                    PruefFall{"NameMitC1", QString("Säge") + QChar(0x9b), 1, 1, 0, 0, NameText},
+                    PruefFall{"Name50Zeichen", Zeichen50, 1, 1, 0, 0, nullptr},
+                    PruefFall{"Name51Zeichen", Zeichen50 + u'x', 1, 1, 0, 0, NameText},
+                    PruefFall{"SeriennummerMitTab", "S", 1, 1, 0, 0, Seriennummer, "12\t34"},
+                    PruefFall{"Seriennummer51Zeichen", "S", 1, 1, 0, 0, Seriennummer,
+                              Zeichen50 + u'x'},
+                    PruefFall{"Seriennummer50Zeichen", "S", 1, 1, 0, 0, nullptr, Zeichen50},
+                    PruefFall{"RestspannlaengeMinus500", "S", -500, 1, 0, 0, RslBereich},
+                    PruefFall{"RestspannlaengeZuGross", "S", 10000.01, 1, 0, 0, RslBereich},
+                    PruefFall{"Restspannlaenge10000", "S", 10000, 1, 0, 0, nullptr},
+                    PruefFall{"KerfMinus3", "S", 0, -3, 0, 0, SkbBereich},
+                    PruefFall{"KerfMinusEinHundertstel", "S", 0, -0.01, 0, 0, SkbBereich},
+                    PruefFall{"KerfUnendlich", "S", 0, qInf(), 0, 0, SkbBereich},
+                    PruefFall{"WinkelVonMinus90", "S", 1, 1, -90, 0, Von},
+                    PruefFall{"WinkelBis90", "S", 1, 1, 0, 90, Bis},
+                    PruefFall{"WinkelVon100Bis100", "S", 1, 1, 100, 100, Von},
+                    PruefFall{"WinkelMinus89Bis89", "S", 1, 1, -89, 89, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DM, AbgelehnteAenderungBleibtImPufferUndNichtInDerDatei) {
@@ -228,6 +263,20 @@ TEST_F(DM, AktuelleMaschineAlsWert) {
     EXPECT_FALSE(m.MAXCLAMPPOSITION);
     q.SetRecNo(1);
     EXPECT_EQ(dm.AktuelleMaschine().NR, 2);
+}
+
+// A name stored before names were checked reaches the order without its control characters.
+TEST_F(DM, AktuelleMaschineZeigtSteuerzeichenAlsLeerzeichen) {
+    {
+        TDM dm(ordner);
+        dm.InitLagerDB();
+    }
+    test::SchreibeAmProgrammVorbei(ordner + "/kavozr.sdb",
+                                   "INSERT INTO MASCHINEN (BEZ) VALUES (?)",
+                                   {QString("Säge\t1\x1b[2J\r\n") + QChar(0x85) + "B"});
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    EXPECT_EQ(dm.AktuelleMaschine().BEZ, "Säge 1 [2J   B");
 }
 
 class DMKollisionstext : public DM {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads a database file back through a connection of its own, independent of the program's.
+// Reads a database file back, or writes into it, through a connection of its own, independent
+// of the program's.
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -34,6 +35,26 @@ inline QList<QVariantList> LiesZeilen(const QString& datei, const QString& sql) 
     }
     QSqlDatabase::removeDatabase(name);
     return zeilen;
+}
+
+// Runs one statement with its values on the file, as an older program or another tool
+// would have written it.
+inline void SchreibeAmProgrammVorbei(const QString& datei, const QString& sql,
+                                     const QVariantList& werte) {
+    const QString name = QStringLiteral("kavozr-test-schreiben");
+    bool erfolg = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(datei);
+        QSqlQuery abfrage(db);
+        erfolg = db.open() && abfrage.prepare(sql);
+        for (const QVariant& wert : werte)
+            abfrage.addBindValue(wert);
+        erfolg = erfolg && abfrage.exec();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!erfolg)
+        throw std::runtime_error("cannot write " + datei.toStdString());
 }
 
 inline QByteArray DateiInhalt(const QString& datei) {

@@ -348,10 +348,27 @@ TEST_F(Lager, ZweiProzesseBuchenGleichzeitigOhneVerlust) {
               (QList<QVariantList>{{"Eins"}, {"Zwei"}}));
 }
 
+// A booking's order name is the order's, checked nowhere for the store: its control
+// characters become blanks and it is cut to the column, so the booking is neither refused
+// nor stores what would break the lists.
+TEST_F(Lager, BuchungSpeichertDenAuftragsnamenPassendZurSpalte) {
+    FuelleLager();
+    TDM dm(ordner);
+    dm.InitLagerDB();
+    const QString name = "Regal\t\x1b[2J\r\n" + QString(60, u'Ä');
+    dm.Lager().Buche(Buchung({{600000, 1, false}}, {{100000, 1}}, name));
+    const QString erwartet = "Regal  [2J  " + QString(38, u'Ä');
+    EXPECT_EQ(LiesZeilen(datei, "select AUFTRAG from LAGER where NR = 6"),
+              (QList<QVariantList>{{erwartet}}));
+    EXPECT_EQ(LiesZeilen(datei, "select AUFTRAG from LAGERBUCHUNG"),
+              (QList<QVariantList>{{erwartet}}));
+}
+
 struct ZeilenFall {
     const char* name;
     QVariant profil, abm1, laenge, anzahl, datum;
     const char* meldung; // nullptr: stored
+    QVariant auftrag = {};
 };
 
 void PrintTo(const ZeilenFall& fall, std::ostream* os) {
@@ -371,6 +388,7 @@ TEST_P(LagerPruefung, PruefungVorDemSpeichern) {
     q.SetzeFeld(lagerspalte::LAENGE, fall.laenge);
     q.SetzeFeld(lagerspalte::ANZAHL, fall.anzahl);
     q.SetzeFeld(lagerspalte::DATUM, fall.datum);
+    q.SetzeFeld(lagerspalte::AUFTRAG, fall.auftrag);
     if (!fall.meldung) {
         q.Post();
         EXPECT_EQ(LiesZeilen(datei, "select count(*) from LAGER")[0][0].toInt(), 1);
@@ -387,6 +405,11 @@ TEST_P(LagerPruefung, PruefungVorDemSpeichern) {
 }
 
 const char* const Laengenmeldung = "Die Länge muss größer als 0 und höchstens %s mm sein.";
+const char* const Datumsmeldung = "Das Datum muss leer sein oder die Form JJJJ-MM-TT haben.";
+const char* const Auftragsmeldung = "Der Auftrag darf höchstens %d Zeichen lang sein und keine "
+                                    "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten.";
+// 50 characters in 99 bytes.
+const QString Zeichen50 = QString(49, u'Ä') + u'€';
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, LagerPruefung,
@@ -409,8 +432,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die Anzahl muss eine ganze Zahl von 0 bis %d sein."},
         ZeilenFall{"anzahlZuGross", 4, 40.0, 6000.0, 1000001, QVariant(),
                    "Die Anzahl muss eine ganze Zahl von 0 bis %d sein."},
-        ZeilenFall{"datumFalsch", 4, 40.0, 6000.0, 3, "16.12.2026",
-                   "Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."}));
+        ZeilenFall{"datumFalsch", 4, 40.0, 6000.0, 3, "16.12.2026", Datumsmeldung},
+        ZeilenFall{"datumMitTab", 4, 40.0, 6000.0, 3, "2026-12-16\t", Datumsmeldung},
+        ZeilenFall{"datumMitText", 4, 40.0, 6000.0, 3, "2026-12-16 x", Datumsmeldung},
+        ZeilenFall{"auftragMitTab", 4, 40.0, 6000.0, 3, QVariant(), Auftragsmeldung, "Regal\t2"},
+        ZeilenFall{"auftragMitLF", 4, 40.0, 6000.0, 3, QVariant(), Auftragsmeldung, "Regal\n"},
+        ZeilenFall{"auftragMitCR", 4, 40.0, 6000.0, 3, QVariant(), Auftragsmeldung, "\rRegal"},
+        ZeilenFall{"auftragMitESC", 4, 40.0, 6000.0, 3, QVariant(), Auftragsmeldung,
+                   "\x1b[31mRegal"},
+        ZeilenFall{"auftrag51Zeichen", 4, 40.0, 6000.0, 3, QVariant(), Auftragsmeldung,
+                   Zeichen50 + u'x'},
+        ZeilenFall{"auftrag50Zeichen", 4, 40.0, 6000.0, 3, QVariant(), nullptr, Zeichen50}));
 
 } // namespace
 } // namespace kavozr

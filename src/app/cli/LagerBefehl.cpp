@@ -11,6 +11,7 @@
 #include "masterdata/Feldtext.h"
 #include "masterdata/Lagerdatensatz.h"
 #include "masterdata/Programmordner.h"
+#include "masterdata/Stammdatentext.h"
 #include "order/Profilliste.h"
 
 #include <QLocale>
@@ -33,8 +34,8 @@ const QString Nutzung = QStringLiteral(
     "       kavozr-cli stock undo [--db FILE]\n"
     "DIMS: the profile's dimensions in mm joined by x, as many as the profile has (40x30x2.5);\n"
     "numbers with a decimal point. list prints one row per line: NR, profile, four dimensions,\n"
-    "length, count, 1 for a remnant, order and date, separated by tabs. undo takes back the\n"
-    "last booking of a plan.\n"
+    "length, count, 1 for a remnant, order and date, separated by tabs (control characters\n"
+    "of a text shown as blanks). undo takes back the last booking of a plan.\n"
     "exit codes: 0 done; 1 refused or failed; 2 wrong usage");
 
 const char* const Datenbank = "db";
@@ -175,7 +176,8 @@ private:
                  {spalte::NR, spalte::PROFIL, spalte::ABM1, spalte::ABM2, spalte::ABM3,
                   spalte::ABM4, spalte::LAENGE, spalte::ANZAHL, spalte::REST, spalte::AUFTRAG,
                   spalte::DATUM})
-                felder << FeldtextAusWert(q.Feld(name), Punktzahlen());
+                felder << SteuerzeichenAlsLeerzeichen(
+                    FeldtextAusWert(q.Feld(name), Punktzahlen()));
             out << felder.join('\t').toStdString() << "\n";
         }
     }

@@ -12,6 +12,7 @@
 #include "masterdata/Feldtext.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
+#include "masterdata/Stammdatentext.h"
 
 #include <QLocale>
 
@@ -181,8 +182,9 @@ private:
                  {maschinenspalte::NR, maschinenspalte::BEZ, maschinenspalte::SCHNITTKBREITE,
                   maschinenspalte::RESTSPANNL, maschinenspalte::GEHVONWINKEL,
                   maschinenspalte::GEHBISWINKEL, maschinenspalte::FIXWINKEL})
-                felder << FeldtextAusWert(q.Feld(spalte), format);
-            felder << q.FeldText(maschinenspalte::KOLLISIONSPROC);
+                felder << SteuerzeichenAlsLeerzeichen(FeldtextAusWert(q.Feld(spalte), format));
+            // The collision module's names come from its data file.
+            felder << SteuerzeichenAlsLeerzeichen(q.FeldText(maschinenspalte::KOLLISIONSPROC));
             out << felder.join('\t').toStdString() << "\n";
         }
     }

@@ -1,5 +1,6 @@
 #include "app/gui/Lager_DetForm.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
 #include "masterdata/Lagerdatensatz.h"
@@ -78,7 +79,7 @@ TLager_DetForm::TLager_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(parent
     cb_Rest->setObjectName(QStringLiteral("cb_Rest"));
     layout->addWidget(cb_Rest, zeile++, 1);
     E_Auftrag = feld("Auftrag", lagerspalte::AUFTRAG, "E_Auftrag", "", 0);
-    E_Auftrag->setMaxLength(LagerauftragLaenge);
+    E_Auftrag->setMaxLength(MaxNamenZeichen);
     E_Datum = feld("Datum", lagerspalte::DATUM, "E_Datum", "", 90);
     E_Datum->setPlaceholderText(Uebersetzt("JJJJ-MM-TT"));
     layout->setColumnStretch(1, 1);

@@ -3,6 +3,7 @@
 #include "base/Texte.h"
 #include "masterdata/Feldtext.h"
 #include "masterdata/Lagerdatensatz.h"
+#include "masterdata/Stammdatentext.h"
 #include "order/Profilliste.h"
 
 #include <QStringList>
@@ -96,10 +97,11 @@ QVariant TLagerliste::data(const QModelIndex& index, int role) const {
     case Art:
         return QString::fromUtf8(Wert(zeile, lagerspalte::REST).toInt() == 1 ? _("Rest")
                                                                              : _("Lagerlänge"));
+    // Texts stored before they were checked may hold control characters.
     case Auftrag:
-        return Wert(zeile, lagerspalte::AUFTRAG);
+        return SteuerzeichenAlsLeerzeichen(Wert(zeile, lagerspalte::AUFTRAG).toString());
     case Datum:
-        return Wert(zeile, lagerspalte::DATUM);
+        return SteuerzeichenAlsLeerzeichen(Wert(zeile, lagerspalte::DATUM).toString());
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "base/Texte.h"
 #include "masterdata/Feldtext.h"
 #include "masterdata/Maschinendatensatz.h"
+#include "masterdata/Stammdatentext.h"
 
 #include <array>
 
@@ -57,7 +58,9 @@ QVariant TMaschinenliste::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int feld = q_maschinen.Feldnummer(QLatin1String(Spalten()[index.column()].feld));
-    return FeldtextAusWert(q_maschinen.data(q_maschinen.index(index.row(), feld), Qt::EditRole));
+    // A name stored before names were checked may hold control characters.
+    return SteuerzeichenAlsLeerzeichen(
+        FeldtextAusWert(q_maschinen.data(q_maschinen.index(index.row(), feld), Qt::EditRole)));
 }
 
 QVariant TMaschinenliste::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,7 @@
 #include "masterdata/ui/Maschine_DetForm.h"
 
 #include "widgets/Uebersetzt.h"
+#include "base/Eingangspruefung.h"
 #include "masterdata/DM.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/ui/DBCheckBox.h"
@@ -38,7 +39,7 @@ TMaschine_DetForm::TMaschine_DetForm(QWidget* parent) : TMyCustomStammIBDetForm(
         return edit;
     };
     E_MBez = feld("Bezeichnung", maschinenspalte::BEZ, "E_MBez", "", 0);
-    E_MBez->setMaxLength(MaschinennameLaenge);
+    E_MBez->setMaxLength(MaxNamenZeichen);
     E_RSL = feld("Restspannlänge", maschinenspalte::RESTSPANNL, "E_RSL", "mm", 70);
     E_SKB = feld("Schnittkanalbreite", maschinenspalte::SCHNITTKBREITE, "E_SKB", "mm", 70);
     Edit1 = feld("Gehrungsschnitt von", maschinenspalte::GEHVONWINKEL, "Edit1", "°", 70);
