@@ -23,9 +23,8 @@ double durchprobiert(const TRucksackAufgabe& a, size_t k = 0, int64_t frei = -1,
     return beste;
 }
 
-// The value is the best and belongs to the pattern, which keeps every limit.
-void pruefe(const TRucksackAufgabe& a, const TRucksackLoesung& l, double bester, int fall) {
-    EXPECT_NEAR(l.wert, bester, 1e-9) << "case " << fall;
+// The pattern keeps every limit and the value is the pattern's.
+void gueltig(const TRucksackAufgabe& a, const TRucksackLoesung& l, int fall) {
     double wert = 0;
     int64_t laenge = 0;
     int sorten = 0;
@@ -43,6 +42,13 @@ void pruefe(const TRucksackAufgabe& a, const TRucksackLoesung& l, double bester,
     }
 }
 
+// A valid pattern of the best value.
+void pruefe(const TRucksackAufgabe& a, const TRucksackLoesung& l, double bester, int fall) {
+    EXPECT_NEAR(l.wert, bester, 1e-9) << "case " << fall;
+    gueltig(a, l, fall);
+}
+
+// Small bars: every method, the quick one on its table, finds the best pattern.
 TEST(Rucksack, EveryMethodFindsTheBestPatternOfRandomSmallCases) {
     std::mt19937 zufall(7);
     for (int fall = 0; fall < 300; ++fall) {
@@ -56,8 +62,11 @@ TEST(Rucksack, EveryMethodFindsTheBestPatternOfRandomSmallCases) {
         }
         a.maxSorten = std::uniform_int_distribution<int>(0, 3)(zufall);
         const double bester = durchprobiert(a);
-        for (const auto loese : {LoeseRucksackTabelle, LoeseRucksackVerzweigt, LoeseRucksack})
+        ASSERT_TRUE(IstRucksackBillig(a)) << fall;
+        for (const auto loese :
+             {LoeseRucksackTabelle, LoeseRucksackVerzweigt, LoeseRucksack, LoeseRucksackVorlaeufig})
             pruefe(a, loese(a), bester, fall);
+        EXPECT_TRUE(LoeseRucksackVorlaeufig(a).exakt) << fall;
         // The Pareto list answers every task without a limit of lengths per bar.
         const auto pareto = LoeseRucksackPareto(a, 1'000'000);
         if (a.maxSorten == 0) {
@@ -68,33 +77,41 @@ TEST(Rucksack, EveryMethodFindsTheBestPatternOfRandomSmallCases) {
     }
 }
 
-// Pricing's quick answer on bars too long for the table's quick path: a pattern that keeps
-// every limit, never worth more than the best, and the best where it says it is exact.
-TEST(Rucksack, QuickAnswerIsAValidPatternAndExactWhereItSaysSo) {
-    std::mt19937 zufall(5);
-    int vorlaeufig = 0;
-    for (int fall = 0; fall < 12; ++fall) {
+// Pricing's quick answer on bars too long for the table's quick path, checked against trying
+// every pattern: a pattern that keeps every limit, never worth more than the best, and the
+// best where it says it is exact. Few pieces fit a bar, so trying them all is quick; values
+// nearly proportional to the sizes (as late in column generation) make the quick search end
+// on some tasks and give up on others, with an answer below the best. Both must happen, or
+// one path went unchecked.
+TEST(Rucksack, QuickAnswerOnLongBarsIsExactWhereItSaysSo) {
+    std::mt19937 zufall(6);
+    int exakt = 0, schlechter = 0;
+    for (int fall = 0; fall < 20; ++fall) {
         TRucksackAufgabe a;
-        a.kapazitaet = 100000;
-        for (int k = 0; k < 60; ++k) {
-            a.groesse.push_back(std::uniform_int_distribution<int64_t>(20000, 35000)(zufall));
-            // Values nearly proportional to the sizes, as late in column generation.
-            a.wert.push_back(a.groesse.back() * std::uniform_real_distribution<double>(
-                                                    0.99, 1.01)(zufall) / 100000);
+        a.kapazitaet = std::uniform_int_distribution<int64_t>(200'000, 400'000)(zufall);
+        for (int k = 0; k < 40; ++k) {
+            a.groesse.push_back(std::uniform_int_distribution<int64_t>(
+                a.kapazitaet / 5, a.kapazitaet * 7 / 20)(zufall));
+            a.wert.push_back(static_cast<double>(a.groesse.back()) *
+                             std::uniform_real_distribution<double>(0.99, 1.01)(zufall) /
+                             static_cast<double>(a.kapazitaet));
             a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(1, 2)(zufall));
         }
-        a.maxSorten = fall % 2 == 0 ? 0 : 3;
-        const TRucksackLoesung beste = LoeseRucksackTabelle(a);
+        a.maxSorten = fall % 4 == 3 ? 2 : 0;
+        ASSERT_FALSE(IstRucksackBillig(a)) << fall;
+        const double bester = durchprobiert(a);
         const TRucksackLoesung schnell = LoeseRucksackVorlaeufig(a);
-        pruefe(a, schnell, schnell.wert, fall);
-        EXPECT_LE(schnell.wert, beste.wert + 1e-12) << fall;
+        gueltig(a, schnell, fall);
+        EXPECT_LE(schnell.wert, bester + 1e-9) << fall;
         if (schnell.exakt) {
-            EXPECT_NEAR(schnell.wert, beste.wert, 1e-9) << fall;
+            EXPECT_NEAR(schnell.wert, bester, 1e-9) << fall;
+            ++exakt;
         }
-        vorlaeufig += schnell.exakt ? 0 : 1;
+        schlechter += schnell.wert < bester - 1e-9 ? 1 : 0;
+        pruefe(a, LoeseRucksack(a), bester, fall);
     }
-    // The quick search gives up on some of these, so both paths are checked.
-    EXPECT_GT(vorlaeufig, 0);
+    EXPECT_GT(exakt, 0);
+    EXPECT_GT(schlechter, 0);
 }
 
 } // namespace
