@@ -13,7 +13,8 @@ namespace kavozr {
 
 struct TStufenergebnis {
     std::unique_ptr<TBearbeitung> plan; // the base plan's patterns and the stage's; null: none
-    // Lowest tot_hlmm any plan completing the base plan can reach, 1/100 mm; none: unknown.
+    // Lowest tot_hlmm any plan of the order can reach, whatever it decides first, 1/100 mm;
+    // none: unknown.
     std::optional<long double> untergrenze;
 };
 

@@ -188,6 +188,20 @@ Hundertstel Fussabdruck(const TAuftrag& a, int k) {
     return groesster;
 }
 
+Hundertstel KleinsterFussabdruck(const TAuftrag& a, int k) {
+    std::array<Lage, 4> lagen{};
+    const int anzLagen = ErlaubteLagen(a, lagen);
+    const Teil teil = TeilAus(a, k, 1, lagen, anzLagen);
+    int64_t doppelt = std::numeric_limits<int64_t>::max();
+    for (int l = 0; l < anzLagen; ++l)
+        doppelt = std::min<int64_t>(doppelt, 2 * int64_t{Vorschub(teil, lagen[l])} +
+                                                 Endversatz(teil, lagen[l]) -
+                                                 Anfangsversatz(teil, lagen[l]));
+    // A valid piece has length on both edges; on any other it still takes some length, as
+    // the knapsack leaves out sizes of 0 or below.
+    return static_cast<Hundertstel>(std::max<int64_t>(1, doppelt / 2));
+}
+
 bool TStab::CheckWinkel(Hundertstel s, Hundertstel L, long double Ws, long double We,
                         Hundertstel cur, int64_t used) const {
     const auto imBereich = [this](long double winkel) { return ImWinkelbereich(*a, winkel); };

@@ -63,6 +63,14 @@ TTeillage Teillage(const TAuftrag& a, int k, char lage);
 // to at most the usable length), with miter an upper bound that assumes no shared cut.
 Hundertstel Fussabdruck(const TAuftrag& a, int k);
 
+// The least length a piece of finished length k takes from a bar in any layout: its feed plus
+// half the offset its end face lies ahead of its start face, in its cheapest orientation,
+// rounded down. The layout charges every piece its feed, the step max(0, e - s) from each end
+// offset e to the next start offset s (from offset 0 before the first piece, to offset 0 after
+// the last), and nothing else; as max(0, e - s) >= (e - s) / 2, no pattern the layout accepts
+// holds pieces whose least lengths add up to more than the usable length.
+Hundertstel KleinsterFussabdruck(const TAuftrag& a, int k);
+
 // Patterns kept for reuse by the search. Used by one thread at a time (the computation
 // thread or the window thread's expert actions, never both), so it has no lock.
 using TStabListe = std::vector<std::unique_ptr<TStab>>;

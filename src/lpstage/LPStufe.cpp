@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -64,6 +65,35 @@ std::optional<TAuftrag::Uhr::time_point> HalbeZeit(const TAuftrag& job) {
 bool HalbeZeitUm(const TAuftrag& job) {
     const auto halbeZeit = HalbeZeit(job);
     return halbeZeit && TAuftrag::Uhr::now() > *halbeZeit;
+}
+
+// Whether an LP solve whose bound so far is schranke may end: that bound rounds to whole bars
+// as the current value would.
+bool GenugGenau(const TZuschnittmodell& modell, double zielwert, double schranke) {
+    return zielwert - schranke < 1 &&
+           GerundeteGrenze(modell, schranke) >= GerundeteGrenze(modell, zielwert);
+}
+
+// The usable length no plan of the order undercuts, proven from the duals of cg's last solve
+// over modell, rounded up to whole bars; none where it is not proven.
+std::optional<long double> BewieseneGrenze(const TZuschnittmodell& modell,
+                                           const TSpaltengenerierung& cg) {
+    const std::optional<double> balken = cg.BewieseneSchranke();
+    if (!balken)
+        return std::nullopt;
+    return static_cast<long double>(GerundeteGrenze(modell, *balken));
+}
+
+// The bound of the whole order (BaueSchrankenmodell) from a column generation of its own,
+// where the stage's model differs from it.
+std::optional<long double> Schranke(const TZuschnittmodell& modell,
+                                    const std::function<bool()>& abbrechen) {
+    TSpaltengenerierung cg(modell, abbrechen, [&modell](double zielwert, double schranke) {
+        return GenugGenau(modell, zielwert, schranke);
+    });
+    if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
+        return std::nullopt;
+    return BewieseneGrenze(modell, cg);
 }
 
 // How a dive chooses. restschwelle: while the LP still costs this many bars or more, the
@@ -216,8 +246,11 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
                (frist && TAuftrag::Uhr::now() > *frist) ||
                (loesungsgrenze && loesungen > *loesungsgrenze);
     };
-    const auto amZiel = [&ergebnis] {
-        return ergebnis.plan && ergebnis.plan->tot_hlmm <= *ergebnis.untergrenze;
+    // No plan of the stage's patterns consumes less than its LP bound: once one meets it,
+    // the stage is done.
+    long double ziel = 0;
+    const auto amZiel = [&ergebnis, &ziel] {
+        return ergebnis.plan && ergebnis.plan->tot_hlmm <= ziel;
     };
     constexpr double Nie = std::numeric_limits<double>::infinity();
     // One column generation for all: each dive starts from the root's open demand with the
@@ -227,14 +260,18 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     // through many more branches. The other dives and the first search round exact LP optima.
     bool grob = true;
     const auto genugGenau = [&modell, &grob](double zielwert, double schranke) {
-        return grob && zielwert - schranke < 1 &&
-               GerundeteGrenze(*modell, schranke) >= GerundeteGrenze(*modell, zielwert);
+        return grob && GenugGenau(*modell, zielwert, schranke);
     };
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
         return ergebnis;
-    ergebnis.untergrenze =
-        basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
+    ziel = basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
+    // The bound shown holds for every plan of the order. Where the stage's model is the
+    // order's own (nothing decided before, square cuts, no limit of lengths per bar) its
+    // duals prove it; else the order's model gets a column generation of its own.
+    if (const std::optional<TZuschnittmodell> ganz = BaueSchrankenmodell(job))
+        ergebnis.untergrenze =
+            *ganz == *modell ? BewieseneGrenze(*ganz, cg) : Schranke(*ganz, abbrechen);
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     // On a large model every dive fixes many patterns per LP solve. On a small one the dives
     // fix one pattern at a time, which finds the exactly filled bars more often. Where the
@@ -267,8 +304,7 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
             loesungsgrenze = loesungen + anteil;
         grob = schnell;
         cg.SetzeZustand(wurzel);
-        if (auto plan = Abweichungssuche(job, basis, *modell, cg, *ergebnis.untergrenze,
-                                         ergebnis.plan.get()))
+        if (auto plan = Abweichungssuche(job, basis, *modell, cg, ziel, ergebnis.plan.get()))
             ergebnis.plan = std::move(plan);
         if (amZiel() || IstLaufZuEnde(job) || HalbeZeitUm(job))
             break;

@@ -1,8 +1,8 @@
 #include "lpstage/Spaltengenerierung.h"
 
-
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace kavozr {
 
@@ -198,6 +198,35 @@ TSpaltengenerierung::Ausgang TSpaltengenerierung::Loese() {
             break;
     }
     return fMaster.KunstBenutzt() ? Ausgang::Unerfuellbar : Ausgang::Optimal;
+}
+
+std::optional<double> TSpaltengenerierung::BewieseneSchranke() const {
+    // Duals below 0 count as 0, which the knapsack does anyway; what the duals are worth in
+    // all is then their objective over the open demand less the bars on hand.
+    std::vector<double> duale;
+    double wert = 0;
+    for (size_t k = 0; k < fModell.sorten.size(); ++k) {
+        duale.push_back(std::max(0.0, fMaster.DualBedarf(static_cast<int>(k))));
+        wert += duale.back() * fBedarf[k];
+    }
+    double verhaeltnis = 1;
+    for (size_t l = 0; l < fModell.lager.size(); ++l) {
+        // A stock length without bars has no pattern in any plan.
+        if (fVorrat[l] <= 0)
+            continue;
+        const double vorrat = std::max(0.0, -fMaster.DualVorrat(static_cast<int>(l)));
+        wert -= vorrat * fVorrat[l];
+        TRucksackLoesung beste;
+        try {
+            beste = LoeseRucksack(Rucksack(l, duale));
+        } catch (const std::length_error&) {
+            return std::nullopt;
+        }
+        if (!beste.exakt)
+            return std::nullopt;
+        verhaeltnis = std::max(verhaeltnis, (beste.wert - vorrat) / Kosten(l));
+    }
+    return std::max(0.0, wert) / verhaeltnis;
 }
 
 std::vector<std::pair<int, double>> TSpaltengenerierung::Loesung() const {

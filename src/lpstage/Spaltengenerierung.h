@@ -39,6 +39,12 @@ public:
     // A lower bound on the LP optimum of the open demand after the last solve: the optimum
     // itself, or the Lagrangian bound where the solve ended early.
     double Schranke() const { return fSchranke; }
+    // A lower bound on the cost of every pattern plan of the open demand (patterns the model
+    // fits), proven from the duals of the last solve alone, whatever the solver's tolerances
+    // and however the solve ended: every stock length priced exactly, the duals scaled down
+    // until no pattern costs less than they are worth (Farley), their objective. None when an
+    // exact pricing is too dear.
+    std::optional<double> BewieseneSchranke() const;
     // Columns of the current solution with a positive value.
     std::vector<std::pair<int, double>> Loesung() const;
     const TMuster& Muster(int spalte) const { return fMuster[static_cast<size_t>(spalte)]; }

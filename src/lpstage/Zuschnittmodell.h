@@ -14,8 +14,9 @@ namespace kavozr {
 
 struct TSorte {
     int k = 0;                  // engine finished-length index
-    Hundertstel fussabdruck = 0; // what one piece takes from a bar (Fussabdruck)
+    Hundertstel fussabdruck = 0; // what one piece takes from a bar (see the builders below)
     int32_t bedarf = 0;         // pieces missing
+    bool operator==(const TSorte&) const = default;
 };
 
 struct TLagersorte {
@@ -23,6 +24,7 @@ struct TLagersorte {
     Hundertstel laenge = 0; // usable length
     int32_t vorrat = 0;    // bars left
     bool prio = false;
+    bool operator==(const TLagersorte&) const = default;
 };
 
 struct TZuschnittmodell {
@@ -32,11 +34,19 @@ struct TZuschnittmodell {
 
     // Whether a pattern (pieces per entry of sorten) fits a bar of lager[l] as pricing sees it.
     bool Passt(size_t l, const std::vector<int32_t>& anzahl) const;
+    bool operator==(const TZuschnittmodell&) const = default;
 };
 
 // The model of basis's open demand (basis has its totals). None when the stage stands aside:
 // nothing is missing, or the output-tray rule limits the order in which lengths may be begun,
 // which a plan of patterns cannot honour.
 std::optional<TZuschnittmodell> BaueZuschnittmodell(const TAuftrag& job, const TBearbeitung& basis);
+
+// The model of the whole order whose LP bound holds for every plan of it: all pieces ordered,
+// all bars on hand, each piece at the least any layout takes for it (KleinsterFussabdruck),
+// and no limit of lengths per bar, which the classic search keeps only among many candidates.
+// Nor does it know the priority rule: its plans may take any bars on hand. None when nothing
+// is ordered or no bar has room.
+std::optional<TZuschnittmodell> BaueSchrankenmodell(const TAuftrag& job);
 
 } // namespace kavozr

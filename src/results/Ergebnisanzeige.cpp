@@ -3,7 +3,6 @@
 #include "base/Hundertstel.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
-#include "engine/Planstufe.h"
 #include "lpstage/Untergrenze.h"
 #include "results/Kennzahlen.h"
 #include "results/Nichterfuellung.h"
@@ -302,8 +301,7 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
         return;
     const TBearbeitung& plan = *job.bdisplay;
     // With one stock length the bound is a number of bars. Otherwise it is shown, like the
-    // consumption beside it, in stock length; a plan that consumes no more is optimal in it.
-    bool erreicht = ErreichtUntergrenze(job, plan);
+    // consumption beside it, in stock length.
     if (job.anzprodl == 1 && job.prodlaenge[1] > 0) {
         const auto staebe =
             static_cast<int64_t>(std::ceil(job.untergrenze / job.prodlaenge[1] - 1e-9L));
@@ -313,9 +311,8 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
         const long double grenze = InMillimeter(UntergrenzeLagerlaenge(job));
         L_Untergrenze = Laengentext(job, grenze);
         L_Abstand = Laengentext(job, std::max(0.0L, job.g_sumhl - grenze));
-        erreicht = erreicht || job.g_sumhl <= grenze;
     }
-    if (erreicht)
+    if (IstBewiesenOptimal(job, plan))
         L_Abstand = tr_("optimal");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Berechnungslauf.h"
 #include "engine/Optimierung.h"
+#include "lpstage/Untergrenze.h"
 #include "lpstage/Zuschnittmodell.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,34 @@ Laengen Tripel(int tripel, unsigned saat) {
     return stuecke;
 }
 
+// Pieces longer than half a bar: the material bound (6 x 3103 mm of 5962 mm bars) is 4 bars,
+// the LP's 6, one piece per bar, which the plan needs.
+TEST(LPStufe, BoundBeatsTheMaterialBoundWherePiecesCannotShareABar) {
+    Auftrag a(BeispielLager, {{3100, 6}});
+    const TStufenergebnis e = a.stufe();
+    ASSERT_NE(e.plan, nullptr);
+    EXPECT_EQ(e.plan->tot_hl, 6);
+    ASSERT_TRUE(e.untergrenze);
+    EXPECT_EQ(*e.untergrenze, 6 * a.job.prodlaenge[1]);
+}
+
+// Four pieces of 1495 mm with their kerfs take 5992 mm: a 6000 mm bar less the trim cut and
+// its kerf holds them without clamping remnant, three with 30 mm. The bound follows the
+// usable length exactly either way.
+TEST(LPStufe, ClampingRemnantDecidesWhatABarHoldsAndTheBound) {
+    for (const auto& [klemme, staebe] : {std::pair{0, 2}, std::pair{30, 3}}) {
+        Auftrag a(BeispielLager, {{1495, 8}});
+        a.job.ber_rsl = klemme;
+        FillArrays(a.job, true);
+        const TStufenergebnis e = a.stufe();
+        ASSERT_NE(e.plan, nullptr) << klemme;
+        EXPECT_TRUE(e.plan->tot_komplett) << klemme;
+        EXPECT_EQ(e.plan->tot_hl, staebe) << klemme;
+        ASSERT_TRUE(e.untergrenze) << klemme;
+        EXPECT_EQ(*e.untergrenze, staebe * a.job.prodlaenge[1]) << klemme;
+    }
+}
+
 TEST(LPStufe, ExactTripletsAreFoundAndProven) {
     for (const unsigned saat : {1u, 2u, 3u}) {
         Auftrag a({{1038, 120}}, Tripel(40, saat));
@@ -227,26 +256,39 @@ TEST(LPStufe, CombinedRunNeverConsumesMoreThanTheClassicOne) {
     }
 }
 
-// With miter cuts the stage's plans count no shared cuts; the combined run still ends with a
-// plan the classic run's does not beat by any comparison rule, remnants included.
+// With miter cuts the classic search runs as it does alone and the stage's plan competes at
+// the end: the combined run ends with the better of the two by the comparison rules, remnants
+// included. The orders give both outcomes, so a run that drops the stage's plan or takes it
+// unchecked fails here.
 TEST(LPStufe, CombinedRunOnMiterOrdersIsNeverBehindTheClassicOne) {
     const std::vector<std::pair<Laengen, Laengen>> auftraege = {
         {BeispielLager, BeispielStuecke},
         {{{6000, 12}}, {{1450, 6}, {1185, 8}, {930, 10}, {610, 12}, {395, 9}}},
         {{{6000, 10}, {4500, 6}}, {{2210, 5}, {1730, 7}, {1240, 6}, {870, 8}}},
+        {{{6000, 30}, {4500, 10}}, {{2475, 2}, {2488, 4}, {1978, 5}, {1668, 5}}},
     };
+    int stufeBesser = 0, klassischBesser = 0;
     for (size_t i = 0; i < auftraege.size(); ++i) {
         const auto& [lager, stuecke] = auftraege[i];
-        Auftrag klassisch(lager, stuecke, Gehrungen), kombiniert(lager, stuecke, Gehrungen);
+        Auftrag klassisch(lager, stuecke, Gehrungen), kombiniert(lager, stuecke, Gehrungen),
+            allein(lager, stuecke, Gehrungen);
         klassisch.lauf(false);
         kombiniert.lauf(true);
+        const TStufenergebnis e = allein.stufe();
         ASSERT_NE(klassisch.job.bopt, nullptr) << i;
         ASSERT_NE(kombiniert.job.bopt, nullptr) << i;
-        EXPECT_FALSE(IstBessererPlan(*klassisch.job.bopt, kombiniert.job.bopt.get()))
+        ASSERT_NE(e.plan, nullptr) << i;
+        const TBearbeitung& ende = *kombiniert.job.bopt;
+        EXPECT_FALSE(IstBessererPlan(*klassisch.job.bopt, &ende))
             << i << ": classic " << static_cast<double>(klassisch.job.bopt->tot_realrest)
-            << ", combined " << static_cast<double>(kombiniert.job.bopt->tot_realrest);
+            << ", combined " << static_cast<double>(ende.tot_realrest);
+        EXPECT_FALSE(IstBessererPlan(*e.plan, &ende)) << i;
+        stufeBesser += IstBessererPlan(*e.plan, klassisch.job.bopt.get());
+        klassischBesser += IstBessererPlan(*klassisch.job.bopt, e.plan.get());
         EXPECT_GE(kombiniert.job.untergrenze, 0) << i;
     }
+    EXPECT_GT(stufeBesser, 0);
+    EXPECT_GT(klassischBesser, 0);
 }
 
 TEST(LPStufe, StopFlagEndsTheStageWithoutPlanOrBound) {
@@ -317,6 +359,29 @@ TEST(LPStufe, StandsAsideWhenTheTraysLimitTheOrderOfLengths) {
     EXPECT_EQ(a.job.bopt->tot_hlmm, klassisch.job.bopt->tot_hlmm);
     EXPECT_EQ(a.job.bopt->tot_realrest, klassisch.job.bopt->tot_realrest);
     EXPECT_EQ(a.job.bopt->Staebe.size(), klassisch.job.bopt->Staebe.size());
+}
+
+// Two priority bars of 4000 mm beside 12 of 6000 mm. The priority rule makes a plan take
+// both (or half of the others): 2 x 4000 + 4 x 6000 mm at least, where 5 x 6000 mm would do.
+// The bound holds for every plan, so it stays at those 5 bars and no plan is said optimal.
+TEST(LPStufe, PriorityStockOfAnotherLengthKeepsTheBoundBelowEveryPlan) {
+    Auftrag a({{6000, 12}}, BeispielStuecke);
+    TLagerLaenge prio;
+    prio.laenge = 4000;
+    prio.anzahl = 2;
+    prio.prio = true;
+    a.job.source_hsl.push_back(prio);
+    FillArrays(a.job, true);
+    a.lauf(true);
+    ASSERT_NE(a.job.bopt, nullptr);
+    const TBearbeitung& plan = *a.job.bopt;
+    EXPECT_TRUE(plan.tot_komplett);
+    EXPECT_TRUE(plan.CheckHLPrio());
+    EXPECT_EQ(plan.hl_rest[2], 0);
+    EXPECT_EQ(a.job.untergrenze, 5 * a.job.prodlaenge[1]);
+    EXPECT_EQ(UntergrenzeLagerlaenge(a.job), 5 * a.job.prodOrglaenge[1]);
+    EXPECT_GT(plan.tot_hlmm, a.job.untergrenze);
+    EXPECT_FALSE(IstBewiesenOptimal(a.job, plan));
 }
 
 TEST(LPStufe, PriorityStockIsUsedFirst) {

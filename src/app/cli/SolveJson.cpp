@@ -2,7 +2,7 @@
 
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Bearbeitung.h"
-#include "engine/Planstufe.h"
+#include "lpstage/Untergrenze.h"
 #include "base/Fehler.h"
 #include "base/Grenzen.h"
 #include "base/Hundertstel.h"
@@ -213,12 +213,12 @@ QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& b) {
 
 void SchreibeUntergrenze(const TAuftrag& job, const TBearbeitung& plan, QJsonObject& o) {
     if (job.untergrenze >= 0) {
-        o["lower_bound"] = static_cast<double>(InMillimeter(job.untergrenze));
+        o["lower_bound"] = static_cast<double>(InMillimeter(UntergrenzeLagerlaenge(job)));
         if (job.anzprodl == 1 && job.prodlaenge[1] > 0)
             o["lower_bound_bars"] = static_cast<double>(std::ceil(
                 job.untergrenze / job.prodlaenge[1] - 1e-9L));
     }
-    o["proven_optimal"] = ErreichtUntergrenze(job, plan);
+    o["proven_optimal"] = IstBewiesenOptimal(job, plan);
     if (job.herkunft_bopt != Planherkunft::Keine)
         o["stage_of_best"] = job.herkunft_bopt == Planherkunft::LP ? "lp" : "classic";
 }

@@ -21,8 +21,8 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job);
 // Totals and patterns of a plan in engine units, with the run's bound (SchreibeUntergrenze).
 QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& plan);
 
-// The last run's lower bound of the consumed stock ("lower_bound", mm of usable length like
-// tot_hlmm; "lower_bound_bars" with one stock length), whether plan meets it
+// The last run's lower bound of the consumed stock ("lower_bound", mm of stock length like
+// the consumption; "lower_bound_bars" with one stock length), whether plan meets it
 // ("proven_optimal") and the stage that found the run's best plan ("stage_of_best": "lp" or
 // "classic").
 void SchreibeUntergrenze(const TAuftrag& job, const TBearbeitung& plan, QJsonObject& o);
