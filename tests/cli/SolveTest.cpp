@@ -109,7 +109,7 @@ TEST_F(Solve, BothModesGiveTheExampleFiveBarsAndOnlyTheDefaultProvesThem) {
         EXPECT_EQ(o["proven_optimal"].toBool(), !fall.klassisch);
         EXPECT_EQ(o.contains("lower_bound"), !fall.klassisch);
         if (!fall.klassisch) {
-            EXPECT_EQ(o["lower_bound"].toDouble(), 29810);
+            EXPECT_EQ(o["lower_bound"].toDouble(), 30000);
             EXPECT_EQ(o["lower_bound_bars"].toInt(), 5);
         }
     }

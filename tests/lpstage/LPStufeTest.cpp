@@ -291,6 +291,24 @@ TEST(LPStufe, CombinedRunOnMiterOrdersIsNeverBehindTheClassicOne) {
     EXPECT_GT(klassischBesser, 0);
 }
 
+// A base plan that wastes a whole bar on one 350 mm piece: the stage completes it with five
+// more bars, but the bound is the order's, five bars, which a plan of its own reaches.
+TEST(LPStufe, BoundHoldsForTheWholeOrderWhateverTheBasePlanDecided) {
+    Auftrag a(BeispielLager, BeispielStuecke);
+    TBearbeitung basis(&a.job);
+    auto stab = std::make_unique<TStab>(&a.job, 1, a.job.prodlaenge[1]);
+    stab->fl_anz[4] = 1;
+    stab->hl_maxanz = 1;
+    basis.Staebe.push_back(std::move(stab));
+    basis.FillSummen();
+    a.job.StartedAt = TAuftrag::Uhr::now();
+    const TStufenergebnis e = TLPStufe().Berechne(a.job, basis);
+    ASSERT_NE(e.plan, nullptr);
+    EXPECT_EQ(e.plan->tot_hl, 6);
+    ASSERT_TRUE(e.untergrenze);
+    EXPECT_EQ(*e.untergrenze, 5 * a.job.prodlaenge[1]);
+}
+
 TEST(LPStufe, StopFlagEndsTheStageWithoutPlanOrBound) {
     Auftrag a(BeispielLager, BeispielStuecke);
     a.job.b_Terminated = true;

@@ -144,6 +144,8 @@ QByteArray SummenAlsText(const TErgebnisanzeige& anzeige) {
         {"Entfall", anzeige.L_Rest},
         {"Anzahl Schnitte", anzeige.L_AnzSchnitte},
         {"Dauer", anzeige.L_EstTime},
+        {"Untergrenze", anzeige.L_Untergrenze},
+        {"Abstand zur Untergrenze", anzeige.L_Abstand},
         {"Meldung",
          anzeige.L_AuftragNichtErfuelltVisible ? anzeige.L_AuftragNichtErfuelltCaption : QString()},
         {"tot_hl", QString::number(plan.tot_hl)},
