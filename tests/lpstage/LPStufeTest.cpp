@@ -56,6 +56,16 @@ struct Auftrag {
         job.ber_ablageplaetze = job.anzfixl - 1;
     }
 
+    // Adds bars of priority stock and prepares the job again.
+    void prioritaet(long double laenge, int anzahl) {
+        TLagerLaenge l;
+        l.laenge = laenge;
+        l.anzahl = anzahl;
+        l.prio = true;
+        job.source_hsl.push_back(l);
+        FillArrays(job, true);
+    }
+
     TStufenergebnis stufe() {
         TBearbeitung basis(&job);
         basis.FillSummen();
@@ -384,12 +394,7 @@ TEST(LPStufe, StandsAsideWhenTheTraysLimitTheOrderOfLengths) {
 // The bound holds for every plan, so it stays at those 5 bars and no plan is said optimal.
 TEST(LPStufe, PriorityStockOfAnotherLengthKeepsTheBoundBelowEveryPlan) {
     Auftrag a({{6000, 12}}, BeispielStuecke);
-    TLagerLaenge prio;
-    prio.laenge = 4000;
-    prio.anzahl = 2;
-    prio.prio = true;
-    a.job.source_hsl.push_back(prio);
-    FillArrays(a.job, true);
+    a.prioritaet(4000, 2);
     a.lauf(true);
     ASSERT_NE(a.job.bopt, nullptr);
     const TBearbeitung& plan = *a.job.bopt;
@@ -404,12 +409,7 @@ TEST(LPStufe, PriorityStockOfAnotherLengthKeepsTheBoundBelowEveryPlan) {
 
 TEST(LPStufe, PriorityStockIsUsedFirst) {
     Auftrag a(BeispielLager, BeispielStuecke);
-    TLagerLaenge prio;
-    prio.laenge = 6000;
-    prio.anzahl = 2;
-    prio.prio = true;
-    a.job.source_hsl.push_back(prio);
-    FillArrays(a.job, true);
+    a.prioritaet(6000, 2);
     const TStufenergebnis e = a.stufe();
     ASSERT_NE(e.plan, nullptr);
     EXPECT_TRUE(e.plan->CheckHLPrio());
