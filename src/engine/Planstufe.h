@@ -26,8 +26,9 @@ public:
     virtual TStufenergebnis Berechne(TAuftrag& job, const TBearbeitung& basis) = 0;
 };
 
-// Whether plan is complete and consumes no more than the job's bound of its run: no plan can
-// consume less.
+// Whether plan is complete and its usable length (tot_hlmm, by which plans are compared)
+// meets the job's bound: no plan consumes less of it. The program calls a plan optimal by
+// the stock length it uses (IstBewiesenOptimal).
 inline bool ErreichtUntergrenze(const TAuftrag& job, const TBearbeitung& plan) {
     return plan.tot_komplett && job.untergrenze >= 0 && plan.tot_hlmm <= job.untergrenze;
 }
