@@ -81,6 +81,35 @@ std::unique_ptr<TAuftragssperre> sperre(const QByteArray& pfad) {
     return gesperrt;
 }
 
+[[noreturn]] void verschiebefehler(const QString& datei, const QString& ordner) {
+    const std::string grund = std::strerror(errno);
+    throw EFehlschlag(N_("Der Auftrag \"%s\" kann nicht in den Ordner \"%s\" verschoben werden."),
+                      {datei.toStdString(), ordner.toStdString()}, "\n" + grund);
+}
+
+// The folder a file is to be moved into, created when missing and opened as itself, never
+// through a link in its place.
+TDateideskriptor oeffneZielordner(const QString& datei, const QString& ordner) {
+    QDir().mkpath(ordner);
+    const QByteArray pfad = QFile::encodeName(ordner);
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        // A link says so, as open says it without O_DIRECTORY, not that it is no folder.
+        struct stat info {};
+        if (errno == ENOTDIR && ::lstat(pfad.constData(), &info) == 0 && S_ISLNK(info.st_mode))
+            errno = ELOOP;
+        verschiebefehler(datei, ordner);
+    }
+    return TDateideskriptor(fd);
+}
+
+void verschiebe(const QString& datei, const QString& ordner, const TDateideskriptor& ziel,
+                const QString& name) {
+    if (::renameat(AT_FDCWD, QFile::encodeName(datei).constData(), ziel.fd,
+                   QFile::encodeName(name).constData()) != 0)
+        verschiebefehler(datei, ordner);
+}
+
 } // namespace
 
 TDateideskriptor::~TDateideskriptor() {
@@ -118,26 +147,30 @@ QStringList SucheNichtUebernehmbare(const QString& ordner) {
 
 std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
                                                   const QString& arbeitsordner) {
+    // The work folder comes first: while it cannot be used, the order is not even opened, so
+    // that the service's own opening wakes no watcher into trying again at once.
+    const TDateideskriptor ordner = oeffneZielordner(datei, arbeitsordner);
     const QByteArray pfad = QFile::encodeName(datei);
     if (schreibgeschuetzt(pfad) || wirdGeschrieben(pfad))
         return nullptr;
     auto gesperrt = sperre(pfad);
     if (!gesperrt)
         return nullptr;
-    // Moved while the lock is held, so no writer can open it in between; into the work folder
-    // itself, never through a link put in its place.
-    QDir().mkpath(arbeitsordner);
-    const TDateideskriptor ordner(::open(QFile::encodeName(arbeitsordner).constData(),
-                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (ordner.fd < 0 || ::renameat(AT_FDCWD, pfad.constData(), ordner.fd,
-                                    QFile::encodeName(QFileInfo(datei).fileName()).constData()) !=
-                             0) {
-        const std::string grund = std::strerror(errno);
-        throw EFehlschlag(
-            N_("Der Auftrag \"%s\" kann nicht in den Ordner \"%s\" verschoben werden."),
-            {datei.toStdString(), arbeitsordner.toStdString()}, "\n" + grund);
-    }
+    // Moved while the lock is held, so no writer can open it in between.
+    verschiebe(datei, arbeitsordner, ordner, QFileInfo(datei).fileName());
     return gesperrt;
+}
+
+void LegeBeiseite(const QString& datei, const QString& ordner) {
+    const TDateideskriptor ziel = oeffneZielordner(datei, ordner);
+    const QFileInfo info(datei);
+    QString name = info.fileName();
+    struct stat belegt {};
+    for (int n = 2; ::fstatat(ziel.fd, QFile::encodeName(name).constData(), &belegt,
+                              AT_SYMLINK_NOFOLLOW) == 0;
+         ++n)
+        name = QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
+    verschiebe(datei, ordner, ziel, name);
 }
 
 std::unique_ptr<TAuftragssperre> BeanspruchAuftrag(const QString& datei) {

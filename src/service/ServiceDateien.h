@@ -43,9 +43,16 @@ QStringList SucheNichtUebernehmbare(const QString& ordner);
 // it, and returns the claim on it. None, leaving the file where it is, while another process
 // has it open for writing or claimed, when it is a link, or when it carries no write
 // permission at all (a read-only file, refused even to a super-user). Throws EFehlschlag with
-// the system's reason when the move fails, also when the work folder is a link.
+// the system's reason when the move fails, also when the work folder is a link or no folder
+// (then before the order is touched at all).
 std::unique_ptr<TAuftragssperre> UebernimmAuftrag(const QString& datei,
                                                   const QString& arbeitsordner);
+
+// Moves an order the service will not compute again into the folder (created when missing,
+// never through a link in its place), under its own name or, when that is taken there, under
+// "<name> (2).kza", "<name> (3).kza" and so on: nothing there is replaced. Throws EFehlschlag
+// with the system's reason when the move fails.
+void LegeBeiseite(const QString& datei, const QString& ordner);
 
 // The claim on an order already in the work folder, left there by a service that stopped or
 // was killed; none while another service works on it.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -91,9 +92,11 @@ void TServicemodus::Abgesichert(const std::function<void()>& schritt) noexcept {
         try {
             if (!host.BerechnungLaeuft())
                 ServiceReset();
-            host.Protokolliere(QString::fromUtf8(
-                ersetzePlatzhalter(_("Der Auftrag \"%s\" bleibt bis zum nächsten Versuch liegen."),
-                                   "%s", FCurrentFilename.toStdString())));
+            protokolliereEinmal(
+                auftragsdatei(),
+                QString::fromUtf8(ersetzePlatzhalter(
+                    _("Der Auftrag \"%s\" bleibt bis zum nächsten Versuch liegen."), "%s",
+                    FCurrentFilename.toStdString())));
         } catch (...) {
             FBerechnungRunning = false;
         }
@@ -108,9 +111,18 @@ void TServicemodus::naechsteDatei() {
     if (FInputDir.isEmpty() || fBeenden || host.BerechnungLaeuft() || FBerechnungRunning)
         return;
     const QString arbeit = Arbeitsordner();
-    meldeNichtUebernehmbare();
+    const QStringList nichtUebernehmbar = SucheNichtUebernehmbare(FInputDir);
     const QStringList liegengeblieben = SucheAuftraege(arbeit);
     const QStringList neue = SucheAuftraege(FInputDir);
+    // What was logged for a file that has gone is forgotten: it is logged again when it comes back.
+    QSet<QString> da;
+    for (const QString& name : nichtUebernehmbar + neue)
+        da.insert(QDir(FInputDir).filePath(name));
+    for (const QString& name : liegengeblieben)
+        da.insert(QDir(arbeit).filePath(name));
+    fProtokolliert.removeIf(
+        [&da](const decltype(fProtokolliert)::iterator& e) { return !da.contains(e.key()); });
+    meldeNichtUebernehmbare(nichtUebernehmbar);
     if (liegengeblieben.isEmpty() && neue.isEmpty())
         return;
 
@@ -118,18 +130,26 @@ void TServicemodus::naechsteDatei() {
     LeseEinstellungen();
     // Orders left over come first; one that another service works on is its own.
     QString datei;
-    for (const QString& name : liegengeblieben)
-        if ((FSperre = BeanspruchAuftrag(QDir(arbeit).filePath(name)))) {
+    for (const QString& name : liegengeblieben) {
+        if (!(FSperre = BeanspruchAuftrag(QDir(arbeit).filePath(name))))
+            continue;
+        FCurrentFilename = name;
+        TBerechnungsmarke marke(arbeit, name);
+        if (!marke.HatProgrammBeendet()) {
             datei = name;
             break;
         }
+        beantworteAbsturz(marke);
+        FSperre.reset();
+    }
+    const bool neu = datei.isEmpty();
     for (qsizetype i = 0; datei.isEmpty() && i < neue.size(); ++i) {
         // A file that cannot be moved does not hold up the ones after it.
         try {
             if ((FSperre = UebernimmAuftrag(QDir(FInputDir).filePath(neue[i]), arbeit)))
                 datei = neue[i];
         } catch (const std::exception& e) {
-            host.Protokolliere(text(e));
+            protokolliereEinmal(QDir(FInputDir).filePath(neue[i]), text(e));
         }
     }
     if (datei.isEmpty()) {
@@ -140,7 +160,17 @@ void TServicemodus::naechsteDatei() {
 
     FCurrentFilename = datei;
     try {
-        const QString fehler = host.LadeAuftrag(QDir(arbeit).filePath(datei));
+        FMarke.emplace(arbeit, datei);
+        FMarke->Beginne(neu);
+    } catch (const std::exception& e) {
+        // Computed without its marker, an order that ends the program would end it again at
+        // every start: it waits in the work folder for the next tick.
+        protokolliereEinmal(auftragsdatei(), text(e));
+        ServiceReset();
+        return;
+    }
+    try {
+        const QString fehler = host.LadeAuftrag(auftragsdatei());
         if (!fehler.isEmpty()) {
             ServiceWriteError({fehler});
             return;
@@ -148,6 +178,10 @@ void TServicemodus::naechsteDatei() {
         host.Berechnung(FMaxTime, FMaxIter);
         fFehlerGemeldet = false;
         fFehlerBeantwortet = false;
+        // Set only by the service's tests: the computation of the order of this name ends the
+        // program, as a crash in it would.
+        if (qEnvironmentVariable("KAVOZR_TEST_ABSTURZ_BEI") == datei)
+            std::abort();
         host.StarteBerechnung();
     } catch (const EFehlschlag& e) {
         ServiceWriteError({text(e)});
@@ -161,21 +195,53 @@ void TServicemodus::naechsteDatei() {
     }
 }
 
+void TServicemodus::beantworteAbsturz(TBerechnungsmarke& marke) {
+    const QString ablage = QDir(FInputDir).filePath(Absturzordnername);
+    const QStringList zeilen{
+        QString::fromUtf8(_("Die Berechnung dieses Auftrags hat das Programm beendet.")),
+        QString::fromUtf8(ersetzePlatzhalter(
+            _("Der Auftrag liegt jetzt im Ordner \"%s\" und wird nicht noch einmal berechnet."),
+            "%s", ablage.toStdString()))};
+    // The answer first: an order moved aside without it would never get one.
+    if (!SchreibeAntwort(QStringLiteral(".err"), [&zeilen](const QString& pfad) {
+            SchreibeTextdatei(pfad, zeilen);
+        }))
+        return;
+    try {
+        LegeBeiseite(auftragsdatei(), ablage);
+    } catch (const std::exception& e) {
+        protokolliereEinmal(auftragsdatei(), text(e));
+        return;
+    }
+    marke.Entferne();
+}
+
 void TServicemodus::ServiceError() {
     Abgesichert([this] { fehlerBeantworten(); });
 }
 
-void TServicemodus::meldeNichtUebernehmbare() {
-    const QStringList jetzt = SucheNichtUebernehmbare(FInputDir);
-    for (const QString& name : jetzt)
-        if (!fNichtUebernehmbar.contains(name))
-            host.Protokolliere(QString::fromUtf8(ersetzePlatzhalter(
-                _("Die Datei \"%s\" im Eingangsordner wird nicht übernommen: sie ist keine "
-                  "gewöhnliche Datei, oder ihr Name ist in der Zeichenkodierung des Systems "
-                  "ungültig."),
-                "%s", QDir(FInputDir).filePath(name).toStdString())));
-    // A name that comes back after it was gone is noted again.
-    fNichtUebernehmbar = QSet<QString>(jetzt.begin(), jetzt.end());
+void TServicemodus::meldeNichtUebernehmbare(const QStringList& namen) {
+    for (const QString& name : namen) {
+        const QString datei = QDir(FInputDir).filePath(name);
+        protokolliereEinmal(
+            datei, QString::fromUtf8(ersetzePlatzhalter(
+                       _("Die Datei \"%s\" im Eingangsordner wird nicht übernommen: sie ist keine "
+                         "gewöhnliche Datei, oder ihr Name ist in der Zeichenkodierung des Systems "
+                         "ungültig."),
+                       "%s", datei.toStdString())));
+    }
+}
+
+void TServicemodus::protokolliereEinmal(const QString& datei, const QString& text) {
+    QSet<QString>& bekannt = fProtokolliert[datei];
+    if (bekannt.contains(text))
+        return;
+    bekannt.insert(text);
+    host.Protokolliere(text);
+}
+
+QString TServicemodus::auftragsdatei() const {
+    return QDir(Arbeitsordner()).filePath(FCurrentFilename);
 }
 
 void TServicemodus::fehlerBeantworten() {
@@ -217,9 +283,11 @@ void TServicemodus::beendet() {
         vorgang = Vorgangsschluessel(*FSperre, FCurrentFilename);
         try {
             if (!host.BuchePlan(vorgang))
-                host.Protokolliere(QString::fromUtf8(ersetzePlatzhalter(
-                    _("Der Auftrag \"%s\" war schon im Lager gebucht; die Buchung bleibt."),
-                    "%s", FCurrentFilename.toStdString())));
+                protokolliereEinmal(
+                    auftragsdatei(),
+                    QString::fromUtf8(ersetzePlatzhalter(
+                        _("Der Auftrag \"%s\" war schon im Lager gebucht; die Buchung bleibt."),
+                        "%s", FCurrentFilename.toStdString())));
         } catch (const EMeldung& abgelehnt) {
             ServiceWriteError(text(abgelehnt).split(QLatin1Char('\n')));
             return;
@@ -247,6 +315,10 @@ void TServicemodus::ServiceWriteError(const QStringList& zeilen) {
 
 void TServicemodus::ServiceReset() {
     FBerechnungRunning = false;
+    // The marks go before the claim, so that no other service takes them for a crash's.
+    if (FMarke)
+        FMarke->Entferne();
+    FMarke.reset();
     FSperre.reset();
     host.resetAll();
 }
@@ -258,22 +330,30 @@ bool TServicemodus::SchreibeFehlerdatei(const QStringList& zeilen) {
 
 bool TServicemodus::Beantworte(const QString& endung,
                                const std::function<void(const QString&)>& schreibe) {
+    if (!SchreibeAntwort(endung, schreibe))
+        return false;
+    const QString auftrag = auftragsdatei();
+    if (QFile::remove(auftrag))
+        return true;
+    // Going on at once would take the same order up again and again.
+    protokolliereEinmal(auftrag, QString::fromStdString(ersetzePlatzhalter(
+                                     _("Die Datei \"%s\" kann nicht gelöscht werden."), "%s",
+                                     auftrag.toStdString())));
+    return false;
+}
+
+bool TServicemodus::SchreibeAntwort(const QString& endung,
+                                    const std::function<void(const QString&)>& schreibe) {
     const QString antwort = QDir(FOutputDir).filePath(Antwortname(FCurrentFilename, endung));
     try {
         QDir().mkpath(FOutputDir);
         EntferneVerknuepfung(antwort);
         schreibe(antwort);
     } catch (const std::exception& e) {
-        host.Protokolliere(text(e));
+        protokolliereEinmal(auftragsdatei(), text(e));
         return false;
     }
-    const QString auftrag = QDir(Arbeitsordner()).filePath(FCurrentFilename);
-    if (QFile::remove(auftrag))
-        return true;
-    // Going on at once would take the same order up again and again.
-    host.Protokolliere(QString::fromStdString(ersetzePlatzhalter(
-        _("Die Datei \"%s\" kann nicht gelöscht werden."), "%s", auftrag.toStdString())));
-    return false;
+    return true;
 }
 
 } // namespace kavozr

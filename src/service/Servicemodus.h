@@ -9,12 +9,21 @@
 // taken up and removed only once its answer is written, so that a crash loses no order:
 // whatever is left there is taken up first. Answers are written whole or not at all; an
 // answer that cannot be written leaves the order in the work folder for the next tick.
+// An order whose computation ended the program (TBerechnungsmarke) is not computed again: it
+// is answered with an error file and moved into the hidden folder ".Absturz" of the input
+// folder, so that the orders after it are served.
+//
+// Trouble that the next cycle meets again (a work folder that is a link, an answer that cannot
+// be written) is logged once per order and state: a new reason logs again, and so does an
+// order that has gone and comes back.
 
+#include "service/Berechnungsmarke.h"
 #include "service/DirectoryWatch.h"
 #include "service/ServiceDateien.h"
 #include "service/ServiceEinstellungen.h"
 #include "service/ServiceHost.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -24,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kavozr {
 
@@ -33,6 +43,7 @@ class TServicemodus : public QObject {
 public:
     static constexpr int Timerintervall = 10000; // ms
     static inline const QString Arbeitsordnername = QStringLiteral(".in-Arbeit");
+    static inline const QString Absturzordnername = QStringLiteral(".Absturz");
 
     TServicemodus(TServiceHost& host, QString ini_filename, QObject* owner = nullptr);
 
@@ -62,6 +73,7 @@ public:
     QString FCurrentFilename;
     bool FBerechnungRunning = false;
     std::unique_ptr<TAuftragssperre> FSperre; // the claim on FCurrentFilename while it is worked on
+    std::optional<TBerechnungsmarke> FMarke;  // its marks while it is computed
     bool TaskBarMode = false;
 
 public slots:
@@ -79,10 +91,15 @@ private:
     // waits again, the order staying in the work folder for a later tick.
     void Abgesichert(const std::function<void()>& schritt) noexcept;
     void naechsteDatei();
+    // The order left in the work folder under marks that say its computation ended the program
+    // gets its error file and is moved aside; it stays, for the next cycle, when either fails.
+    void beantworteAbsturz(TBerechnungsmarke& marke);
     void fehlerBeantworten();
-    // One log line for each file of the input folder the service cannot take, when it is
-    // first seen there.
-    void meldeNichtUebernehmbare();
+    // One log line for each file of the input folder the service cannot take.
+    void meldeNichtUebernehmbare(const QStringList& namen);
+    // Logs the text unless it was logged for the file (a path) already.
+    void protokolliereEinmal(const QString& datei, const QString& text);
+    QString auftragsdatei() const; // FCurrentFilename in the work folder
     void beendet();
     // Also takes over the limits and Machine, which every order reads afresh.
     TServiceEinstellungen LeseEinstellungen();
@@ -92,6 +109,9 @@ private:
     // work folder. False, noted with the host, when the answer could not be written or the
     // order not removed.
     bool Beantworte(const QString& endung, const std::function<void(const QString&)>& schreibe);
+    // The first half of Beantworte: the answer alone.
+    bool SchreibeAntwort(const QString& endung,
+                         const std::function<void(const QString&)>& schreibe);
     bool SchreibeFehlerdatei(const QStringList& zeilen);
 
     TServiceHost& host;
@@ -100,7 +120,7 @@ private:
     bool fFehlerGemeldet = false; // ServiceError came for the running computation
     bool fFehlerBeantwortet = false;
     bool fBeenden = false;
-    QSet<QString> fNichtUebernehmbar; // already noted, still there
+    QHash<QString, QSet<QString>> fProtokolliert; // per file still there, what was logged
 };
 
 } // namespace kavozr

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace kavozr;
 using kavozr::test::GrosserAuftrag;
 
@@ -91,6 +93,41 @@ TEST_F(ServiceBefehl, SignalStopsTheRunningOrderWhichTheNextStartAnswers) {
     Beende();
     EXPECT_EQ(LeseTextdatei(aus + "/Gross 1.csv").value(0), "Gross;UNBOUND");
     EXPECT_FALSE(QFile::exists(ein + "/.in-Arbeit/Gross 1.kza"));
+}
+
+TEST_F(ServiceBefehl, AnOrderWhoseComputationCrashesIsAnsweredAfterTheRestartAndTheNextServed) {
+    ASSERT_EQ(Fuehreaus({"machine", "add", "--db", db, "--name", "Säge", "--kerf", "3", "--clamp",
+                         "30", "--angle-from", "-60", "--angle-to", "60"}),
+              0);
+    SchreibeTextdatei(ini, {"[Service]", "InputDir=" + ein, "OutputDir=" + aus});
+    const QString beispiel = QStringLiteral(KAVOZR_SOURCE_DIR "/data/Regal-Rundstahl.kza");
+    for (const QString name : {"A Absturz.kza", "B Gut.kza"})
+        ASSERT_TRUE(QFile::copy(beispiel, ein + "/" + name));
+    QProcessEnvironment env = prozess.processEnvironment();
+    env.insert("KAVOZR_TEST_ABSTURZ_BEI", "A Absturz.kza");
+    prozess.setProcessEnvironment(env);
+    // No core file for a crash on purpose.
+    prozess.setChildProcessModifier([] {
+        const rlimit keine{0, 0};
+        ::setrlimit(RLIMIT_CORE, &keine);
+    });
+
+    StarteService();
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    ASSERT_EQ(prozess.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(QFile::exists(ein + "/B Gut.kza"));
+
+    // Still set: the crashing order is not computed again.
+    StarteService();
+    ASSERT_TRUE(Erscheint(aus + "/B Gut.csv"));
+    Beende();
+    EXPECT_EQ(LeseTextdatei(aus + "/A Absturz.err"),
+              (QStringList{"Die Berechnung dieses Auftrags hat das Programm beendet.",
+                           "Der Auftrag liegt jetzt im Ordner \"" + ein +
+                               "/.Absturz\" und wird nicht noch einmal berechnet."}));
+    EXPECT_EQ(LeseTextdatei(ein + "/.Absturz/A Absturz.kza"), LeseTextdatei(beispiel));
+    EXPECT_TRUE(QDir(ein + "/.in-Arbeit").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(ein).entryList({"*.kza"}, QDir::Files).isEmpty());
 }
 
 TEST_F(ServiceBefehl, RefusedStarts) {

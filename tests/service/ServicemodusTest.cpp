@@ -137,12 +137,30 @@ protected:
 
     bool Ruhig() const { return !service->FBerechnungRunning && !host->BerechnungLaeuft(); }
 
-    // Runs the event loop until the condition holds and the service is idle, at most a minute.
+    // A service that takes up the next order and is killed during its computation, as SIGKILL
+    // leaves it: no answer, no stop, no reset; the claim ends with it. What it took up.
+    QStringList ToeteWaehrendDerBerechnung() {
+        Erzeuge();
+        service->LeseOrdner();
+        service->ServiceNextFile();
+        EXPECT_TRUE(host->BerechnungLaeuft());
+        const QStringList genommen = host->genommen;
+        service.reset();
+        host.reset();
+        return genommen;
+    }
+
+    // Runs the event loop until the condition holds and the service is idle; five minutes
+    // without that fail the test.
     void WarteBis(const std::function<bool()>& bedingung) {
-        QDeadlineTimer ende(60000);
-        do
+        QDeadlineTimer ende(300000);
+        bool erreicht;
+        do {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        while (!(bedingung() && Ruhig()) && !ende.hasExpired());
+            erreicht = bedingung() && Ruhig();
+        } while (!erreicht && !ende.hasExpired());
+        if (!erreicht)
+            ADD_FAILURE() << "the service did not get there within five minutes";
     }
     void NaechsteDatei() {
         service->ServiceNextFile();
@@ -462,6 +480,47 @@ TEST_F(Service, AWorkFolderThatIsALinkTakesNothingAndMovesNothingOutside) {
         << meldungen.str();
 }
 
+TEST_F(Service, ARefusalMetAgainAtEveryCycleIsLoggedOncePerOrderAndState) {
+    const auto zyklen = [this] {
+        for (int i = 0; i < 3; ++i)
+            NaechsteDatei();
+    };
+    const auto anzahl = [this](const QString& text) {
+        return QString::fromStdString(meldungen.str()).count(text);
+    };
+    const QString aussen = tmp.path() + "/aussen";
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    ASSERT_TRUE(QFile::link(aussen, arbeit));
+    Kopiere("Regal-Rundstahl.kza", ein + "/A.kza");
+    Kopiere("Treppe-U-Profil.kza", ein + "/B.kza");
+    Starte();
+    zyklen();
+    const QString verschieben = "kann nicht in den Ordner";
+    EXPECT_EQ(anzahl(verschieben), 2) << meldungen.str();
+    EXPECT_EQ(anzahl(ein + "/A.kza"), 1) << meldungen.str();
+
+    // Another state: a file in the work folder's place. Logged again, once per order.
+    ASSERT_TRUE(QFile::remove(arbeit));
+    SchreibeTextdatei(arbeit, {"im Weg"});
+    zyklen();
+    EXPECT_EQ(anzahl(verschieben), 4) << meldungen.str();
+    EXPECT_EQ(anzahl(ein + "/B.kza"), 2) << meldungen.str();
+
+    // The work folder free, but not the output folder: the first order is computed at every
+    // cycle (the watcher may add some) and its answer refused each time.
+    ASSERT_TRUE(QFile::remove(arbeit));
+    SchreibeTextdatei(aus, {"im Weg"});
+    zyklen();
+    ASSERT_GE(host->genommen.size(), 3);
+    EXPECT_EQ(host->genommen.count("A.kza"), host->genommen.size());
+    EXPECT_EQ(anzahl("kann nicht geschrieben werden"), 1) << meldungen.str();
+
+    ASSERT_TRUE(QFile::remove(aus));
+    zyklen();
+    EXPECT_EQ(QDir(aus).entryList(QDir::Files), (QStringList{"A.csv", "B.csv"}));
+    EXPECT_EQ(anzahl(verschieben), 4) << meldungen.str();
+}
+
 TEST_F(Service, LimitsAreReadAfreshForEveryOrderAndBindItsJob) {
     SchreibeIni("MaxTime=30\nMaxIterations=1\nMachine=Andere\n");
     Starte();
@@ -509,6 +568,31 @@ TEST_F(Service, OrderLeftInTheWorkFolderIsAnsweredFirst) {
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
 }
 
+TEST_F(Service, AnOrderWhoseComputationEndedTheProgramTwiceIsAnsweredAndSetAside) {
+    const QStringList fehler{
+        "Die Berechnung dieses Auftrags hat das Programm beendet.",
+        "Der Auftrag liegt jetzt im Ordner \"" + ein +
+            "/.Absturz\" und wird nicht noch einmal berechnet."};
+    // The second order of the same name is kept beside the first.
+    for (const QString abgelegt : {"R.kza", "R (2).kza"}) {
+        SCOPED_TRACE(abgelegt.toStdString());
+        ASSERT_TRUE(QDir(aus).removeRecursively());
+        Kopiere("Regal-Rundstahl.kza", ein + "/R.kza");
+        EXPECT_EQ(ToeteWaehrendDerBerechnung(), QStringList{"R.kza"});
+        // One end may have been the kill's alone: the order is computed again.
+        EXPECT_EQ(ToeteWaehrendDerBerechnung(), QStringList{"R.kza"});
+
+        Kopiere("Treppe-U-Profil.kza", ein + "/T.kza");
+        Starte();
+        WarteBis([&] { return QFile::exists(aus + "/T.csv"); });
+        EXPECT_EQ(host->genommen, QStringList{"T.kza"});
+        EXPECT_EQ(LeseTextdatei(aus + "/R.err"), fehler);
+        EXPECT_EQ(LeseTextdatei(ein + "/.Absturz/" + abgelegt),
+                  ZeilenDesBeispiels("Regal-Rundstahl.kza"));
+        EXPECT_TRUE(QDir(arbeit).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
 TEST_F(Service, TwoServicesOnOneFolderTakeEachOrderOnce) {
     // As two saw PCs sharing a folder: the order one of them works on lies in the shared work
     // folder, and is no leftover for the other.
@@ -534,6 +618,7 @@ TEST_F(Service, TwoServicesOnOneFolderTakeEachOrderOnce) {
     EXPECT_EQ(host->genommen, QStringList{"A.kza"});
     EXPECT_EQ(zweiterHost.genommen, QStringList{"B.kza"});
     EXPECT_EQ(LeseTextdatei(aus + "/B.csv"), ErwarteteCSV("Regal-Rundstahl.kza"));
+    EXPECT_FALSE(QFile::exists(aus + "/A.err"));
     EXPECT_TRUE(Auftraege(arbeit).isEmpty());
 
     // A service killed on the way leaves its order unclaimed: the next one takes it.
@@ -557,7 +642,8 @@ TEST_F(Service, StopDuringAComputationKeepsItsOrderForTheNextStart) {
     ASSERT_EQ(host->laeufe.size(), 1u);
     EXPECT_TRUE(host->laeufe[0].gestoppt);
     EXPECT_TRUE(QDir(aus).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(Auftraege(arbeit), QStringList{"Gestell.kza"});
+    // Without the marks of its computation: a stop is no end of the program.
+    EXPECT_EQ(QDir(arbeit).entryList(QDir::Files | QDir::Hidden), QStringList{"Gestell.kza"});
 
     Starte();
     WarteBis([&] { return QFile::exists(aus + "/Gestell.csv"); });
@@ -571,7 +657,7 @@ TEST_F(Service, AnswerThatCannotBeWrittenKeepsTheOrderForTheNextTick) {
     Starte();
     WarteBis([] { return true; });
     NaechsteDatei();
-    EXPECT_EQ(Auftraege(arbeit), QStringList{"A.kza"});
+    EXPECT_EQ(QDir(arbeit).entryList(QDir::Files | QDir::Hidden), QStringList{"A.kza"});
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Die Datei \"" +
                                    QRegularExpression::escape(aus) +
                                    "/A.csv\" kann nicht geschrieben werden.\n")
