@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <atomic>
@@ -18,6 +17,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kavozr {
@@ -88,9 +88,9 @@ QString schluessel(const QString& auftrag) {
 } // namespace
 
 TBerechnungsmarke::TBerechnungsmarke(const QString& arbeitsordner, const QString& auftrag)
-    : Marke(QDir(arbeitsordner).filePath(QStringLiteral(".in-Berechnung-") + schluessel(auftrag))),
-      Absturz(Marke + QStringLiteral(".Absturz")), fAuftrag(QFile::encodeName(auftrag)),
-      fMarke(QFile::encodeName(Marke)), fAbsturz(QFile::encodeName(Absturz)) {}
+    : fMarke(QDir(arbeitsordner).filePath(QStringLiteral(".in-Berechnung-") + schluessel(auftrag))),
+      fAuftragRoh(QFile::encodeName(auftrag)), fMarkeRoh(QFile::encodeName(fMarke)),
+      fAbsturzRoh(fMarkeRoh + ".Absturz") {}
 
 TBerechnungsmarke::~TBerechnungsmarke() {
     entschaerfe();
@@ -103,32 +103,33 @@ void TBerechnungsmarke::entschaerfe() noexcept {
 }
 
 int TBerechnungsmarke::begonnen() const {
-    QFile datei(Marke);
+    QFile datei(fMarke);
     if (!datei.open(QIODevice::ReadOnly))
         return 0;
     return datei.readLine(32).trimmed().toInt();
 }
 
 bool TBerechnungsmarke::HatProgrammBeendet() const {
-    return QFileInfo::exists(Absturz) || begonnen() >= 2;
+    struct stat info {};
+    return ::lstat(fAbsturzRoh.constData(), &info) == 0 || begonnen() >= 2;
 }
 
 void TBerechnungsmarke::Beginne(bool neu) {
     entschaerfe();
     const int anzahl = (neu ? 0 : begonnen()) + 1;
-    ::unlink(fAbsturz.constData());
-    EntferneVerknuepfung(Marke);
+    ::unlink(fAbsturzRoh.constData());
+    EntferneVerknuepfung(fMarke);
     if (const std::optional<QString> grund =
-            SpeichereDatei(Marke, QByteArray::number(anzahl) + '\n' + fAuftrag + '\n'))
+            SpeichereDatei(fMarke, QByteArray::number(anzahl) + '\n' + fAuftragRoh + '\n'))
         throw EFehlschlag(N_("Die Datei \"%s\" kann nicht geschrieben werden."),
-                          {Marke.toStdString()}, "\n" + grund->toStdString());
-    fPlatz = scharfmachen(fMarke, fAbsturz);
+                          {fMarke.toStdString()}, "\n" + grund->toStdString());
+    fPlatz = scharfmachen(fMarkeRoh, fAbsturzRoh);
 }
 
 void TBerechnungsmarke::Entferne() noexcept {
     entschaerfe();
-    ::unlink(fMarke.constData());
-    ::unlink(fAbsturz.constData());
+    ::unlink(fMarkeRoh.constData());
+    ::unlink(fAbsturzRoh.constData());
 }
 
 } // namespace kavozr

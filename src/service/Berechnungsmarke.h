@@ -32,13 +32,12 @@ public:
     // Disarms the crash note and removes both marks.
     void Entferne() noexcept;
 
-    const QString Marke, Absturz;
-
 private:
     int begonnen() const;
     void entschaerfe() noexcept;
 
-    const QByteArray fAuftrag, fMarke, fAbsturz; // in the file system's encoding
+    const QString fMarke;
+    const QByteArray fAuftragRoh, fMarkeRoh, fAbsturzRoh; // in the file system's encoding
     int fPlatz = -1; // armed in this place of the fatal signals' handler, or not at all
 };
 

@@ -166,8 +166,8 @@ void LegeBeiseite(const QString& datei, const QString& ordner) {
     const QFileInfo info(datei);
     QString name = info.fileName();
     struct stat belegt {};
-    for (int n = 2; ::fstatat(ziel.fd, QFile::encodeName(name).constData(), &belegt,
-                              AT_SYMLINK_NOFOLLOW) == 0;
+    for (int n = 2;
+         ::fstatat(ziel.fd, QFile::encodeName(name).constData(), &belegt, AT_SYMLINK_NOFOLLOW) == 0;
          ++n)
         name = QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix());
     verschiebe(datei, ordner, ziel, name);

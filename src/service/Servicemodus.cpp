@@ -203,9 +203,8 @@ void TServicemodus::beantworteAbsturz(TBerechnungsmarke& marke) {
             _("Der Auftrag liegt jetzt im Ordner \"%s\" und wird nicht noch einmal berechnet."),
             "%s", ablage.toStdString()))};
     // The answer first: an order moved aside without it would never get one.
-    if (!SchreibeAntwort(QStringLiteral(".err"), [&zeilen](const QString& pfad) {
-            SchreibeTextdatei(pfad, zeilen);
-        }))
+    if (!SchreibeAntwort(QStringLiteral(".err"),
+                         [&zeilen](const QString& pfad) { SchreibeTextdatei(pfad, zeilen); }))
         return;
     try {
         LegeBeiseite(auftragsdatei(), ablage);

@@ -569,10 +569,9 @@ TEST_F(Service, OrderLeftInTheWorkFolderIsAnsweredFirst) {
 }
 
 TEST_F(Service, AnOrderWhoseComputationEndedTheProgramTwiceIsAnsweredAndSetAside) {
-    const QStringList fehler{
-        "Die Berechnung dieses Auftrags hat das Programm beendet.",
-        "Der Auftrag liegt jetzt im Ordner \"" + ein +
-            "/.Absturz\" und wird nicht noch einmal berechnet."};
+    const QStringList fehler{"Die Berechnung dieses Auftrags hat das Programm beendet.",
+                             "Der Auftrag liegt jetzt im Ordner \"" + ein +
+                                 "/.Absturz\" und wird nicht noch einmal berechnet."};
     // The second order of the same name is kept beside the first.
     for (const QString abgelegt : {"R.kza", "R (2).kza"}) {
         SCOPED_TRACE(abgelegt.toStdString());
