@@ -4,6 +4,7 @@
 #include "base/Grenzen.h"
 #include "base/Texte.h"
 #include "order/Profilliste.h"
+#include "order/Zellpruefung.h"
 #include "base/qt/Meldungstext.h"
 #include "base/qt/Textdatei.h"
 #include "base/qt/Textzeilen.h"
@@ -33,6 +34,18 @@ public:
             throw EFehlschlag(N_("Die Auftragsdaten enden vor Zeile %d."),
                               {std::to_string(FZeile + 1)});
         return FZeilen[FZeile++];
+    }
+
+    // The next line as the fields of a grid row. Each field must be what a typed cell of
+    // that column takes (inhalt: the column's content); otherwise the file is refused,
+    // naming the line.
+    template <class TInhalt> QStringList Zeile(int felder, TInhalt inhalt) {
+        const int nummer = FZeile + 1;
+        QStringList f = Felder(Naechste(), Tab, felder);
+        for (int spalte = 0; spalte < felder; ++spalte)
+            if (const auto m = PruefeZelle(FZahlen, inhalt(spalte), nummer - 1, f[spalte]))
+                throw EMeldung(N_("Auftragsdatei: %s"), {m->what()});
+        return f;
     }
 
     // A line holding a count of rows of a grid, at most MaxEintraege (else `grenzmeldung`).
@@ -70,7 +83,7 @@ void leseLagerblock(TAuftragsdaten& daten, TZeilenleser& leser) {
     const int n = leser.Anzahl(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
     daten.g_hsl.SetRowCount(n);
     for (int r = 0; r < n; ++r) {
-        const QStringList f = Felder(leser.Naechste(), Tab, LagerSpalten);
+        const QStringList f = leser.Zeile(LagerSpalten, LagerZellinhalt);
         daten.g_hsl.SetCell(NxC_Prio, r, PrioText(PrioAusText(f[2])));
         daten.g_hsl.SetCell(NxC_Anzahl, r, f[0]);
         daten.g_hsl.SetCell(NxC_Laenge, r, f[1]);
@@ -85,8 +98,9 @@ void leseFixlblock(TTextTabelle& grid, TZeilenleser& leser, int version) {
     const int m = leser.Anzahl(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"));
     grid.SetRowCount(m + 1);
     const int felder = version <= 2 ? FixlSpaltenOhneGehrung : grid.ColCount();
+    const auto inhalt = [felder](int spalte) { return FixlZellinhalt(felder, spalte); };
     for (int r = 1; r <= m; ++r)
-        grid.SetZeile(r, Felder(leser.Naechste(), Tab, felder));
+        grid.SetZeile(r, leser.Zeile(felder, inhalt));
 }
 
 void zeigeGeladeneGruppen(TAuftragsdaten& daten) {
@@ -111,6 +125,34 @@ QString lagerzahl(const TZahlenformat& zahlen, const QString& text, bool ganz) {
     }
     const auto x = zahlen.Zahl(text);
     return x ? zahlen.Kurz(*x) : text;
+}
+
+void leseAuftrag(TAuftragsdaten& daten, TZeilenleser& leser, int version) {
+    daten.NeuerAuftrag();
+    daten.E_ABez = leser.Naechste();
+    daten.EToleranz = leser.Naechste();
+    daten.E_WastToStock = leser.Naechste();
+    leser.Naechste();
+    if (version >= 3) {
+        daten.SetzeGehrung(leser.Naechste() == u"1");
+        daten.cb_profil = leser.Index(AnzahlProfile);
+        if (version >= 4)
+            daten.cb_profilChange();
+        const int abmessungen = version >= 4 ? 4 : 1;
+        for (int i = 0; i < abmessungen; ++i)
+            daten.Abm[i].nnAbm = leser.Naechste();
+        if (version >= 4)
+            daten.cb_anordnung = leser.Index(AnzahlAnordnungenImFeld);
+        if (version >= 5)
+            daten.E_ASL = leser.Naechste();
+    }
+    leseLagerblock(daten, leser);
+    for (TFixlGruppe& gruppe : daten.Fixl)
+        leseFixlblock(gruppe.Grid, leser, version);
+    if (leser.Uebrig())
+        for (TFixlGruppe& gruppe : daten.Fixl)
+            gruppe.e_fixbez = leser.Naechste();
+    zeigeGeladeneGruppen(daten);
 }
 
 } // namespace
@@ -152,31 +194,16 @@ std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringLis
     if (version >= 2 && leser.Naechste() != u"mm")
         return EMeldung(N_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
 
-    daten.NeuerAuftrag();
-    daten.E_ABez = leser.Naechste();
-    daten.EToleranz = leser.Naechste();
-    daten.E_WastToStock = leser.Naechste();
-    leser.Naechste();
-    if (version >= 3) {
-        daten.SetzeGehrung(leser.Naechste() == u"1");
-        daten.cb_profil = leser.Index(AnzahlProfile);
-        if (version >= 4)
-            daten.cb_profilChange();
-        const int abmessungen = version >= 4 ? 4 : 1;
-        for (int i = 0; i < abmessungen; ++i)
-            daten.Abm[i].nnAbm = leser.Naechste();
-        if (version >= 4)
-            daten.cb_anordnung = leser.Index(AnzahlAnordnungenImFeld);
-        if (version >= 5)
-            daten.E_ASL = leser.Naechste();
+    // Read into a copy: a row refused by the gate leaves the order as it was, a file cut short
+    // leaves what was read up to there.
+    TAuftragsdaten gelesen = daten;
+    try {
+        leseAuftrag(gelesen, leser, version);
+    } catch (const EFehlschlag&) {
+        daten = std::move(gelesen);
+        throw;
     }
-    leseLagerblock(daten, leser);
-    for (TFixlGruppe& gruppe : daten.Fixl)
-        leseFixlblock(gruppe.Grid, leser, version);
-    if (leser.Uebrig())
-        for (TFixlGruppe& gruppe : daten.Fixl)
-            gruppe.e_fixbez = leser.Naechste();
-    zeigeGeladeneGruppen(daten);
+    daten = std::move(gelesen);
     return std::nullopt;
 }
 

@@ -19,7 +19,8 @@ void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen);
 // Reads an order from line `zeile` on and advances `zeile` past every line read. Returns
 // nothing, or the refusal of a unit other than "mm" or of a list that does not reach the
 // start line (the order is then untouched): an unattended run answers those with the message
-// alone. Throws EMeldung for a first line that names no version (order untouched),
+// alone. Throws EMeldung for a first line that names no version and for a grid row holding
+// what a typed cell could not, naming the line and field (order untouched both times),
 // EFehlschlag for a count that is no whole number and for lines that end early (the
 // order keeps what was read).
 std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen,

@@ -1,12 +1,15 @@
 #include "order/Fixlaengendetails.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
 #include "base/Token.h"
 #include "geometry/Schnittschema.h"
 #include "order/Eingabefehler.h"
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace kavozr {
@@ -92,24 +95,38 @@ void TFixlaengendetails::Pruefe() const {
     const auto fehler = [](const char* meldung, const QString& edit) {
         throw EEingabefehler(EMeldung(meldung), {edit});
     };
-    const auto keineZahl = [this](const QString& text) { return !Zahlen.Zahl(text); };
-    if (Zahlen.Ganzzahl(E_Anzahl).value_or(-1) < 0)
+    // A number the gate takes for what the edit holds.
+    const auto ungueltig = [this](const QString& text, bool (*zulaessig)(long double)) {
+        const std::optional<long double> x = Zahlen.Zahl(text);
+        return !x || !zulaessig(*x);
+    };
+    if (!AnzahlZulaessig(Zahlen.Ganzzahl(E_Anzahl).value_or(-1)))
         fehler(N_("Die Anzahl fehlt oder ist ungültig"), QStringLiteral("E_Anzahl"));
     if (PC == SeiteLaengeWinkel) {
-        const std::pair<const QString*, const char*> felder[] = {
-            {&e_winkel2, "e_winkel2"}, {&e_laenge, "e_laenge"}, {&E_Winkel1, "E_Winkel1"}};
-        for (const auto& [text, edit] : felder)
-            if (keineZahl(*text))
+        const std::tuple<const QString*, const char*, bool (*)(long double)> felder[] = {
+            {&e_winkel2, "e_winkel2", WinkelZulaessig},
+            {&e_laenge, "e_laenge", LaengeZulaessig},
+            {&E_Winkel1, "E_Winkel1", WinkelZulaessig}};
+        for (const auto& [text, edit, zulaessig] : felder)
+            if (ungueltig(*text, zulaessig))
                 fehler(N_("Die Länge oder Winkel sind unvollständig oder fehlerhaft"),
                        QLatin1String(edit));
-        return;
+    } else {
+        if (E_SchemaNr.isEmpty() || !Schema(E_SchemaNr))
+            fehler(N_("Das Schema fehlt oder ist ungültig"), QStringLiteral("E_SchemaNr"));
+        // Dimension 1 is the length L; what the others give is checked when the order is read.
+        for (int i = 1; i <= 5; ++i)
+            if (schabmSichtbar[i] && (i == 1 ? ungueltig(e_schabm[i], LaengeZulaessig)
+                                             : !Zahlen.Zahl(e_schabm[i])))
+                fehler(N_("Die Abmessungen sind unvollständig oder fehlerhaft"),
+                       QStringLiteral("e_schabm%1").arg(i));
     }
-    if (E_SchemaNr.isEmpty() || !Schema(E_SchemaNr))
-        fehler(N_("Das Schema fehlt oder ist ungültig"), QStringLiteral("E_SchemaNr"));
-    for (int i = 1; i <= 5; ++i)
-        if (schabmSichtbar[i] && keineZahl(e_schabm[i]))
-            fehler(N_("Die Abmessungen sind unvollständig oder fehlerhaft"),
-                   QStringLiteral("e_schabm%1").arg(i));
+    if (!TextZulaessig(E_Teilenummer.toStdString(), MaxTeilenummer))
+        throw EEingabefehler(
+            EMeldung(N_("Die Teilenummer darf höchstens %d Zeichen und keine Steuerzeichen "
+                        "enthalten."),
+                     {std::to_string(MaxTeilenummer)}),
+            {QStringLiteral("E_Teilenummer")});
 }
 
 TFixlDialogwerte TFixlaengendetails::Ergebnis(const TFixlDialogwerte& vorher) const {

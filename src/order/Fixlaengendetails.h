@@ -4,6 +4,7 @@
 // drawing and dimensions, or length with two angles), count and part number, the checks
 // before saving and the row values it hands back.
 
+#include "base/Eingangspruefung.h"
 #include "order/Auftragsdaten.h"
 #include "base/qt/Zahlenformat.h"
 
@@ -15,7 +16,7 @@ namespace kavozr {
 
 inline constexpr int SeiteSchema = 0;
 inline constexpr int SeiteLaengeWinkel = 1;
-inline constexpr int MaxTeilenummer = 20;
+inline constexpr int MaxTeilenummer = MaxIdZeichen;
 
 class TFixlaengendetails {
 public:
@@ -33,7 +34,8 @@ public:
     void PCChange(int seite);
 
     // The checks of "Speichern" in their order; the first failing one throws EEingabefehler
-    // naming its edit. A count takes whole numbers of 0 or more.
+    // naming its edit. Count, length, angles, the schema's length L and the part number take
+    // what the gate takes.
     void Pruefe() const;
     // The row as the dialog writes it back (after Pruefe).
     TFixlDialogwerte Ergebnis(const TFixlDialogwerte& vorher) const;

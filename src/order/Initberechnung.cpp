@@ -1,15 +1,15 @@
 #include "order/Initberechnung.h"
 
 #include "engine/Bearbeitung.h"
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
-#include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "geometry/Schnittschema.h"
 #include "order/Eingabefehler.h"
 #include "order/Lagerprofil.h"
 #include "order/LeseFixlaengen.h"
-#include "order/Zellwert.h"
+#include "order/Zellpruefung.h"
 
 #include <optional>
 #include <string>
@@ -40,7 +40,7 @@ constexpr int MaxFixlZeilenMitKopf = MaxIt + 1;
 long double einstellung(const TZahlenformat& zahlen, const QString& text, const char* edit,
                         const char* ungueltig, const char* zuGenau) {
     const auto wert = zahlen.Zahl(text);
-    if (!wert || !BetragHoechstens(*wert, MaxAbzug))
+    if (!wert || !AbzugZulaessig(*wert))
         melde(ungueltig, {QLatin1String(edit)});
     if (!HatHoechstensZweiNachkommastellen(*wert))
         melde(zuGenau, {QLatin1String(edit)});
@@ -81,13 +81,18 @@ void schreibeProfil(const TAuftragsdaten& daten, TAuftrag& a) {
 void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
     const TTextTabelle& lager = daten.g_hsl;
     a.source_hsl.resize(static_cast<std::size_t>(lager.RowCount()));
+    const QString control = QStringLiteral("g_hsl");
     for (int r = 0; r < lager.RowCount(); ++r) {
-        const auto anzahl = AnzahlAusZelle(daten.Zahlen, lager.Cell(NxC_Anzahl, r));
-        const auto laenge = LaengeAusZelle(daten.Zahlen, lager.Cell(NxC_Laenge, r));
+        const auto anzahl = daten.Zahlen.Ganzzahl(lager.Cell(NxC_Anzahl, r));
+        const auto laenge = daten.Zahlen.Zahl(lager.Cell(NxC_Laenge, r));
         if (!anzahl || !laenge)
             melde(
                 N_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."),
-                {QStringLiteral("g_hsl"), r, anzahl ? NxC_Laenge : NxC_Anzahl});
+                {control, r, anzahl ? NxC_Laenge : NxC_Anzahl});
+        if (!AnzahlZulaessig(*anzahl))
+            throw EEingabefehler(UngueltigeAnzahl(r), {control, r, NxC_Anzahl});
+        if (!LaengeZulaessig(*laenge))
+            throw EEingabefehler(UngueltigeLaenge(daten.Zahlen, r), {control, r, NxC_Laenge});
         TLagerLaenge& l = a.source_hsl[static_cast<std::size_t>(r)];
         l.anzahl = *anzahl;
         l.laenge = *laenge;

@@ -1,17 +1,19 @@
 #include "order/LeseFixlaengen.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Texte.h"
-#include "base/Token.h"
 #include "geometry/Schemaberechnung.h"
 #include "geometry/Schnittschema.h"
+#include "order/Detailstext.h"
 #include "order/Eingabefehler.h"
 #include "order/Fixlaengentabelle.h"
-#include "order/Zellwert.h"
+#include "order/Zellpruefung.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kavozr {
 
@@ -26,9 +28,13 @@ template <class T> T pflichtwert(const std::optional<T>& wert) {
     return *wert;
 }
 
+// A value that was read but cannot be taken, at its cell: data row zeile, counted from 0.
+[[noreturn]] void lehneAb(const EMeldung& meldung, int zeile, int spalte) {
+    throw EEingabefehler(meldung, {QString(), zeile, spalte});
+}
+
 void pruefeWinkel(long double winkel, const TAuftrag& job, const TZahlenformat& zahlen) {
-    if (winkel < job.masch_minwinkel || winkel > job.masch_maxwinkel ||
-        !BetragHoechstens(winkel, MaxWinkel))
+    if (!WinkelFuerSaege(winkel, job.masch_minwinkel, job.masch_maxwinkel))
         throw EMeldung(N_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
                        {zahlen.MitTausendern(winkel).toStdString()});
 }
@@ -36,34 +42,37 @@ void pruefeWinkel(long double winkel, const TAuftrag& job, const TZahlenformat& 
 // The working values of data row r.
 Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
                      const TZahlenformat& zahlen) {
+    const int zeile = r - grid.FixedRows();
     Tfixlaenge w;
-    w.anzahl = pflichtwert(AnzahlAusZelle(zahlen, grid.Cell(FixlSpalteAnzahl, r)));
-    w.laenge = pflichtwert(LaengeAusZelle(zahlen, grid.Cell(FixlSpalteLaenge, r)));
+    w.anzahl = pflichtwert(zahlen.Ganzzahl(grid.Cell(FixlSpalteAnzahl, r)));
+    w.laenge = pflichtwert(zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)));
+    if (!AnzahlZulaessig(w.anzahl))
+        lehneAb(UngueltigeAnzahl(zeile), zeile, FixlSpalteAnzahl);
+    if (!LaengeZulaessig(w.laenge))
+        lehneAb(UngueltigeLaenge(zahlen, zeile), zeile, FixlSpalteLaenge);
+    const int idSpalte = grid.ColCount() - 1;
+    w.id = grid.Cell(idSpalte, r).toStdString();
+    if (!TextZulaessig(w.id, MaxIdZeichen))
+        lehneAb(UngueltigeID(zeile), zeile, idSpalte);
     w.bez1 = zahlen.Kurz(w.laenge).toStdString();
-    if (grid.ColCount() == FixlSpaltenOhneGehrung) {
-        w.id = grid.Cell(FixlSpalteIDOhneGehrung, r).toStdString();
+    if (grid.ColCount() == FixlSpaltenOhneGehrung)
         return w;
-    }
-    w.id = grid.Cell(FixlSpalteIDMitGehrung, r).toStdString();
-    std::string details = grid.Cell(FixlSpalteDetails, r).toStdString();
-    const auto naechsteZahl = [&] {
-        return zahlen.ZahlOder(QString::fromStdString(NextToken(details, " ")), 0);
-    };
-    const std::string erstes = NextToken(details, " ");
-    if (erstes.empty()) {
-        // square at both ends
-    } else if (erstes != "WSW" && FindSchnittschema(erstes)) {
-        w.schnittschema = erstes;
+    const QString text = grid.Cell(FixlSpalteDetails, r);
+    const std::optional<TDetails> details = LeseDetails(text, zahlen);
+    if (!details)
+        lehneAb(UngueltigeDetails(text, zeile), zeile, FixlSpalteDetails);
+    if (details->Schema.empty()) {
+        w.winkel2 = details->Werte[0];
+        w.winkel1 = details->Werte[1];
+    } else {
+        w.schnittschema = details->Schema;
         w.abm1 = w.laenge;
         w.laenge = 0;
-        w.abm2 = naechsteZahl();
-        w.abm3 = naechsteZahl();
-        w.abm4 = naechsteZahl();
-        w.abm5 = naechsteZahl();
-        w.bez1 = erstes + " " + zahlen.Kurz(w.abm1).toStdString();
-    } else {
-        w.winkel2 = naechsteZahl();
-        w.winkel1 = naechsteZahl();
+        w.abm2 = details->Werte[0];
+        w.abm3 = details->Werte[1];
+        w.abm4 = details->Werte[2];
+        w.abm5 = details->Werte[3];
+        w.bez1 = w.schnittschema + " " + zahlen.Kurz(w.abm1).toStdString();
     }
     pruefeWinkel(w.winkel1, job, zahlen);
     pruefeWinkel(w.winkel2, job, zahlen);
@@ -71,7 +80,7 @@ Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
 }
 
 // Cut length and angles of a new entry, from its schema or from its own length and angles.
-void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job) {
+void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job, const TZahlenformat& zahlen) {
     const long double W = job.ber_singlecutmatbreite;
     if (e.schnittschema.empty()) {
         InitKomplexschema(e.kdata);
@@ -90,6 +99,10 @@ void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job) {
     e.laenge = e.kdata.l[1];
     e.winkel2 = e.kdata.a[1];
     e.winkel1 = -e.kdata.b[1] + 0.0L;
+    // The schema's angles may leave no piece of the length L.
+    if (!LaengeZulaessig(e.laenge) || !WinkelZulaessig(e.winkel1) || !WinkelZulaessig(e.winkel2))
+        throw EMeldung(N_("Die Fixlänge %s ergibt durch die Winkel kein gültiges Fertigteil."),
+                       {zahlen.Kurz(e.abm1).toStdString()});
 }
 
 // Row r into the group: a new entry with its geometry, or more of an equal one.
@@ -100,26 +113,26 @@ void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r, const TA
     if (gleich >= 0) {
         // Each row is bounded, so the sum fits; the entry it makes must be bounded too.
         gruppe[gleich].anzahl += w.anzahl;
-        if (!BetragHoechstens(gruppe[gleich].anzahl, MaxAnzahl))
+        if (!AnzahlZulaessig(gruppe[gleich].anzahl))
             throw std::invalid_argument("zu viele Stück");
         return;
     }
-    gruppe.push_back(w);
-    Tfixlaenge& e = gruppe.back();
-    berechneGeometrie(e, job);
+    Tfixlaenge e = w;
+    berechneGeometrie(e, job, zahlen);
     if (e.winkel1 != 0 || e.winkel2 != 0)
         e.bez2 = (zahlen.Kurz(e.winkel2) + QStringLiteral("°  ") + zahlen.Kurz(e.winkel1) +
                   QStringLiteral("°"))
                      .toStdString();
+    gruppe.push_back(std::move(e));
 }
 
 // The cell at fault in row r: a count or length that is no number, else what describes the
 // ends (the details with miter).
 TEingabestelle stelle(const TTextTabelle& grid, int r, const TZahlenformat& zahlen) {
     int spalte = grid.ColCount() > FixlSpaltenOhneGehrung ? FixlSpalteDetails : FixlSpalteAnzahl;
-    if (!AnzahlAusZelle(zahlen, grid.Cell(FixlSpalteAnzahl, r)))
+    if (!zahlen.Ganzzahl(grid.Cell(FixlSpalteAnzahl, r)))
         spalte = FixlSpalteAnzahl;
-    else if (!LaengeAusZelle(zahlen, grid.Cell(FixlSpalteLaenge, r)))
+    else if (!zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)))
         spalte = FixlSpalteLaenge;
     return {QString(), r - grid.FixedRows(), spalte};
 }
@@ -143,6 +156,8 @@ void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftra
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
         try {
             leseInGruppe(gruppe, grid, r, job, zahlen);
+        } catch (const EEingabefehler&) {
+            throw;
         } catch (const EMeldung& meldung) {
             throw EEingabefehler(meldung, stelle(grid, r, zahlen));
         } catch (const std::exception&) {

@@ -10,9 +10,11 @@ namespace kavozr {
 
 // Fills `gruppe` (emptied first) from the grid's data rows: equal rows merged, angles
 // checked against the machine's limits (four-column grids only), cut schemas worked out with
-// the job's profile_nr and ber_singlecutmatbreite. Throws EEingabefehler with the angle
-// message or with the one message for every other fault, and the row and cell at fault (the
-// grid's control name left to the caller); the group then holds the rows read before.
+// the job's profile_nr and ber_singlecutmatbreite. Throws EEingabefehler with the row and
+// cell at fault (the grid's control name left to the caller): a count, length, ID or details
+// text the gate refuses names its row and field, an angle the machine cannot cut or a schema
+// that leaves no piece has its own message, every other fault the one message; the group
+// then holds the rows read before.
 void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftrag& job,
                     const TZahlenformat& zahlen);
 

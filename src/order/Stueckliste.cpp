@@ -1,11 +1,10 @@
 #include "order/Stueckliste.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Grenzen.h"
 #include "base/Texte.h"
-#include "order/Fixlaengentabelle.h"
 #include "order/Zellpruefung.h"
-#include "order/Zellwert.h"
 
 #include <QLocale>
 
@@ -84,10 +83,8 @@ QString Zeilenmeldung(const char* id, int nummer) {
     return QString::fromUtf8(EMeldung(id, {std::to_string(nummer)}).what());
 }
 
-QString FixlaengenFehler() {
-    return QString::fromUtf8(
-        EMeldung(N_("Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."))
-            .what());
+QString Text(const EMeldung& meldung) {
+    return QString::fromUtf8(meldung.what());
 }
 
 // A comma when a number cell of a piece row holds one.
@@ -99,61 +96,56 @@ QChar ErkenneDezimaltrenner(const std::vector<TDateizeile>& zeilen, const TSpalt
     return u'.';
 }
 
-// An angle cell: empty is 0.
-std::variant<long double, QString> LeseWinkel(const QString& text, const char* keineZahl,
-                                              int nummer, const TZahlenformat& zahlen) {
+// Angle 1 or 2 of a row: empty is 0.
+std::variant<long double, QString> LeseWinkel(const QString& text, int winkel, int nummer,
+                                              const TZahlenformat& zahlen) {
     if (text.isEmpty())
         return 0.0L;
     const std::optional<long double> w = zahlen.Zahl(text);
     if (!w)
-        return Zeilenmeldung(keineZahl, nummer);
-    if (!BetragHoechstens(*w, MaxWinkel))
-        return QString::fromUtf8(
-            EMeldung(N_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
-                     {zahlen.MitTausendern(*w).toStdString()})
-                .what());
+        return Zeilenmeldung(winkel == 1 ? N_("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!")
+                                         : N_("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"),
+                             nummer);
+    if (!WinkelZulaessig(*w))
+        return Text(UngueltigerWinkel(winkel, nummer - 1));
     return *w;
 }
 
-// The row's values, or why it cannot be taken: the checks of a typed count and length cell
-// first, then the bounds the order assembly refuses, then the angles.
+// The row's values, or why it cannot be taken: the checks of a typed cell first, then what a
+// piece needs beyond them (a length, not the 0 of a row not filled in yet), then the angles.
 std::variant<TStueckzeile, QString> LeseZeile(const TDateizeile& z, const TSpalten& spalten,
                                               const TZahlenformat& zahlen, bool winkel) {
     TStueckzeile ergebnis;
     ergebnis.Zeile = z.Nummer;
-    const std::pair<ESpalte, int> pflicht[] = {{Anzahl, FixlSpalteAnzahl},
-                                               {Laenge, FixlSpalteLaenge}};
-    for (const auto& [s, gridspalte] : pflicht) {
+    const int zeile = z.Nummer - 1;
+    const std::pair<ESpalte, TZellinhalt> pflicht[] = {{Anzahl, TZellinhalt::Anzahl},
+                                                       {Laenge, TZellinhalt::Laenge}};
+    for (const auto& [s, inhalt] : pflicht) {
         const QString text = Zelle(z, spalten, s);
         if (text.isEmpty())
             return Zeilenmeldung(s == Anzahl ? N_("In Zeile %d fehlt die Stückzahl.")
                                              : N_("In Zeile %d fehlt die Länge."),
                                  z.Nummer);
-        if (const std::optional<EMeldung> m = PruefeZelle(zahlen, gridspalte, z.Nummer - 1, text))
-            return QString::fromUtf8(m->what());
+        if (const std::optional<EMeldung> m = PruefeZelle(zahlen, inhalt, zeile, text))
+            return Text(*m);
     }
-    const std::optional<int32_t> anzahl = AnzahlAusZelle(zahlen, Zelle(z, spalten, Anzahl));
-    const std::optional<long double> laenge = LaengeAusZelle(zahlen, Zelle(z, spalten, Laenge));
-    if (!anzahl || !laenge)
-        return FixlaengenFehler();
-    ergebnis.Anzahl = *anzahl;
-    ergebnis.Laenge = *laenge;
-    const auto w1 =
-        LeseWinkel(Zelle(z, spalten, Winkel1),
-                   N_("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"), z.Nummer, zahlen);
-    if (const QString* grund = std::get_if<QString>(&w1))
-        return *grund;
-    const auto w2 =
-        LeseWinkel(Zelle(z, spalten, Winkel2),
-                   N_("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"), z.Nummer, zahlen);
-    if (const QString* grund = std::get_if<QString>(&w2))
-        return *grund;
-    ergebnis.Winkel1 = std::get<long double>(w1);
-    ergebnis.Winkel2 = std::get<long double>(w2);
+    ergebnis.Anzahl = *zahlen.Ganzzahl(Zelle(z, spalten, Anzahl));
+    ergebnis.Laenge = *zahlen.Zahl(Zelle(z, spalten, Laenge));
+    if (ergebnis.Laenge == 0)
+        return Text(UngueltigeLaenge(zahlen, zeile));
+    for (const int nr : {1, 2}) {
+        const auto w = LeseWinkel(Zelle(z, spalten, nr == 1 ? Winkel1 : Winkel2), nr, z.Nummer,
+                                  zahlen);
+        if (const QString* grund = std::get_if<QString>(&w))
+            return *grund;
+        (nr == 1 ? ergebnis.Winkel1 : ergebnis.Winkel2) = std::get<long double>(w);
+    }
     if (!winkel && (ergebnis.Winkel1 != 0 || ergebnis.Winkel2 != 0))
         return Zeilenmeldung(
             N_("Zeile %d gibt Winkel an, der Auftrag hat aber keine Gehrungsschnitte."), z.Nummer);
     ergebnis.ID = Zelle(z, spalten, ID);
+    if (const std::optional<EMeldung> m = PruefeZelle(zahlen, TZellinhalt::ID, zeile, ergebnis.ID))
+        return Text(*m);
     ergebnis.Gruppe = Zelle(z, spalten, Gruppe);
     return ergebnis;
 }

@@ -1,7 +1,9 @@
 #include "order/Zwischenablage.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Texte.h"
 #include "base/qt/Textzeilen.h"
+#include "order/Zellpruefung.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +23,7 @@ QString keinText() {
 }
 
 // Count and length of a pasted line, group separators removed. A value that is not a number
-// gets its message and becomes -1, which keeps the line out.
+// or that the gate refuses gets its message and becomes -1, which keeps the line out.
 struct TAnzahlUndLaenge {
     int32_t anzahl = -1;
     long double laenge = -1;
@@ -34,27 +36,50 @@ TAnzahlUndLaenge leseAnzahlUndLaenge(const TZahlenformat& zahlen, QString anzahl
     anzahl.remove(tausender);
     laenge.remove(tausender);
     TAnzahlUndLaenge w;
-    if (const auto n = zahlen.Ganzzahl(anzahl))
-        w.anzahl = *n;
-    else
+    if (const auto n = zahlen.Ganzzahl(anzahl); !n)
         meldungen << zeilenmeldung(_("Der Wert für die Anzahl in Zeile %d ist keine ganze Zahl!"),
                                    zeile);
-    if (const auto l = zahlen.Zahl(laenge))
-        w.laenge = *l;
+    else if (!AnzahlZulaessig(*n))
+        meldungen << QString::fromUtf8(UngueltigeAnzahl(zeile - 1).what());
     else
+        w.anzahl = *n;
+    if (const auto l = zahlen.Zahl(laenge); !l)
         meldungen << zeilenmeldung(_("Der Wert für die Länge in Zeile %d ist keine Zahl!"), zeile);
+    else if (!LaengeZulaessig(*l))
+        meldungen << QString::fromUtf8(UngueltigeLaenge(zahlen, zeile - 1).what());
+    else
+        w.laenge = *l;
     return w;
 }
 
-// An angle of a pasted line; empty is 0, a text that is no number gets its message and is 0.
-long double leseWinkel(const TZahlenformat& zahlen, const QString& text, const char* format,
-                       int zeile, QStringList& meldungen) {
+// Angle 1 or 2 of a pasted line; empty is 0, a text that is no number gets its message and is
+// 0. An angle the gate refuses gets its message and keeps the line out.
+std::optional<long double> leseWinkel(const TZahlenformat& zahlen, const QString& text,
+                                      int winkel, int zeile, QStringList& meldungen) {
     if (text.isEmpty())
         return 0;
     const auto w = zahlen.Zahl(text);
-    if (!w)
-        meldungen << zeilenmeldung(format, zeile);
-    return w.value_or(0);
+    if (!w) {
+        meldungen << zeilenmeldung(winkel == 1
+                                       ? _("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!")
+                                       : _("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"),
+                                   zeile);
+        return 0;
+    }
+    if (!WinkelZulaessig(*w)) {
+        meldungen << QString::fromUtf8(UngueltigerWinkel(winkel, zeile - 1).what());
+        return std::nullopt;
+    }
+    return w;
+}
+
+// The ID of a pasted line; one the gate refuses gets its message and keeps the line out.
+bool idZulaessig(const TZahlenformat& zahlen, const QString& id, int zeile,
+                 QStringList& meldungen) {
+    const auto m = PruefeZelle(zahlen, TZellinhalt::ID, zeile - 1, id);
+    if (m)
+        meldungen << QString::fromUtf8(m->what());
+    return !m;
 }
 
 } // namespace
@@ -102,17 +127,15 @@ QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QSt
                 continue;
             const TAnzahlUndLaenge w =
                 leseAnzahlUndLaenge(zahlen, f[0], laengenfeld, nr, meldungen);
-            long double w2 = 0, w1 = 0;
+            std::optional<long double> w2 = 0, w1 = 0;
             if (gehrung) {
-                w2 = leseWinkel(zahlen, f[1],
-                                _("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"), nr,
-                                meldungen);
-                w1 = leseWinkel(zahlen, f[3],
-                                _("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!"), nr,
-                                meldungen);
+                w2 = leseWinkel(zahlen, f[1], 2, nr, meldungen);
+                w1 = leseWinkel(zahlen, f[3], 1, nr, meldungen);
             }
-            if (w.Gueltig())
-                grid.AppendRow(NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, w2, w1, f.back()));
+            const bool id = idZulaessig(zahlen, f.back(), nr, meldungen);
+            if (w.Gueltig() && w2 && w1 && id)
+                grid.AppendRow(
+                    NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, *w2, *w1, f.back()));
         }
     }
     daten.G_FixlExit(gruppe);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace kavozr {
 namespace {
@@ -81,7 +82,7 @@ TEST(Auftragsdatei, InteractiveLoadDropsStockRowsWithoutCount) {
 // Lines after the magic that every version shares: name, tolerance, threshold, ignored.
 const QStringList Kopf{"Alt-Neu", "1", "500", "egal"};
 // Stock block, then the three finished-length blocks with rows of four fields.
-const QStringList Bloecke{"1", "2\t6000\tTrue", "2", "3\t800\tWSW 30 15\tA", "1\t900\tx\tB",
+const QStringList Bloecke{"1", "2\t6000\tTrue", "2", "3\t800\tWSW 30 15\tA", "1\t900\t73 45 30\tB",
                           "1", "5\t400\t\tC",   "0"};
 
 QStringList datei(const QStringList& vorspann, const QStringList& rest = Bloecke) {
@@ -109,7 +110,7 @@ TEST_F(Alt, Version1HasNoUnitAndThreeFieldsPerRow) {
     EXPECT_EQ(d.cb_anordnung, 0);
     EXPECT_EQ(Datenzeilen(d.g_hsl), QList<QStringList>({{"2", "6000", "True"}}));
     EXPECT_EQ(Datenzeilen(d.G_Fixl()),
-              QList<QStringList>({{"3", "800", "WSW 30 15"}, {"1", "900", "x"}}));
+              QList<QStringList>({{"3", "800", "WSW 30 15"}, {"1", "900", "73 45 30"}}));
     EXPECT_EQ(Datenzeilen(d.g_fixl2()), QList<QStringList>({{"5", "400", ""}}));
     EXPECT_EQ(d.g_fixl3().DatenZeilen(), 0);
     EXPECT_TRUE(d.Gruppe(2).Sichtbar && d.Gruppe(1).e_fixbez_Sichtbar);
@@ -131,7 +132,7 @@ TEST_F(Alt, Version3SetsMiterAndProfileWithoutTheProfileChange) {
     EXPECT_EQ(d.Abm[0].nnAbm, "80");
     EXPECT_EQ(d.Abm[1].LAbm, "Abm 2"); // labels as before
     EXPECT_EQ(Datenzeilen(d.G_Fixl()),
-              QList<QStringList>({{"3", "800", "WSW 30 15", "A"}, {"1", "900", "x", "B"}}));
+              QList<QStringList>({{"3", "800", "WSW 30 15", "A"}, {"1", "900", "73 45 30", "B"}}));
     EXPECT_EQ(d.E_ASL, "7");
 }
 
@@ -145,7 +146,7 @@ TEST_F(Alt, Version4And5ShowTheProfileAndReadArrangementAndTrimCut) {
     EXPECT_EQ(d.cb_anordnung, 1);
     EXPECT_EQ(d.E_ASL, "7");
     EXPECT_EQ(Datenzeilen(d.G_Fixl()),
-              QList<QStringList>({{"3", "800", "WSW 30 15"}, {"1", "900", "x"}}));
+              QList<QStringList>({{"3", "800", "WSW 30 15"}, {"1", "900", "73 45 30"}}));
 
     lade(datei(QStringList{"KAVO_ADATA V5", "mm"} + Kopf + v4 + QStringList{"2,5"}));
     EXPECT_EQ(d.E_ASL, "2,5");
@@ -243,6 +244,78 @@ TEST(Auftragsdatei, TheOrderKnowsItsFile) {
 
     d.NeuerAuftrag();
     EXPECT_EQ(d.Datei, "");
+}
+
+// A grid row of the file must hold what the grid takes when it is typed: otherwise the file
+// is refused naming its line and the field, and the order stays as it was. A length 0 is a
+// row not filled in yet, which the program saves as it is.
+TEST(Auftragsdatei, ARowTheGridWouldNotTakeRefusesTheFile) {
+    struct Fall {
+        QStringList bloecke;
+        std::string meldung; // empty: read
+    };
+    const QStringList stueck{"1", "1\t1000\tA"}, leer{"1", "\t\t"};
+    const Fall faelle[] = {
+        {QStringList{"2", "5\t6000\tFalse", "3\t-5\tNeg"} + stueck + leer + leer,
+         "Auftragsdatei: Die Länge in Zeile 17 muss mindestens 0,01 und höchstens 100000 mm "
+         "betragen."},
+        {QStringList{"1", "5\t6000\tFalse", "2", "1\t900\tA", "8\t-5\tStrebe"} + leer + leer,
+         "Auftragsdatei: Die Länge in Zeile 19 muss mindestens 0,01 und höchstens 100000 mm "
+         "betragen."},
+        {QStringList{"1", "5\t6000\tFalse", "1", "-8\t900\tA"} + leer + leer,
+         "Auftragsdatei: Die Stückzahl in Zeile 18 muss eine ganze Zahl von 0 bis 1000000 sein."},
+        {QStringList{"1", "5\t6000\tFalse", "1", "1\t-0,5\tA"} + leer + leer,
+         "Auftragsdatei: Die Länge in Zeile 18 muss mindestens 0,01 und höchstens 100000 mm "
+         "betragen."},
+        {QStringList{"1", "5\t6000\tFalse", "1", "1\t900\tABCDEFGHIJKLMNOPQRSTUVWXYZ"} + leer +
+             leer,
+         "Auftragsdatei: Die ID in Zeile 18 darf höchstens 20 Zeichen und keine Steuerzeichen "
+         "enthalten."},
+        {QStringList{"1", "5\t6000\tFalse", "1", "1\t900\tA\x1b[2J"} + leer + leer,
+         "Auftragsdatei: Die ID in Zeile 18 darf höchstens 20 Zeichen und keine Steuerzeichen "
+         "enthalten."},
+        {QStringList{"1", "5\t6000\tFalse", "1", "1\tneun\tA"} + leer + leer,
+         "Auftragsdatei: Die Länge in Zeile 18 muss eine Zahl sein, z. B. 2,5."},
+        {QStringList{"1", "5\t0\tFalse", "1", "1\t0\tA"} + leer + leer, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        TAuftragsdaten d = beispiel("6000");
+        const QStringList vorher = Abbild(d);
+        int zeile = 0;
+        try {
+            LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
+                                     QStringList{"0", "-1", "", "", "", "", "0", "0"} +
+                                     f.bloecke,
+                              zeile);
+            EXPECT_EQ(f.meldung, "");
+        } catch (const EMeldung& e) {
+            EXPECT_EQ(e.what(), f.meldung);
+            EXPECT_EQ(Abbild(d), vorher);
+        }
+    }
+}
+
+// With miter the details must name free angles or a schema of the catalogue.
+TEST(Auftragsdatei, UnknownDetailsRefuseTheFile) {
+    for (const char* details : {"999 30", "garbage", "WSW x y", "73r 45 30", "WSW 90 0"}) {
+        TAuftragsdaten d(Deutsch());
+        d.E_ABez = "Alt";
+        int zeile = 0;
+        const QStringList zeilen = QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
+                                   QStringList{"1", "3", "80", "40", "4", "", "0", "0", "1",
+                                               "5\t6000\tFalse", "1",
+                                               QString("1\t900\t") + details + "\tA"};
+        try {
+            LadeAuftragsdaten(d, zeilen, zeile);
+            ADD_FAILURE() << details;
+        } catch (const EMeldung& e) {
+            EXPECT_EQ(e.what(), "Auftragsdatei: Die Details \"" + std::string(details) +
+                                    "\" in Zeile 18 nennen weder ein Schnittschema noch \"WSW\" "
+                                    "mit zwei Winkeln größer als -90 und kleiner als 90.");
+        }
+        EXPECT_EQ(d.E_ABez, "Alt");
+    }
 }
 
 TEST(Auftragsdatei, AFileThatEndsEarlyOrHasABadCountStopsWithAnError) {

@@ -124,6 +124,24 @@ TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
         {"angle page angle 1", winkelseite("30", "12,5", ""),
          "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "E_Winkel1"},
         {"angle page complete", winkelseite("-30", "12,5", "0"), nullptr, nullptr},
+        // What the gate refuses is refused here already, at its edit.
+        {"count beyond the bound", [](auto& d) { d.E_Anzahl = "1000001"; },
+         "Die Anzahl fehlt oder ist ungültig", "E_Anzahl"},
+        {"negative length", winkelseite("0", "-7", "0"),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "e_laenge"},
+        {"length 0", winkelseite("0", "0", "0"),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "e_laenge"},
+        {"angle along the bar", winkelseite("0", "500", "90"),
+         "Die Länge oder Winkel sind unvollständig oder fehlerhaft", "E_Winkel1"},
+        {"schema length below a hundredth", [](auto& d) { d.e_schabm[1] = "0,001"; },
+         "Die Abmessungen sind unvollständig oder fehlerhaft", "e_schabm1"},
+        {"part number with a control character", [](auto& d) { d.E_Teilenummer = "A\tB"; },
+         "Die Teilenummer darf höchstens 20 Zeichen und keine Steuerzeichen enthalten.",
+         "E_Teilenummer"},
+        {"part number of 21 characters",
+         [](auto& d) { d.E_Teilenummer = "ABCDEFGHIJKLMNOPQRSTU"; },
+         "Die Teilenummer darf höchstens 20 Zeichen und keine Steuerzeichen enthalten.",
+         "E_Teilenummer"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -2,6 +2,7 @@
 
 #include "TestHilfen.h"
 #include "base/Fehler.h"
+#include "order/Eingabefehler.h"
 #include "order/Fixlaengentabelle.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,7 @@ TEST_F(Leser, DetailsGiveAnglesOrASchema) {
         {"WSW 30 15", 15, 30, "", "1000", "30°  15°"},
         {"WSW", 0, 0, "", "1000", ""},
         {"", 0, 0, "", "1000", ""},
-        {"45 30", 0, 30, "", "1000", "30°  0°"},
-        {"73r 45 30", 30, 45, "", "1000", "45°  30°"},
-        {"WSW 22,5 x", 0, 22.5L, "", "1000", "22,5°  0°"},
+        {"WSW 22,5", 0, 22.5L, "", "1000", "22,5°  0°"},
         {"WSW  30", 30, 0, "", "1000", "0°  30°"}, // two blanks: an empty angle 2
         {"73 45 30", 45, -30, "73", "73 1000", "-30°  45°"},
     };
@@ -70,6 +69,70 @@ TEST_F(Leser, DetailsGiveAnglesOrASchema) {
         EXPECT_EQ(e.bez1, f.bez1);
         EXPECT_EQ(e.bez2, f.bez2);
     }
+}
+
+// Details that name neither free angles nor a schema of the catalogue, or whose values are no
+// numbers, would be read as some other cut: the row is refused, naming it, and the cell is
+// the details'.
+TEST_F(Leser, UnknownDetailsAreRefusedNamingTheRow) {
+    for (const char* details :
+         {"45 30", "999 30", "garbage", "73r 45 30", "WSW x y", "WSW 22,5 x", "WSW 1 2 3",
+          "73 45 x", " 30"}) {
+        SCOPED_TRACE(details);
+        Fuelle(grid, {{"1", "1200", "", "davor"}, {"2", "1000", details, "P-1"}});
+        try {
+            lies();
+            ADD_FAILURE() << "read";
+        } catch (const EEingabefehler& e) {
+            EXPECT_EQ(e.what(), "Die Details \"" + std::string(details) +
+                                    "\" in Zeile 2 nennen weder ein Schnittschema noch \"WSW\" "
+                                    "mit zwei Winkeln größer als -90 und kleiner als 90.");
+            EXPECT_EQ(e.Stelle.Zeile, 1);
+            EXPECT_EQ(e.Stelle.Spalte, FixlSpalteDetails);
+        }
+        EXPECT_EQ(gruppe.size(), 1u);
+    }
+}
+
+// What the gate refuses in a row names the row and field; the cell at fault is the one.
+TEST_F(Leser, ValuesBeyondTheGateAreRefusedNamingRowAndField) {
+    struct Fall {
+        const char *anzahl, *laenge, *id;
+        int spalte;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"-8", "1000", "", FixlSpalteAnzahl,
+         "Die Stückzahl in Zeile 1 muss eine ganze Zahl von 0 bis 1000000 sein."},
+        {"1", "-7", "", FixlSpalteLaenge,
+         "Die Länge in Zeile 1 muss mindestens 0,01 und höchstens 100000 mm betragen."},
+        {"1", "-0,5", "", FixlSpalteLaenge,
+         "Die Länge in Zeile 1 muss mindestens 0,01 und höchstens 100000 mm betragen."},
+        {"1", "0,0", "", FixlSpalteLaenge,
+         "Die Länge in Zeile 1 muss mindestens 0,01 und höchstens 100000 mm betragen."},
+        {"1", "1000", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", FixlSpalteIDMitGehrung,
+         "Die ID in Zeile 1 darf höchstens 20 Zeichen und keine Steuerzeichen enthalten."},
+        {"1", "1000", "A\nB", FixlSpalteIDMitGehrung,
+         "Die ID in Zeile 1 darf höchstens 20 Zeichen und keine Steuerzeichen enthalten."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        Fuelle(grid, {{f.anzahl, f.laenge, "", f.id}});
+        try {
+            lies();
+            ADD_FAILURE() << "read";
+        } catch (const EEingabefehler& e) {
+            EXPECT_EQ(e.what(), f.meldung);
+            EXPECT_EQ(e.Stelle.Zeile, 0);
+            EXPECT_EQ(e.Stelle.Spalte, f.spalte);
+        }
+    }
+}
+
+// A schema whose angles eat up the length L leaves no piece.
+TEST_F(Leser, ASchemaThatLeavesNoPieceIsRefused) {
+    Fuelle(grid, {{"1", "50", "72 45 30", ""}}); // L - W tan A
+    EXPECT_EQ(meldung(), "Die Fixlänge 50 ergibt durch die Winkel kein gültiges Fertigteil.");
 }
 
 TEST_F(Leser, SchemaRowsTakeTheirCutLengthAndKeepTheirDimensions) {
@@ -134,6 +197,7 @@ TEST_F(Leser, AnglesOutsideTheMachineAreRefusedNamingTheAngle) {
         {10, 45, "", "0,00"},
         {10, 45, "73 45 30", "0,00"},
         {10, 45, "WSW 10 45", nullptr},
+        {-90, 90, "WSW 90 0", "90,00"}, // no saw cuts along the bar
         {-2000, -1500, "WSW -1234,5 -1234,5", "-1.234,50"},
     };
     for (const Fall& f : faelle) {
