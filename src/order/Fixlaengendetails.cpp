@@ -116,8 +116,8 @@ void TFixlaengendetails::Pruefe() const {
             fehler(N_("Das Schema fehlt oder ist ungültig"), QStringLiteral("E_SchemaNr"));
         // Dimension 1 is the length L; what the others give is checked when the order is read.
         for (int i = 1; i <= 5; ++i)
-            if (schabmSichtbar[i] && (i == 1 ? ungueltig(e_schabm[i], LaengeZulaessig)
-                                             : !Zahlen.Zahl(e_schabm[i])))
+            if (schabmSichtbar[i] &&
+                (i == 1 ? ungueltig(e_schabm[i], LaengeZulaessig) : !Zahlen.Zahl(e_schabm[i])))
                 fehler(N_("Die Abmessungen sind unvollständig oder fehlerhaft"),
                        QStringLiteral("e_schabm%1").arg(i));
     }

@@ -90,7 +90,7 @@ void schreibeLagerlaengen(const TAuftragsdaten& daten, TAuftrag& a) {
                 N_("Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."),
                 {control, r, anzahl ? NxC_Laenge : NxC_Anzahl});
         if (!AnzahlZulaessig(*anzahl))
-            throw EEingabefehler(UngueltigeAnzahl(r), {control, r, NxC_Anzahl});
+            throw EEingabefehler(UngueltigeAnzahl(anzahl, r), {control, r, NxC_Anzahl});
         if (!LaengeZulaessig(*laenge))
             throw EEingabefehler(UngueltigeLaenge(daten.Zahlen, r), {control, r, NxC_Laenge});
         TLagerLaenge& l = a.source_hsl[static_cast<std::size_t>(r)];

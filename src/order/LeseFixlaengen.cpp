@@ -47,7 +47,7 @@ Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
     w.anzahl = pflichtwert(zahlen.Ganzzahl(grid.Cell(FixlSpalteAnzahl, r)));
     w.laenge = pflichtwert(zahlen.Zahl(grid.Cell(FixlSpalteLaenge, r)));
     if (!AnzahlZulaessig(w.anzahl))
-        lehneAb(UngueltigeAnzahl(zeile), zeile, FixlSpalteAnzahl);
+        lehneAb(UngueltigeAnzahl(w.anzahl, zeile), zeile, FixlSpalteAnzahl);
     if (!LaengeZulaessig(w.laenge))
         lehneAb(UngueltigeLaenge(zahlen, zeile), zeile, FixlSpalteLaenge);
     const int idSpalte = grid.ColCount() - 1;

@@ -103,8 +103,9 @@ std::variant<long double, QString> LeseWinkel(const QString& text, int winkel, i
         return 0.0L;
     const std::optional<long double> w = zahlen.Zahl(text);
     if (!w)
-        return Zeilenmeldung(winkel == 1 ? N_("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!")
-                                         : N_("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"),
+        return Zeilenmeldung(winkel == 1
+                                 ? N_("Der Wert für die Winkel1 in Zeile %d ist keine Zahl!")
+                                 : N_("Der Wert für die Winkel2 in Zeile %d ist keine Zahl!"),
                              nummer);
     if (!WinkelZulaessig(*w))
         return Text(UngueltigerWinkel(winkel, nummer - 1));
@@ -134,8 +135,8 @@ std::variant<TStueckzeile, QString> LeseZeile(const TDateizeile& z, const TSpalt
     if (ergebnis.Laenge == 0)
         return Text(UngueltigeLaenge(zahlen, zeile));
     for (const int nr : {1, 2}) {
-        const auto w = LeseWinkel(Zelle(z, spalten, nr == 1 ? Winkel1 : Winkel2), nr, z.Nummer,
-                                  zahlen);
+        const auto w =
+            LeseWinkel(Zelle(z, spalten, nr == 1 ? Winkel1 : Winkel2), nr, z.Nummer, zahlen);
         if (const QString* grund = std::get_if<QString>(&w))
             return *grund;
         (nr == 1 ? ergebnis.Winkel1 : ergebnis.Winkel2) = std::get<long double>(w);

@@ -19,7 +19,8 @@ std::string nummer(int zeile) {
 
 bool detailsZulaessig(const TZahlenformat& zahlen, const QString& text) {
     const std::optional<TDetails> d = LeseDetails(text, zahlen);
-    return d && (!d->Schema.empty() || (WinkelZulaessig(d->Werte[0]) && WinkelZulaessig(d->Werte[1])));
+    return d &&
+           (!d->Schema.empty() || (WinkelZulaessig(d->Werte[0]) && WinkelZulaessig(d->Werte[1])));
 }
 
 } // namespace
@@ -51,7 +52,7 @@ std::optional<EMeldung> PruefeZelle(const TZahlenformat& zahlen, TZellinhalt inh
     switch (inhalt) {
     case TZellinhalt::Anzahl:
         if (const std::optional<int32_t> n = zahlen.Ganzzahl(text); !n || !AnzahlZulaessig(*n))
-            return UngueltigeAnzahl(zeile);
+            return UngueltigeAnzahl(n, zeile);
         break;
     case TZellinhalt::Laenge: {
         const std::optional<long double> x = zahlen.Zahl(text);
@@ -77,15 +78,18 @@ std::optional<EMeldung> PruefeZelle(const TZahlenformat& zahlen, TZellinhalt inh
     return std::nullopt;
 }
 
-EMeldung UngueltigeAnzahl(int zeile) {
-    return EMeldung(N_("Die Stückzahl in Zeile %d muss eine ganze Zahl von 0 bis %d sein."),
-                    {nummer(zeile), std::to_string(MaxAnzahl)});
+EMeldung UngueltigeAnzahl(const std::optional<int32_t>& anzahl, int zeile) {
+    if (anzahl && *anzahl > MaxAnzahl)
+        return EMeldung(N_("Die Stückzahl in Zeile %d darf höchstens %d sein."),
+                        {nummer(zeile), std::to_string(MaxAnzahl)});
+    return EMeldung(N_("Die Stückzahl in Zeile %d muss eine ganze Zahl ab 0 sein."),
+                    {nummer(zeile)});
 }
 
 EMeldung UngueltigeLaenge(const TZahlenformat& zahlen, int zeile) {
-    return EMeldung(N_("Die Länge in Zeile %d muss mindestens %s und höchstens %s mm betragen."),
-                    {nummer(zeile), zahlen.Kurz(0.01L).toStdString(),
-                     zahlen.Kurz(MaxLaenge).toStdString()});
+    return EMeldung(
+        N_("Die Länge in Zeile %d muss mindestens %s und höchstens %s mm betragen."),
+        {nummer(zeile), zahlen.Kurz(0.01L).toStdString(), zahlen.Kurz(MaxLaenge).toStdString()});
 }
 
 EMeldung UngueltigeDetails(const QString& details, int zeile) {
@@ -101,11 +105,10 @@ EMeldung UngueltigeID(int zeile) {
 }
 
 EMeldung UngueltigerWinkel(int winkel, int zeile) {
-    return EMeldung(winkel == 1
-                        ? N_("Der Wert für die Winkel1 in Zeile %d muss größer als -90 und "
-                             "kleiner als 90 sein.")
-                        : N_("Der Wert für die Winkel2 in Zeile %d muss größer als -90 und "
-                             "kleiner als 90 sein."),
+    return EMeldung(winkel == 1 ? N_("Der Wert für die Winkel1 in Zeile %d muss größer als -90 und "
+                                     "kleiner als 90 sein.")
+                                : N_("Der Wert für die Winkel2 in Zeile %d muss größer als -90 und "
+                                     "kleiner als 90 sein."),
                     {nummer(zeile)});
 }
 

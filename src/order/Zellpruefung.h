@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace kavozr {
@@ -29,7 +30,8 @@ std::optional<EMeldung> PruefeZelle(const TZahlenformat& zahlen, TZellinhalt inh
 
 // The refusals of a row's value that is read but out of bounds, for the doors that take
 // whole rows; zeile counted from 0, named from 1.
-EMeldung UngueltigeAnzahl(int zeile);
+// anzahl: the count as read, nothing when it is no whole number.
+EMeldung UngueltigeAnzahl(const std::optional<int32_t>& anzahl, int zeile);
 EMeldung UngueltigeLaenge(const TZahlenformat& zahlen, int zeile);
 EMeldung UngueltigeDetails(const QString& details, int zeile);
 EMeldung UngueltigeID(int zeile);

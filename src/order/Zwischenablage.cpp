@@ -40,7 +40,7 @@ TAnzahlUndLaenge leseAnzahlUndLaenge(const TZahlenformat& zahlen, QString anzahl
         meldungen << zeilenmeldung(_("Der Wert für die Anzahl in Zeile %d ist keine ganze Zahl!"),
                                    zeile);
     else if (!AnzahlZulaessig(*n))
-        meldungen << QString::fromUtf8(UngueltigeAnzahl(zeile - 1).what());
+        meldungen << QString::fromUtf8(UngueltigeAnzahl(n, zeile - 1).what());
     else
         w.anzahl = *n;
     if (const auto l = zahlen.Zahl(laenge); !l)
@@ -54,8 +54,8 @@ TAnzahlUndLaenge leseAnzahlUndLaenge(const TZahlenformat& zahlen, QString anzahl
 
 // Angle 1 or 2 of a pasted line; empty is 0, a text that is no number gets its message and is
 // 0. An angle the gate refuses gets its message and keeps the line out.
-std::optional<long double> leseWinkel(const TZahlenformat& zahlen, const QString& text,
-                                      int winkel, int zeile, QStringList& meldungen) {
+std::optional<long double> leseWinkel(const TZahlenformat& zahlen, const QString& text, int winkel,
+                                      int zeile, QStringList& meldungen) {
     if (text.isEmpty())
         return 0;
     const auto w = zahlen.Zahl(text);
@@ -134,8 +134,7 @@ QStringList PasteFixl(TAuftragsdaten& daten, int gruppe, const std::optional<QSt
             }
             const bool id = idZulaessig(zahlen, f.back(), nr, meldungen);
             if (w.Gueltig() && w2 && w1 && id)
-                grid.AppendRow(
-                    NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, *w2, *w1, f.back()));
+                grid.AppendRow(NeueFixlZeile(grid, zahlen, w.anzahl, w.laenge, *w2, *w1, f.back()));
         }
     }
     daten.G_FixlExit(gruppe);

@@ -263,7 +263,7 @@ TEST(Auftragsdatei, ARowTheGridWouldNotTakeRefusesTheFile) {
          "Auftragsdatei: Die Länge in Zeile 19 muss mindestens 0,01 und höchstens 100000 mm "
          "betragen."},
         {QStringList{"1", "5\t6000\tFalse", "1", "-8\t900\tA"} + leer + leer,
-         "Auftragsdatei: Die Stückzahl in Zeile 18 muss eine ganze Zahl von 0 bis 1000000 sein."},
+         "Auftragsdatei: Die Stückzahl in Zeile 18 muss eine ganze Zahl ab 0 sein."},
         {QStringList{"1", "5\t6000\tFalse", "1", "1\t-0,5\tA"} + leer + leer,
          "Auftragsdatei: Die Länge in Zeile 18 muss mindestens 0,01 und höchstens 100000 mm "
          "betragen."},
@@ -284,9 +284,9 @@ TEST(Auftragsdatei, ARowTheGridWouldNotTakeRefusesTheFile) {
         const QStringList vorher = Abbild(d);
         int zeile = 0;
         try {
-            LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
-                                     QStringList{"0", "-1", "", "", "", "", "0", "0"} +
-                                     f.bloecke,
+            LadeAuftragsdaten(d,
+                              QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
+                                  QStringList{"0", "-1", "", "", "", "", "0", "0"} + f.bloecke,
                               zeile);
             EXPECT_EQ(f.meldung, "");
         } catch (const EMeldung& e) {
@@ -303,9 +303,12 @@ TEST(Auftragsdatei, UnknownDetailsRefuseTheFile) {
         d.E_ABez = "Alt";
         int zeile = 0;
         const QStringList zeilen = QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
-                                   QStringList{"1", "3", "80", "40", "4", "", "0", "0", "1",
-                                               "5\t6000\tFalse", "1",
-                                               QString("1\t900\t") + details + "\tA"};
+                                   QStringList{"1",  "3",
+                                               "80", "40",
+                                               "4",  "",
+                                               "0",  "0",
+                                               "1",  "5\t6000\tFalse",
+                                               "1",  QString("1\t900\t") + details + "\tA"};
         try {
             LadeAuftragsdaten(d, zeilen, zeile);
             ADD_FAILURE() << details;

@@ -24,7 +24,7 @@ TEST(Eingangspruefung, NumbersWithinTheirBounds) {
     const Fall faelle[] = {
         {"Laenge", LaengeZulaessig, 1000, true},
         {"Laenge", LaengeZulaessig, 0.01L, true},
-        {"Laenge", LaengeZulaessig, 0.006L, true}, // one hundredth once rounded
+        {"Laenge", LaengeZulaessig, 0.006L, true},  // one hundredth once rounded
         {"Laenge", LaengeZulaessig, 0.005L, false}, // half a hundredth rounds to even: 0
         {"Laenge", LaengeZulaessig, 0, false},
         {"Laenge", LaengeZulaessig, -0.5L, false},
@@ -77,7 +77,7 @@ TEST(Eingangspruefung, TextsWithoutControlCharactersAndWithinTheirWidth) {
         {std::string(20, 'A'), true},
         {std::string(21, 'A'), false},
         {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü", true}, // 20 characters, 40 bytes
-        {"Träger=1+2;@SUM(1)", true},    // the CSV export cleans these
+        {"Träger=1+2;@SUM(1)", true},   // the CSV export cleans these
         {"a\tb", false},
         {"a\nb", false},
         {"a\rb", false},

@@ -138,8 +138,7 @@ TEST(Fixlaengendetails, SaveChecksInTheirOrder) {
         {"part number with a control character", [](auto& d) { d.E_Teilenummer = "A\tB"; },
          "Die Teilenummer darf höchstens 20 Zeichen und keine Steuerzeichen enthalten.",
          "E_Teilenummer"},
-        {"part number of 21 characters",
-         [](auto& d) { d.E_Teilenummer = "ABCDEFGHIJKLMNOPQRSTU"; },
+        {"part number of 21 characters", [](auto& d) { d.E_Teilenummer = "ABCDEFGHIJKLMNOPQRSTU"; },
          "Die Teilenummer darf höchstens 20 Zeichen und keine Steuerzeichen enthalten.",
          "E_Teilenummer"},
     };

@@ -276,20 +276,30 @@ TEST_F(Aufbau, RefusesWithOneMessageInTheOrderOfTheChecks) {
         {"negative threshold", [](Aufbau& t) { t.d.E_WastToStock = "-1"; },
          "Die Angabe \"Reste zurück ins Lager ab\" ist ungültig!"},
         {"stock length 0",
-         [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"5", "0", "False"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"5", "0", "False"}});
+         },
          "Die Länge in Zeile 2 muss mindestens 0,01 und höchstens 100000 mm betragen."},
         {"negative stock length",
-         [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"1", "-6000", "False"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"1", "-6000", "False"}});
+         },
          "Die Länge in Zeile 1 muss mindestens 0,01 und höchstens 100000 mm betragen."},
         {"negative stock count",
-         [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"-3", "6000", "False"}}); },
-         "Die Stückzahl in Zeile 1 muss eine ganze Zahl von 0 bis 1000000 sein."},
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"-3", "6000", "False"}});
+         },
+         "Die Stückzahl in Zeile 1 muss eine ganze Zahl ab 0 sein."},
         {"negative finished length",
-         [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {{"4", "800", "", "A"}, {"3", "-5", "", "Neg"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"4", "800", "", "A"}, {"3", "-5", "", "Neg"}});
+         },
          "Die Länge in Zeile 2 muss mindestens 0,01 und höchstens 100000 mm betragen."},
         {"negative finished count",
-         [](Aufbau& t) { Fuelle(t.d.G_Fixl(), {{"-8", "800", "", "A"}}); },
-         "Die Stückzahl in Zeile 1 muss eine ganze Zahl von 0 bis 1000000 sein."},
+         [](Aufbau& t) {
+             Fuelle(t.d.G_Fixl(), {{"-8", "800", "", "A"}});
+         },
+         "Die Stückzahl in Zeile 1 muss eine ganze Zahl ab 0 sein."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -343,7 +353,9 @@ TEST_F(Aufbau, NamesTheEntryAtFault) {
          },
          "g_fixl2", 0, FixlSpalteAnzahl},
         {"negative stock length",
-         [](Aufbau& t) { Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"2", "-5", "False"}}); },
+         [](Aufbau& t) {
+             Fuelle(t.d.g_hsl, {{"1", "6000", "False"}, {"2", "-5", "False"}});
+         },
          "g_hsl", 1, NxC_Laenge},
         {"negative trim", [](Aufbau& t) { t.d.E_ASL = "-5000"; }, "E_ASL", -1, -1},
         {"ID of 26 characters in group 2",

@@ -75,9 +75,8 @@ TEST_F(Leser, DetailsGiveAnglesOrASchema) {
 // numbers, would be read as some other cut: the row is refused, naming it, and the cell is
 // the details'.
 TEST_F(Leser, UnknownDetailsAreRefusedNamingTheRow) {
-    for (const char* details :
-         {"45 30", "999 30", "garbage", "73r 45 30", "WSW x y", "WSW 22,5 x", "WSW 1 2 3",
-          "73 45 x", " 30"}) {
+    for (const char* details : {"45 30", "999 30", "garbage", "73r 45 30", "WSW x y", "WSW 22,5 x",
+                                "WSW 1 2 3", "73 45 x", " 30"}) {
         SCOPED_TRACE(details);
         Fuelle(grid, {{"1", "1200", "", "davor"}, {"2", "1000", details, "P-1"}});
         try {
@@ -103,7 +102,7 @@ TEST_F(Leser, ValuesBeyondTheGateAreRefusedNamingRowAndField) {
     };
     const Fall faelle[] = {
         {"-8", "1000", "", FixlSpalteAnzahl,
-         "Die Stückzahl in Zeile 1 muss eine ganze Zahl von 0 bis 1000000 sein."},
+         "Die Stückzahl in Zeile 1 muss eine ganze Zahl ab 0 sein."},
         {"1", "-7", "", FixlSpalteLaenge,
          "Die Länge in Zeile 1 muss mindestens 0,01 und höchstens 100000 mm betragen."},
         {"1", "-0,5", "", FixlSpalteLaenge,

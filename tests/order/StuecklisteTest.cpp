@@ -52,18 +52,18 @@ TEST(Stueckliste, FilesGiveTheirRowsAndNameTheBadOnes) {
         {"ohne_kopf.csv", {"1: 5 x 600 | X1 | 0 | 0 | ", "3: 1 x 2400.5 |  | 10 | -10 | "}, {}},
         {"fehler.csv",
          {"10: 1 x 300.5 | h | 30 | 0 | "},
-         {"2: Die Stückzahl in Zeile 2 muss eine ganze Zahl von 0 bis 1000000 sein.",
+         {"2: Die Stückzahl in Zeile 2 muss eine ganze Zahl ab 0 sein.",
           "3: Die Länge in Zeile 3 muss eine Zahl sein, z. B. 2,5.",
           "4: In Zeile 4 fehlt die Länge.",
           "6: Der Wert für die Winkel1 in Zeile 6 ist keine Zahl!",
-          "7: Die Stückzahl in Zeile 7 muss eine ganze Zahl von 0 bis 1000000 sein.",
-          "8: Die Stückzahl in Zeile 8 muss eine ganze Zahl von 0 bis 1000000 sein.",
+          "7: Die Stückzahl in Zeile 7 darf höchstens 1000000 sein.",
+          "8: Die Stückzahl in Zeile 8 muss eine ganze Zahl ab 0 sein.",
           "9: Der Wert für die Winkel2 in Zeile 9 muss größer als -90 und kleiner als 90 sein."}},
         // Saved in LibreOffice's layout: shared strings with rich text, a formula's value, a
         // gap in the rows, a second sheet that is active but not read.
         {"libreoffice.xlsx",
          {"2: 4 x 1200.5 | A-17 | 45 | 0 | ", "4: 2 x 800 | Träger kurz | 0 | 0 | "},
-         {"5: Die Stückzahl in Zeile 5 muss eine ganze Zahl von 0 bis 1000000 sein."}},
+         {"5: Die Stückzahl in Zeile 5 muss eine ganze Zahl ab 0 sein."}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
@@ -88,9 +88,9 @@ TEST(Stueckliste, RowsBeyondTheGateAreNamed) {
                        "enthalten.";
     const TStueckliste liste = LeseStuecklistendatei(datei.fileName(), {});
     EXPECT_EQ(Gelesen(liste), QStringList{"8: 2 x 400 | Gut | 0 | 0 | "});
-    EXPECT_EQ(Abgelehnt(liste), QStringList({"2: " + laenge.arg(2), "3: " + laenge.arg(3),
-                                             "4: " + laenge.arg(4), "5: " + id.arg(5),
-                                             "6: " + id.arg(6)}));
+    EXPECT_EQ(Abgelehnt(liste),
+              QStringList({"2: " + laenge.arg(2), "3: " + laenge.arg(3), "4: " + laenge.arg(4),
+                           "5: " + id.arg(5), "6: " + id.arg(6)}));
 }
 
 TEST(Stueckliste, FilesThatHoldNoPieceListAreRefused) {

@@ -28,7 +28,7 @@ TEST(Lagerlaengen, PastedRowsReplaceTheStock) {
         {"Wort\t6000\n3\tlang\n\t5\n4\t\n2\t1,5\tmehr\n-1\t100\n0\t800\n1.000\t12.000,5",
          {{"2", "1,5", "False"}, {"1000", "12000,5", "False"}},
          {anzahlMeldung(1), laengenMeldung(2),
-          "Die Stückzahl in Zeile 6 muss eine ganze Zahl von 0 bis 1000000 sein."}},
+          "Die Stückzahl in Zeile 6 muss eine ganze Zahl ab 0 sein."}},
         {"x\ty", {}, {anzahlMeldung(1), laengenMeldung(1)}},
         {"", {}, {}},
     };
@@ -91,17 +91,17 @@ TEST(Fixlaengen, ValuesBeyondTheGateKeepTheirLineOut) {
     const QString laenge = "Die Länge in Zeile %1 muss mindestens 0,01 und höchstens 100000 mm "
                            "betragen.";
     TAuftragsdaten d(Deutsch());
-    EXPECT_EQ(PasteFixl(d, 1,
-                        QString("3\t-5\tNeg\n-8\t500\tA\n2\t-0,5\tB\n1\t0\tC\n"
-                                "1\t100000,5\tD\n1\t700\tABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
-                                "1\t600\tE\x1b\n4\t400\tGut")),
-              QStringList({laenge.arg(1),
-                           "Die Stückzahl in Zeile 2 muss eine ganze Zahl von 0 bis 1000000 sein.",
-                           laenge.arg(3), laenge.arg(4), laenge.arg(5),
-                           "Die ID in Zeile 6 darf höchstens 20 Zeichen und keine Steuerzeichen "
-                           "enthalten.",
-                           "Die ID in Zeile 7 darf höchstens 20 Zeichen und keine Steuerzeichen "
-                           "enthalten."}));
+    EXPECT_EQ(
+        PasteFixl(d, 1,
+                  QString("3\t-5\tNeg\n-8\t500\tA\n2\t-0,5\tB\n1\t0\tC\n"
+                          "1\t100000,5\tD\n1\t700\tABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
+                          "1\t600\tE\x1b\n4\t400\tGut")),
+        QStringList({laenge.arg(1), "Die Stückzahl in Zeile 2 muss eine ganze Zahl ab 0 sein.",
+                     laenge.arg(3), laenge.arg(4), laenge.arg(5),
+                     "Die ID in Zeile 6 darf höchstens 20 Zeichen und keine Steuerzeichen "
+                     "enthalten.",
+                     "Die ID in Zeile 7 darf höchstens 20 Zeichen und keine Steuerzeichen "
+                     "enthalten."}));
     EXPECT_EQ(Datenzeilen(d.G_Fixl()), QList<QStringList>({{"4", "400", "Gut"}}));
 
     d.SetzeGehrung(true);
@@ -118,7 +118,7 @@ TEST(Lagerlaengen, ValuesBeyondTheGateKeepTheirLineOut) {
     EXPECT_EQ(LagerlaengenEinfuegen(d, QString("3\t-6000\n5\t6000\n-2\t3000")),
               QStringList({"Die Länge in Zeile 1 muss mindestens 0,01 und höchstens 100000 mm "
                            "betragen.",
-                           "Die Stückzahl in Zeile 3 muss eine ganze Zahl von 0 bis 1000000 sein."}));
+                           "Die Stückzahl in Zeile 3 muss eine ganze Zahl ab 0 sein."}));
     EXPECT_EQ(Datenzeilen(d.g_hsl), QList<QStringList>({{"5", "6000", "False"}}));
 }
 

@@ -24,6 +24,7 @@ namespace kavozr {
 TLageransicht::TLageransicht(TAuftragsdaten& daten, QWidget* parent)
     : QWidget(parent), daten(daten),
       FModell(new TTextmodell(daten.g_hsl, daten.Zahlen, LagerKopfzeile(), NxC_Prio, this)) {
+    FModell->Zellinhalt = [](int, int spalte) { return LagerZellinhalt(spalte); };
     auto* titel = new QLabel(Uebersetzt("Eingabe von Lagerlängen"), this);
     g_hsl = new TEingaberaster(this);
     g_hsl->setObjectName(QStringLiteral("g_hsl"));

@@ -2,7 +2,6 @@
 
 #include "base/qt/Meldungstext.h"
 #include "order/Auftragsdaten.h"
-#include "order/Zellpruefung.h"
 
 #include <utility>
 
@@ -26,8 +25,9 @@ QVariant TTextmodell::data(const QModelIndex& index, int role) const {
         return {};
     const QString& text = tabelle.Cell(index.column(), Tabellenzeile(index.row()));
     if (index.column() == kreuzspalte)
-        return role == Qt::CheckStateRole ? QVariant(PrioAusText(text) ? Qt::Checked : Qt::Unchecked)
-                                          : QVariant();
+        return role == Qt::CheckStateRole
+                   ? QVariant(PrioAusText(text) ? Qt::Checked : Qt::Unchecked)
+                   : QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return text;
     return {};
@@ -61,7 +61,12 @@ bool TTextmodell::setData(const QModelIndex& index, const QVariant& value, int r
         text = value.toString();
     else
         return false;
-    if (const auto ablehnung = PruefeZelle(zahlen, index.column(), index.row(), text)) {
+    // An editor closed without a change hands back the cell's own text, which is no entry.
+    const bool geaendert = text != tabelle.Cell(index.column(), Tabellenzeile(index.row()));
+    if (const auto ablehnung =
+            geaendert ? PruefeZelle(zahlen, Zellinhalt(tabelle.ColCount(), index.column()),
+                                    index.row(), text)
+                      : std::nullopt) {
         emit Abgelehnt(index.row(), index.column(), Meldungstext(ablehnung));
         return false;
     }

@@ -5,6 +5,7 @@
 // typed text that its column cannot hold is refused and the cell keeps its text.
 
 #include "order/TextTabelle.h"
+#include "order/Zellpruefung.h"
 #include "base/qt/Zahlenformat.h"
 
 #include <QAbstractTableModel>
@@ -35,6 +36,8 @@ public:
     void NeuAufgebaut();
 
     bool Editierbar = true;
+    // What a column holds, for the check of typed texts (spalten: the grid's column count).
+    TZellinhalt (*Zellinhalt)(int spalten, int spalte) = FixlZellinhalt;
 
 signals:
     // A cell was edited in the view.
