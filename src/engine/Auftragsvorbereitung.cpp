@@ -1,17 +1,20 @@
 #include "engine/Auftragsvorbereitung.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Grenzen.h"
 #include "base/Hundertstel.h"
 #include "base/KurzeZahl.h"
 #include "base/Rundung.h"
 #include "base/Texte.h"
+#include "engine/Stab.h"
 #include "geometry/Schnittschema.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace kavozr {
 
@@ -39,11 +42,16 @@ void setzeZurueck(TAuftrag& job, bool NeuStart) {
     job.anzprodl = 0;
 }
 
-// The settings every usable bar length is cut by.
+// The settings every usable bar length is cut by. Below 0 one would lengthen the bar.
 void pruefeAbzuege(const TAuftrag& job) {
-    for (const long double abzug : {job.ber_asl, job.ber_rsl, job.ber_skb, job.ber_toleranz})
-        if (!BetragHoechstens(abzug, MaxAbzug))
-            throw EMeldung(N_("Eine Angabe des Auftrags liegt außerhalb der zulässigen Grenzen."));
+    const std::pair<long double, const char*> abzuege[] = {{job.ber_asl, N_("Anschnittlänge")},
+                                                           {job.ber_rsl, N_("Restspannlänge")},
+                                                           {job.ber_skb, N_("Schnittkanalbreite")},
+                                                           {job.ber_toleranz, N_("Toleranz")}};
+    for (const auto& [abzug, name] : abzuege)
+        if (!AbzugZulaessig(abzug))
+            throw EMeldung(N_("Die Angabe \"%s\" liegt außerhalb der zulässigen Grenzen."),
+                           {_(name)});
 }
 
 void lagerlaengen(TAuftrag& job, bool NeuStart) {
@@ -56,11 +64,9 @@ void lagerlaengen(TAuftrag& job, bool NeuStart) {
     int nummer = 0;
     for (TLagerLaenge& e : job.source_hsl) {
         ++nummer;
-        const std::optional<Hundertstel> gerundet =
-            HundertstelGerundetImBereich(e.laenge, MaxLaenge);
-        if (!gerundet || !BetragHoechstens(e.anzahl, MaxAnzahl))
+        if (!LaengeZulaessig(e.laenge) || !AnzahlZulaessig(e.anzahl))
             melde(N_("Fehler bei der Angabe der %d. Lagerlänge"), std::to_string(nummer));
-        const Hundertstel c = *gerundet;
+        const Hundertstel c = HundertstelGerundet(e.laenge);
         int k = 1;
         while (k <= job.anzprodl &&
                (job.prodOrglaenge[k] != c || job.prodprioritaeten[k] != e.prio))
@@ -113,6 +119,19 @@ void winkelzuschlaege(TAuftrag& job, int i, const Tfixlaenge& e, long double W) 
         keinFertigteil(job, i);
 }
 
+// The angles of a piece: none along the bar, and with miter a free angle in the saw's range,
+// as the order's reader checks it (a schema's angles the layout may turn into the range).
+void pruefeWinkel(const TAuftrag& job, const Tfixlaenge& e) {
+    for (const long double w : {e.winkel1, e.winkel2}) {
+        const bool zulaessig = job.ber_usegehrung && e.schnittschema.empty()
+                                   ? WinkelFuerSaege(w, job.masch_minwinkel, job.masch_maxwinkel)
+                                   : WinkelZulaessig(w);
+        if (!zulaessig)
+            melde(N_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
+                  KurzeZahl(w));
+    }
+}
+
 void fixlaengen(TAuftrag& job, bool NeuStart) {
     job.anzfixl = 0;
     TMischCursor cursor{};
@@ -125,11 +144,9 @@ void fixlaengen(TAuftrag& job, bool NeuStart) {
             melde(N_("Die Anzahl der Fixlängen ist auf maximal %d begrenzt!"),
                   std::to_string(MaxFixlaengen));
         const int i = job.anzfixl + 1;
-        const std::optional<Hundertstel> gerundet =
-            HundertstelGerundetImBereich(f.laenge, MaxLaenge);
-        if (!gerundet || !BetragHoechstens(f.anzahl, MaxAnzahl))
+        if (!LaengeZulaessig(f.laenge) || !AnzahlZulaessig(f.anzahl))
             melde(N_("Fehler bei der Angabe der %d. Fixlänge"), std::to_string(i));
-        const Hundertstel laenge = *gerundet;
+        const Hundertstel laenge = HundertstelGerundet(f.laenge);
         job.anzfixl = i;
         if (NeuStart)
             job.fixORGanzahlen[i] = f.anzahl;
@@ -138,11 +155,16 @@ void fixlaengen(TAuftrag& job, bool NeuStart) {
         job.fixorigin_idx[i] = f.position;
         job.fixOrglaengen[i] = laenge;
         job.fixLaengenAusFlaeche[i] = laenge;
+        pruefeWinkel(job, *f.eintrag);
         if (job.ber_usegehrung)
             winkelzuschlaege(job, i, *f.eintrag, W);
         job.fixOrgIDS[i] = f.eintrag->id;
         job.fixOrgDBRefs[i] = f.eintrag->dbref;
         job.fixlaengen[i] = schnittkanal + laenge; // one kerf per piece
+        // What the piece takes from a bar: the checks above keep it above 0, and the LP stage
+        // divides by it, so no job passes without.
+        if (Fussabdruck(job, i) <= 0)
+            keinFertigteil(job, i);
     }
 }
 

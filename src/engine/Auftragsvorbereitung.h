@@ -30,9 +30,10 @@ using TMischCursor = std::array<int, 4>;
 TFixlaengenEintrag NextFixlaenge(const TAuftrag& job, TMischCursor& cursor);
 
 // Rebuilds the engine arrays and cutkurz. NeuStart also resets the ordered counts and group
-// references. Throws EMeldung for a stock or finished length that cannot be converted, a
-// 401st finished length, or angles that leave a piece no length; arrays filled before the
-// failure keep their values.
+// references. Refuses, whatever door the job came through, what no plan can be made of: a
+// deduction below 0, a stock or finished length or count the gate would refuse, a 401st
+// finished length, an angle the saw cannot cut, or angles that leave a piece no length or no
+// room on the bar. Throws EMeldung; arrays filled before the failure keep their values.
 void FillArrays(TAuftrag& job, bool NeuStart);
 
 } // namespace kavozr

@@ -34,15 +34,22 @@ Tfixlaenge fix(long double laenge, int anzahl = 1, long double w1 = 0, long doub
 // A job with one 6000 mm stock length, trim 5, clamp 30, kerf 3.
 struct Vorbereitung : ::testing::Test {
     TAuftrag job;
+    // Also what a case of a table sets, back for the next one.
     void SetUp() override {
         job.ber_asl = 5;
         job.ber_rsl = 30;
         job.ber_skb = 3;
+        job.ber_toleranz = 0;
+        job.ber_usegehrung = false;
+        job.masch_minwinkel = job.masch_maxwinkel = 0;
+        job.abm[1] = 0;
         job.source_hsl = {lager(6000, 10)};
     }
-    // Round bar of 100 mm diameter: single-cut width 100.
+    // Round bar of 100 mm diameter: single-cut width 100; a saw cutting every angle.
     void mitGehrung() {
         job.ber_usegehrung = true;
+        job.masch_minwinkel = -90;
+        job.masch_maxwinkel = 90;
         job.profil_nr = Profilart::Rundstahl;
         job.ber_defaultanordnung = Anordnungscode::Liegend;
         job.abm[1] = 100;
@@ -234,10 +241,58 @@ TEST_F(Vorbereitung, RefusalsCarryTheirMessage) {
          "Fehler bei der Angabe der 1. Fixlänge"},
         {"trim cut that would wrap the usable length",
          [](Vorbereitung& v) { v.job.ber_asl = 21474836.48L; },
-         "Eine Angabe des Auftrags liegt außerhalb der zulässigen Grenzen."},
+         "Die Angabe \"Anschnittlänge\" liegt außerhalb der zulässigen Grenzen."},
         {"clamping remnant beyond the bound",
          [](Vorbereitung& v) { v.job.ber_rsl = -(MaxAbzug + 1); },
-         "Eine Angabe des Auftrags liegt außerhalb der zulässigen Grenzen."},
+         "Die Angabe \"Restspannlänge\" liegt außerhalb der zulässigen Grenzen."},
+        {"negative trim cut, which would lengthen the bar",
+         [](Vorbereitung& v) { v.job.ber_asl = -5000; },
+         "Die Angabe \"Anschnittlänge\" liegt außerhalb der zulässigen Grenzen."},
+        {"negative clamping remnant", [](Vorbereitung& v) { v.job.ber_rsl = -2000; },
+         "Die Angabe \"Restspannlänge\" liegt außerhalb der zulässigen Grenzen."},
+        {"negative kerf", [](Vorbereitung& v) { v.job.ber_skb = -5; },
+         "Die Angabe \"Schnittkanalbreite\" liegt außerhalb der zulässigen Grenzen."},
+        {"negative tolerance", [](Vorbereitung& v) { v.job.ber_toleranz = -1000; },
+         "Die Angabe \"Toleranz\" liegt außerhalb der zulässigen Grenzen."},
+        {"stock length 0", [](Vorbereitung& v) { v.job.source_hsl.push_back(lager(0, 1)); },
+         "Fehler bei der Angabe der 2. Lagerlänge"},
+        {"negative stock count",
+         [](Vorbereitung& v) { v.job.source_hsl.push_back(lager(5000, -3)); },
+         "Fehler bei der Angabe der 2. Lagerlänge"},
+        {"piece shorter than its kerf is long: no room on the bar",
+         [](Vorbereitung& v) {
+             v.job.source_fixl[1] = {fix(1000, 1), fix(-5, 8)};
+         },
+         "Fehler bei der Angabe der 2. Fixlänge"},
+        {"piece below one hundredth",
+         [](Vorbereitung& v) { v.job.source_fixl[1] = {fix(0.001L, 1)}; },
+         "Fehler bei der Angabe der 1. Fixlänge"},
+        {"piece of the least double",
+         [](Vorbereitung& v) { v.job.source_fixl[1] = {fix(5e-324, 1)}; },
+         "Fehler bei der Angabe der 1. Fixlänge"},
+        {"negative piece count",
+         [](Vorbereitung& v) {
+             v.job.source_fixl[1] = {fix(1000, 1), fix(900, -8)};
+         },
+         "Fehler bei der Angabe der 2. Fixlänge"},
+        {"free angle beyond the saw's range",
+         [](Vorbereitung& v) {
+             v.mitGehrung();
+             v.job.masch_minwinkel = 0;
+             v.job.masch_maxwinkel = 45;
+             v.job.source_fixl[1] = {fix(1000, 1, 0, -30)};
+         },
+         "Der Winkel -30 der Fixlänge ist für die Maschine nicht zulässig."},
+        {"a cut along the bar, on a saw that claims to cut it",
+         [](Vorbereitung& v) {
+             v.mitGehrung();
+             v.job.abm[1] = 0;
+             v.job.source_fixl[1] = {fix(1000, 1, 90, 0)};
+         },
+         "Der Winkel 90 der Fixlänge ist für die Maschine nicht zulässig."},
+        {"an angle along the bar without miter",
+         [](Vorbereitung& v) { v.job.source_fixl[1] = {fix(1000, 1, 0, -90)}; },
+         "Der Winkel -90 der Fixlänge ist für die Maschine nicht zulässig."},
         {"offset of a steep angle beyond 32 bits",
          [](Vorbereitung& v) {
              v.mitGehrung();
@@ -252,6 +307,19 @@ TEST_F(Vorbereitung, RefusalsCarryTheirMessage) {
         f.stelle(*this);
         EXPECT_EQ(meldung(), f.meldung) << f.name;
     }
+}
+
+// A schema's angles are the layout's to turn into the saw's range; only a free angle must lie
+// in it as given.
+TEST_F(Vorbereitung, SchemaAnglesNeedNotLieInTheSawsRangeAsGiven) {
+    mitGehrung();
+    job.masch_minwinkel = 0;
+    job.masch_maxwinkel = 45;
+    job.source_fixl[1] = {fix(1000, 1, 0, -30)};
+    job.source_fixl[1][0].schnittschema = "11";
+    EXPECT_EQ(meldung(), "");
+    job.source_fixl[1][0].winkel2 = -90;
+    EXPECT_EQ(meldung(), "Der Winkel -90 der Fixlänge ist für die Maschine nicht zulässig.");
 }
 
 TEST_F(Vorbereitung, FourHundredFinishedLengthsAreAccepted) {
