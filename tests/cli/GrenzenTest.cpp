@@ -49,11 +49,12 @@ TEST_F(Grenzen, OrderFilesBeyondTheBoundsAreRefusedWithOneMessage) {
         {"lagerzeilen-100000000.kza", "Die Anzahl der Lagerlängen ist auf maximal 400 begrenzt!"},
         {"fixlzeilen-2147483647.kza", "Die Anzahl der Fixlängen ist auf maximal 400 begrenzt!"},
         {"lagerlaenge-20000000.kza",
-         "Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."},
+         "Auftragsdatei: Die Länge in Zeile 16 muss mindestens 0.01 und höchstens 100000 mm "
+         "betragen."},
         {"lageranzahl-2x2000000000.kza",
-         "Fehler bei der Angabe einer Lagerlänge. Bitte kontrollieren Sie die Eingabe."},
+         "Auftragsdatei: Die Stückzahl in Zeile 16 darf höchstens 1000000 sein."},
         {"stueckzahl-2x2000000000.kza",
-         "Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe."},
+         "Auftragsdatei: Die Stückzahl in Zeile 18 darf höchstens 1000000 sein."},
     };
     for (const Fall& f : faelle) {
         const TErgebnis e = Lauf({"compute", Fixtures + f.datei, "--db", db, "--csv", csv,
@@ -65,8 +66,10 @@ TEST_F(Grenzen, OrderFilesBeyondTheBoundsAreRefusedWithOneMessage) {
 
 TEST_F(Grenzen, SolveJobsBeyondTheBoundsAreRefusedWithOneMessage) {
     const Fall faelle[] = {
-        {"lageranzahl-2x2000000000.json", "Die Angabe \"stock\" ist ungültig."},
-        {"lagerlaenge-20000000.json", "Die Angabe \"stock\" ist ungültig."},
+        {"lageranzahl-2x2000000000.json",
+         "Die Angabe \"count\" des 1. Eintrags von \"stock\" ist ungültig."},
+        {"lagerlaenge-20000000.json",
+         "Die Angabe \"length\" des 1. Eintrags von \"stock\" ist ungültig."},
         {"schnittkanal-30000000.json", "Die Angabe \"kerf\" ist ungültig."},
         {"winkel-89.97331-breite-10000.json",
          "Die Fixlänge 1250 ergibt durch die Winkel kein gültiges Fertigteil."},

@@ -95,15 +95,15 @@ TEST_F(Solve, BothModesGiveTheExampleFiveBarsAndOnlyTheDefaultProvesThem) {
         std::vector<std::string> args;
         std::string json;
         bool klassisch;
-    } faelle[] = {{{}, Beispiel, false},
-                  {{"--classic"}, Beispiel, true},
-                  {{}, klassischerAuftrag, true}};
+    } faelle[] = {
+        {{}, Beispiel, false}, {{"--classic"}, Beispiel, true}, {{}, klassischerAuftrag, true}};
     for (const auto& fall : faelle) {
         out.str("");
         std::vector<std::string> args = fall.args;
         args.insert(args.begin(), auftrag(fall.json));
         ASSERT_EQ(solve(args), 0) << err.str();
-        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        const QJsonObject o =
+            QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
         pruefeBeispielplan(o);
         EXPECT_EQ(o["stage_of_best"].toString(), fall.klassisch ? "classic" : "lp");
         EXPECT_EQ(o["proven_optimal"].toBool(), !fall.klassisch);
@@ -136,7 +136,7 @@ TEST_F(Solve, BadInputGivesOneMessageAndExitOne) {
         {"{" + lager + "}", "Die Angabe \"pieces\" ist ungültig."},
         {R"({"stock": [], )" + stueck + "}", "Sie haben keine Lagerlängen angegeben!"},
         {"{" + lager + R"(, "pieces": [{"length": 1000, "count": 1, "group": 4}]})",
-         "Die Angabe \"pieces\" ist ungültig."},
+         "Die Angabe \"group\" des 1. Eintrags von \"pieces\" ist ungültig."},
         {"{" + lager + ", " + stueck + R"(, "kerf": 3.333})",
          "Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."},
         {"{" + lager + ", " + stueck + R"(, "trim": "5"})", "Die Angabe \"trim\" ist ungültig."},
@@ -158,6 +158,65 @@ TEST_F(Solve, BadInputGivesOneMessageAndExitOne) {
     err.str("");
     EXPECT_EQ(solve({pfad("fehlt.json")}), 1);
     EXPECT_EQ(err.str(), "Die Datei " + pfad("fehlt.json") + " kann nicht gelesen werden.\n");
+}
+
+// What no plan can be made of is refused at the door, naming the key and the entry: never a
+// plan with yields above 100 %, negative scrap or pieces of "-1 mm".
+TEST_F(Solve, ImpossibleJobsAreRefusedNamingKeyAndEntry) {
+    const std::string lager = R"("stock": [{"length": 6000, "count": 3}])";
+    const auto mitStueck = [&](const std::string& stueck, const std::string& rest = "") {
+        return "{" + lager + R"(, "pieces": [{"length": 1000, "count": 2}, )" + stueck + "]" +
+               rest + "}";
+    };
+    const auto stueck = [](const char* schluessel) {
+        return "Die Angabe \"" + std::string(schluessel) +
+               "\" des 2. Eintrags von \"pieces\" ist ungültig.";
+    };
+    const struct {
+        std::string json;
+        std::string meldung;
+    } faelle[] = {
+        {mitStueck(R"({"length": 1000, "count": 9})", R"(, "trim": -3000)"),
+         "Die Angabe \"trim\" ist ungültig."},
+        {mitStueck(R"({"length": 1000, "count": 1})", R"(, "kerf": -5)"),
+         "Die Angabe \"kerf\" ist ungültig."},
+        {mitStueck(R"({"length": 1000, "count": 1})", R"(, "clamp": -2000)"),
+         "Die Angabe \"clamp\" ist ungültig."},
+        {mitStueck(R"({"length": 1000, "count": 1})", R"(, "tolerance": -1000)"),
+         "Die Angabe \"tolerance\" ist ungültig."},
+        {mitStueck(R"({"length": -5, "count": 8})", R"(, "kerf": 3)"), stueck("length")},
+        {mitStueck(R"({"length": -1, "count": 1})"), stueck("length")},
+        {mitStueck(R"({"length": 0, "count": 1})"), stueck("length")},
+        {mitStueck(R"({"length": 0.001, "count": 1})"), stueck("length")},
+        {mitStueck(R"({"length": 5e-324, "count": 1})"), stueck("length")},
+        {mitStueck(R"({"length": 500, "count": -8})"), stueck("count")},
+        {mitStueck(R"({"length": 500, "count": 1, "id": "ABCDEFGHIJKLMNOPQRSTUVWXYZ"})"),
+         stueck("id")},
+        {mitStueck(R"({"length": 500, "count": 1, "id": "a\nb"})"), stueck("id")},
+        // An angle section on a saw that cuts 0 to 45 degrees.
+        {mitStueck(R"({"length": 500, "count": 1, "angle1": 90})",
+                   R"(, "miter": true, "profile": 9, "dims": [50, 50], "minAngle": 0,
+                      "maxAngle": 45)"),
+         stueck("angle1")},
+        {mitStueck(R"({"length": 500, "count": 1, "angle2": -30})",
+                   R"(, "miter": true, "dims": [50], "minAngle": 0, "maxAngle": 45)"),
+         stueck("angle2")},
+        {mitStueck(R"({"length": 500, "count": 1, "angle1": 30})"), stueck("angle1")},
+        {R"({"stock": [{"length": 6000, "count": -3}], "pieces": [{"length": 1000}]})",
+         "Die Angabe \"count\" des 1. Eintrags von \"stock\" ist ungültig."},
+        {R"({"stock": [{"length": 0, "count": 3}], "pieces": [{"length": 1000}]})",
+         "Die Angabe \"length\" des 1. Eintrags von \"stock\" ist ungültig."},
+        {mitStueck(R"({"length": 500})", R"(, "minAngle": 50, "maxAngle": 45)"),
+         "Die Angabe \"minAngle\" ist ungültig."},
+        {mitStueck(R"({"length": 500})", R"(, "maxAngle": 91)"),
+         "Die Angabe \"maxAngle\" ist ungültig."},
+    };
+    for (const auto& f : faelle) {
+        err.str("");
+        EXPECT_EQ(solve({auftrag(f.json), "--out", pfad("ergebnis.json")}), 1) << f.json;
+        EXPECT_EQ(err.str(), f.meldung + "\n") << f.json;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pfad("ergebnis.json"))));
 }
 
 TEST_F(Solve, LimitBoxesTakeItemIndices) {

@@ -3,6 +3,7 @@
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Bearbeitung.h"
 #include "lpstage/Untergrenze.h"
+#include "base/Eingangspruefung.h"
 #include "base/Fehler.h"
 #include "base/Grenzen.h"
 #include "base/Hundertstel.h"
@@ -19,8 +20,13 @@ namespace kavozr::cli {
 
 namespace {
 
+// A key whose value is refused; the list entry it belongs to is added where it is known.
+struct TUngueltig {
+    QString schluessel;
+};
+
 [[noreturn]] void ungueltig(const QString& schluessel) {
-    throw EMeldung(N_("Die Angabe \"%s\" ist ungültig."), {schluessel.toStdString()});
+    throw TUngueltig{schluessel};
 }
 
 // An optional number; absent or null gives the default.
@@ -33,11 +39,11 @@ long double zahl(const QJsonObject& o, const QString& schluessel, long double vo
     return v.toDouble();
 }
 
-// An optional number of at most `grenze` either way.
-long double begrenzt(const QJsonObject& o, const QString& schluessel, long double vorgabe,
-                     long double grenze) {
+// An optional number the gate takes.
+long double geprueft(const QJsonObject& o, const QString& schluessel, long double vorgabe,
+                     bool (*zulaessig)(long double)) {
     const long double x = zahl(o, schluessel, vorgabe);
-    if (!BetragHoechstens(x, grenze))
+    if (!zulaessig(x))
         ungueltig(schluessel);
     return x;
 }
@@ -65,13 +71,28 @@ QJsonArray liste(const QJsonObject& o, const QString& schluessel) {
     return v.toArray();
 }
 
-// A length or setting that must have at most two decimals.
+// A deduction, which must have at most two decimals.
 long double zweiNachkommastellen(const QJsonObject& o, const QString& schluessel,
                                  const char* meldung) {
-    const long double v = begrenzt(o, schluessel, 0, MaxAbzug);
+    const long double v = geprueft(o, schluessel, 0, AbzugZulaessig);
     if (!HatHoechstensZweiNachkommastellen(v))
         throw EMeldung(meldung);
     return v;
+}
+
+// Each entry of a list read by lies; a refused value is named with its entry, counted from 1.
+template <class TLies>
+void jedesElement(const QJsonArray& eintraege, const char* name, TLies lies) {
+    for (qsizetype i = 0; i < eintraege.size(); ++i) {
+        if (!eintraege[i].isObject())
+            ungueltig(QLatin1String(name));
+        try {
+            lies(eintraege[i].toObject());
+        } catch (const TUngueltig& u) {
+            throw EMeldung(N_("Die Angabe \"%s\" des %d. Eintrags von \"%s\" ist ungültig."),
+                           {u.schluessel.toStdString(), std::to_string(i + 1), name});
+        }
+    }
 }
 
 void leseLager(const QJsonArray& stock, TAuftrag& job) {
@@ -80,38 +101,54 @@ void leseLager(const QJsonArray& stock, TAuftrag& job) {
     if (stock.size() > MaxIt)
         throw EMeldung(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"),
                        {std::to_string(MaxIt)});
-    for (const QJsonValue& v : stock) {
-        const QJsonObject e = v.toObject();
+    jedesElement(stock, "stock", [&](const QJsonObject& e) {
         TLagerLaenge l;
-        l.laenge = zahl(e, "length", 0);
-        l.anzahl = ganzzahl(e, "count", 1);
+        l.laenge = geprueft(e, "length", 0, LaengeZulaessig);
+        l.anzahl = static_cast<int32_t>(geprueft(e, "count", 1, AnzahlZulaessig));
         l.prio = schalter(e, "prio", false);
-        if (!v.isObject() || l.laenge <= 0 || l.laenge > MaxLaenge || !AnzahlImBereich(l.anzahl))
-            ungueltig("stock");
         job.source_hsl.push_back(l);
-    }
+    });
+}
+
+// An angle of a piece: one the saw cuts with miter, none (0) without.
+long double winkel(const QJsonObject& e, const QString& schluessel, const TAuftrag& job) {
+    const long double w = zahl(e, schluessel, 0);
+    if (job.ber_usegehrung ? !WinkelFuerSaege(w, job.masch_minwinkel, job.masch_maxwinkel) : w != 0)
+        ungueltig(schluessel);
+    return w;
 }
 
 void leseStuecke(const QJsonArray& pieces, TAuftrag& job) {
     if (pieces.isEmpty())
         throw EMeldung(N_("Sie haben keine Fixlängen angegeben!"));
     job.cntfixorigins = 1;
-    for (const QJsonValue& v : pieces) {
-        const QJsonObject e = v.toObject();
+    jedesElement(pieces, "pieces", [&](const QJsonObject& e) {
         Tfixlaenge f;
-        f.laenge = zahl(e, "length", 0);
-        f.anzahl = ganzzahl(e, "count", 1);
+        f.laenge = geprueft(e, "length", 0, LaengeZulaessig);
+        f.anzahl = static_cast<int32_t>(geprueft(e, "count", 1, AnzahlZulaessig));
+        if (f.anzahl < 1)
+            ungueltig("count");
         f.id = e.value("id").toString().toStdString();
-        f.winkel1 = zahl(e, "angle1", 0);
-        f.winkel2 = zahl(e, "angle2", 0);
+        if (!TextZulaessig(f.id, MaxIdZeichen))
+            ungueltig("id");
+        f.winkel1 = winkel(e, "angle1", job);
+        f.winkel2 = winkel(e, "angle2", job);
         const int gruppe = ganzzahl(e, "group", 1);
-        if (!v.isObject() || f.laenge <= 0 || f.laenge > MaxLaenge || f.anzahl < 1 ||
-            !AnzahlImBereich(f.anzahl) || !BetragHoechstens(f.winkel1, MaxWinkel) ||
-            !BetragHoechstens(f.winkel2, MaxWinkel) || gruppe < 1 || gruppe > 3)
-            ungueltig("pieces");
+        if (gruppe < 1 || gruppe > 3)
+            ungueltig("group");
         job.source_fixl[gruppe].push_back(f);
         job.cntfixorigins = std::max(job.cntfixorigins, gruppe);
-    }
+    });
+}
+
+// The saw's range of cut angles, within -90 to 90 degrees.
+void leseWinkelbereich(const QJsonObject& datei, TAuftrag& job) {
+    job.masch_minwinkel = ganzzahl(datei, "minAngle", -90);
+    job.masch_maxwinkel = ganzzahl(datei, "maxAngle", 90);
+    if (job.masch_minwinkel < -MaxWinkel || job.masch_minwinkel > job.masch_maxwinkel)
+        ungueltig("minAngle");
+    if (job.masch_maxwinkel > MaxWinkel)
+        ungueltig("maxAngle");
 }
 
 int rechentiefe(const QJsonObject& o) {
@@ -134,11 +171,13 @@ int auswahl(const QJsonObject& o, const QString& schluessel, int letzter) {
     return index;
 }
 
-} // namespace
-
-TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
-    leseLager(liste(datei, "stock"), job);
-    leseStuecke(liste(datei, "pieces"), job);
+TSolveEinstellungen leseAuftrag(const QJsonObject& datei, TAuftrag& job) {
+    const QJsonArray stock = liste(datei, "stock");
+    const QJsonArray pieces = liste(datei, "pieces");
+    job.ber_usegehrung = schalter(datei, "miter", false);
+    leseWinkelbereich(datei, job);
+    leseLager(stock, job);
+    leseStuecke(pieces, job);
     job.ber_Einheit = "mm";
     job.ber_skb = zweiNachkommastellen(
         datei, "kerf", N_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
@@ -148,7 +187,6 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
         datei, "clamp", N_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
     job.ber_toleranz = zweiNachkommastellen(
         datei, "tolerance", N_("Die +Toleranz darf nur zwei Nachkommastellen umfassen!"));
-    job.ber_usegehrung = schalter(datei, "miter", false);
     job.profil_nr = AusNummer<Profilart>(ganzzahl(datei, "profile", Nummer(Profilart::Rundstahl)));
     job.ber_defaultanordnung =
         AusNummer<Anordnungscode>(ganzzahl(datei, "arrangement", Nummer(Anordnungscode::Liegend)));
@@ -163,8 +201,6 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
             job.abm[k + 1] = a[k].toDouble();
         }
     }
-    job.masch_minwinkel = ganzzahl(datei, "minAngle", -90);
-    job.masch_maxwinkel = ganzzahl(datei, "maxAngle", 90);
     job.ber_maxopttime = ganzzahl(datei, "maxTime", 0);
     job.ber_maxoptiter = ganzzahl(datei, "maxIterations", 0);
     if (job.ber_maxopttime < 0 || job.ber_maxoptiter < 0)
@@ -179,6 +215,16 @@ TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
     job.ber_kbisitemindex = auswahl(datei, "kbis", job.anzfixl - 1);
     job.ber_ablageplaetze = auswahl(datei, "trays", job.anzfixl - 1);
     return einstellungen;
+}
+
+} // namespace
+
+TSolveEinstellungen LeseSolveAuftrag(const QJsonObject& datei, TAuftrag& job) {
+    try {
+        return leseAuftrag(datei, job);
+    } catch (const TUngueltig& u) {
+        throw EMeldung(N_("Die Angabe \"%s\" ist ungültig."), {u.schluessel.toStdString()});
+    }
 }
 
 QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& b) {
