@@ -44,10 +44,11 @@ void setzeZurueck(TAuftrag& job, bool NeuStart) {
 
 // The settings every usable bar length is cut by. Below 0 one would lengthen the bar.
 void pruefeAbzuege(const TAuftrag& job) {
-    const std::pair<long double, const char*> abzuege[] = {{job.ber_asl, N_("Anschnittlänge")},
-                                                           {job.ber_rsl, N_("Restspannlänge")},
-                                                           {job.ber_skb, N_("Schnittkanalbreite")},
-                                                           {job.ber_toleranz, N_("Toleranz")}};
+    const std::pair<long double, const char*> abzuege[] = {
+        {job.ber_asl, N_("Anschnittlänge")},
+        {job.ber_rsl, N_("Restspannlänge")},
+        {job.ber_skb, N_("Schnittkanalbreite")},
+        {job.ber_toleranz, N_("+ Toleranz Fixlängen")}};
     for (const auto& [abzug, name] : abzuege)
         if (!AbzugZulaessig(abzug))
             throw EMeldung(N_("Die Angabe \"%s\" liegt außerhalb der zulässigen Grenzen."),

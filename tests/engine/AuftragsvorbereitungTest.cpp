@@ -253,7 +253,7 @@ TEST_F(Vorbereitung, RefusalsCarryTheirMessage) {
         {"negative kerf", [](Vorbereitung& v) { v.job.ber_skb = -5; },
          "Die Angabe \"Schnittkanalbreite\" liegt außerhalb der zulässigen Grenzen."},
         {"negative tolerance", [](Vorbereitung& v) { v.job.ber_toleranz = -1000; },
-         "Die Angabe \"Toleranz\" liegt außerhalb der zulässigen Grenzen."},
+         "Die Angabe \"+ Toleranz Fixlängen\" liegt außerhalb der zulässigen Grenzen."},
         {"stock length 0", [](Vorbereitung& v) { v.job.source_hsl.push_back(lager(0, 1)); },
          "Fehler bei der Angabe der 2. Lagerlänge"},
         {"negative stock count",

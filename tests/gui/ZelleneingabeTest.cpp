@@ -1,5 +1,6 @@
 #include "Fenster.h"
 
+#include "engine/Bearbeitung.h"
 #include "order/Fixlaengentabelle.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Fixlgruppenansicht.h"
@@ -121,6 +122,37 @@ TEST_F(Zelleneingabe, BerechnungStopsAtARefusedCell) {
     EXPECT_FALSE(Seite("AP_Auftragsdaten")->isHidden());
     EXPECT_TRUE(ImRaster(G_Fixl()));
     EXPECT_EQ(Zeiger(G_Fixl()), QPoint(0, FixlSpalteAnzahl));
+}
+
+// A length no piece can have, typed into "Länge mm", is refused naming the row: "Berechnung"
+// builds no job, so "Optimierung starten" has nothing to run with it. Corrected, the order is
+// computed.
+TEST_F(Zelleneingabe, ANegativeLengthNeverReachesTheComputation) {
+    Auftragsdaten().E_ASL = "0";
+    Auftragsdaten().g_hsl.AppendRow({"5", "6000", "False"});
+    f->ZeigeAuftragsdaten();
+    G_Fixl()->setFocus();
+    Tippe("2");
+    TippeOhneAbschluss("-7");
+    Berechnung();
+    EXPECT_EQ(meldungen, QStringList{"Die Länge in Zeile 1 muss mindestens 0" + Komma() +
+                                     "01 und höchstens 100000 mm betragen."});
+    EXPECT_EQ(Job(), nullptr);
+    EXPECT_FALSE(Seite("AP_Auftragsdaten")->isHidden());
+    EXPECT_EQ(Zeiger(G_Fixl()), QPoint(0, FixlSpalteLaenge));
+    EXPECT_TRUE(Zelle(G_Fixl(), 0, FixlSpalteLaenge).isEmpty());
+
+    meldungen.clear();
+    TippeOhneAbschluss("700");
+    Berechnung();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+    ASSERT_NE(Job(), nullptr);
+    ASSERT_EQ(Job()->anzfixl, 1);
+    EXPECT_EQ(Job()->fixOrglaengen[1], 70000);
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    ASSERT_NE(Job()->bdisplay, nullptr);
+    EXPECT_TRUE(Job()->bdisplay->tot_komplett);
 }
 
 // A check of "Berechnung" keeps its message and puts the focus on the entry at fault.
