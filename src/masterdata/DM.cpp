@@ -122,12 +122,15 @@ void TDM::InitLagerDB() {
 }
 
 void TDM::q_maschinenBeforePost() {
+    // A column an older table lacks reads as NULL.
     const auto zahl = [this](const char* feld) {
-        return static_cast<long double>(q_maschinen.Feld(QString::fromLatin1(feld)).toDouble());
+        return static_cast<long double>(
+            q_maschinen.FeldOderNULL(QString::fromLatin1(feld)).toDouble());
     };
     const auto name = [this](const char* feld) {
-        return TextZulaessig(q_maschinen.Feld(QString::fromLatin1(feld)).toString().toStdString(),
-                             MaxNamenZeichen);
+        return TextZulaessig(
+            q_maschinen.FeldOderNULL(QString::fromLatin1(feld)).toString().toStdString(),
+            MaxNamenZeichen);
     };
     const std::vector<std::string> abzugGrenze = {TZahlenformat().Kurz(MaxAbzug).toStdString()};
     if (q_maschinen.Feld(spalte::BEZ).toString().isEmpty())
@@ -241,8 +244,7 @@ TMaschinendatensatz TDM::AktuelleMaschine() const {
     if (q_maschinen.RecNo() < 0)
         return m;
     const auto wert = [this](const char* feld) {
-        const QString name = QString::fromLatin1(feld);
-        return q_maschinen.HatFeld(name) ? q_maschinen.Feld(name) : QVariant();
+        return q_maschinen.FeldOderNULL(QString::fromLatin1(feld));
     };
     const auto zahl = [&](const char* feld) -> std::optional<long double> {
         const QVariant v = wert(feld);

@@ -157,6 +157,10 @@ QVariant TDatenmenge::Feld(const QString& name) const {
     return AngezeigteZeile(FZeile)[Feldnummer(name)];
 }
 
+QVariant TDatenmenge::FeldOderNULL(const QString& name) const {
+    return HatFeld(name) ? Feld(name) : QVariant();
+}
+
 void TDatenmenge::SetzeFeld(const QString& name, const QVariant& wert) {
     const int spalte = Feldnummer(name);
     Edit();

@@ -53,6 +53,8 @@ public:
     // Values of the current row (the edit buffer while editing); NULL is an invalid or null
     // variant. Setting a field of a browsed row starts editing it.
     QVariant Feld(const QString& name) const;
+    // As Feld, but NULL for a field the table lacks: an older table keeps its columns.
+    QVariant FeldOderNULL(const QString& name) const;
     void SetzeFeld(const QString& name, const QVariant& wert);
 
     // Fields with text events show and take text through them.

@@ -3,6 +3,7 @@
 #include "../kollisionsmodul/Modulordner.h"
 #include "../masterdata/Datenbanklesen.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,20 @@ TEST_F(MaschineBefehl, ListeZeigtSteuerzeichenAlsLeerzeichen) {
     test::SchreibeAmProgrammVorbei(datei, "UPDATE MASCHINEN SET BEZ = ?",
                                    {QString("Säge\t1\x1b[2J\r\n") + QChar(0x9b) + "B"});
     EXPECT_EQ(Liste(), "1\tSäge 1 [2J   B\t\t\t0\t0\t0\t\n");
+}
+
+// An older machine table keeps its two columns: listed with the others empty, and its names
+// can be changed.
+TEST_F(MaschineBefehl, AeltereTabelleMitZweiSpalten) {
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/neu"));
+    test::SchreibeAmProgrammVorbei(
+        datei, "CREATE TABLE MASCHINEN (NR INTEGER PRIMARY KEY, BEZ VARCHAR(50))", {});
+    test::SchreibeAmProgrammVorbei(datei, "INSERT INTO MASCHINEN (BEZ) VALUES (?)", {"Alt"});
+    EXPECT_EQ(Liste(), "1\tAlt\t\t\t\t\t\t\n");
+    const TErgebnis e = Machine({"set", "1", "--name", "Neu"});
+    EXPECT_EQ(e.code, 0) << e.err;
+    EXPECT_EQ(test::LiesZeilen(datei, "select * from MASCHINEN"),
+              (QList<QVariantList>{{1, "Neu"}}));
 }
 
 TEST_F(MaschineBefehl, FalscheBefehlszeile) {

@@ -177,7 +177,7 @@ private:
                   spalte::ABM4, spalte::LAENGE, spalte::ANZAHL, spalte::REST, spalte::AUFTRAG,
                   spalte::DATUM})
                 felder << SteuerzeichenAlsLeerzeichen(
-                    FeldtextAusWert(q.Feld(name), Punktzahlen()));
+                    FeldtextAusWert(q.FeldOderNULL(name), Punktzahlen()));
             out << felder.join('\t').toStdString() << "\n";
         }
     }

@@ -182,9 +182,12 @@ private:
                  {maschinenspalte::NR, maschinenspalte::BEZ, maschinenspalte::SCHNITTKBREITE,
                   maschinenspalte::RESTSPANNL, maschinenspalte::GEHVONWINKEL,
                   maschinenspalte::GEHBISWINKEL, maschinenspalte::FIXWINKEL})
-                felder << SteuerzeichenAlsLeerzeichen(FeldtextAusWert(q.Feld(spalte), format));
+                felder << SteuerzeichenAlsLeerzeichen(
+                    FeldtextAusWert(q.FeldOderNULL(spalte), format));
             // The collision module's names come from its data file.
-            felder << SteuerzeichenAlsLeerzeichen(q.FeldText(maschinenspalte::KOLLISIONSPROC));
+            const bool kollision = q.HatFeld(maschinenspalte::KOLLISIONSPROC);
+            felder << SteuerzeichenAlsLeerzeichen(
+                kollision ? q.FeldText(maschinenspalte::KOLLISIONSPROC) : QString());
             out << felder.join('\t').toStdString() << "\n";
         }
     }

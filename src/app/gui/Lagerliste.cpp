@@ -56,8 +56,11 @@ int TLagerliste::Listenzeile(int quellzeile) const {
 }
 
 QVariant TLagerliste::Wert(int zeile, const char* feld) const {
-    return q_lager.data(q_lager.index(zeile, q_lager.Feldnummer(QLatin1String(feld))),
-                        Qt::EditRole);
+    // A table made by another program may lack the column.
+    const QString name = QLatin1String(feld);
+    if (!q_lager.HatFeld(name))
+        return {};
+    return q_lager.data(q_lager.index(zeile, q_lager.Feldnummer(name)), Qt::EditRole);
 }
 
 int TLagerliste::rowCount(const QModelIndex& parent) const {

@@ -57,7 +57,11 @@ int TMaschinenliste::columnCount(const QModelIndex& parent) const {
 QVariant TMaschinenliste::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const int feld = q_maschinen.Feldnummer(QLatin1String(Spalten()[index.column()].feld));
+    const QString name = QLatin1String(Spalten()[index.column()].feld);
+    // An older table may lack the column.
+    if (!q_maschinen.HatFeld(name))
+        return {};
+    const int feld = q_maschinen.Feldnummer(name);
     // A name stored before names were checked may hold control characters.
     return SteuerzeichenAlsLeerzeichen(
         FeldtextAusWert(q_maschinen.data(q_maschinen.index(index.row(), feld), Qt::EditRole)));
