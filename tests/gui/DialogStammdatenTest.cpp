@@ -4,7 +4,10 @@
 #include "masterdata/ui/DBCheckBox.h"
 #include "masterdata/ui/DBEdit.h"
 #include "masterdata/ui/Maschine_DetForm.h"
+#include "../masterdata/Datenbanklesen.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace kavozr::test {
@@ -207,6 +210,48 @@ TEST_F(DialogStammdaten, UnchangedRowClosesWithoutQuestion) {
     }
     EXPECT_TRUE(meldungen.isEmpty());
     EXPECT_EQ(q().FeldText("BEZ"), "Bandsäge");
+}
+
+// A negative deduction, an angle the saw cannot set or a name with a control character (which
+// only pasting brings into a field) is refused with its message; the dialog stays open and
+// nothing is stored.
+TEST_F(DialogStammdaten, ImpossibleSettingsAndNamesAreRefused) {
+    struct Fall {
+        TDBEdit* TMaschine_DetForm::*edit;
+        QString text;
+        QString meldung;
+    };
+    const QString name = "Die Bezeichnung darf höchstens 50 Zeichen lang sein und keine "
+                         "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten.";
+    const Fall faelle[] = {
+        {&TMaschine_DetForm::E_SKB, "-3",
+         "Die Schnittkanalbreite muss zwischen 0 und 10000 mm liegen."},
+        {&TMaschine_DetForm::E_RSL, "-500",
+         "Die Restspannlänge muss zwischen 0 und 10000 mm liegen."},
+        {&TMaschine_DetForm::Edit2, "90",
+         "Der Winkel \"Gehrungsschnitt bis\" muss größer als -90° und kleiner als 90° sein."},
+        {&TMaschine_DetForm::E_MBez, "Band\tsäge", name},
+        {&TMaschine_DetForm::E_MBez, "Bandsäge\x1b[2J", name},
+    };
+    const QString datei = Ordner().DataBaseDir + "/kavozr.sdb";
+    const QByteArray vorher = DateiInhalt(datei);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        meldungen.clear();
+        EXPECT_TRUE(Aendere([&](TMaschine_DetForm& d) {
+            QLineEdit* edit = d.*fall.edit;
+            QGuiApplication::clipboard()->setText(fall.text);
+            edit->selectAll();
+            edit->paste();
+            EXPECT_EQ(edit->text(), fall.text);
+            d.OKBtn->click();
+            EXPECT_EQ(meldungen, QStringList{fall.meldung});
+            EXPECT_TRUE(d.isVisible());
+            d.CancelBtn->click();
+        }));
+    }
+    EXPECT_EQ(q().FeldText("BEZ"), "Bandsäge");
+    EXPECT_EQ(DateiInhalt(datei), vorher);
 }
 
 // A viewer offers only "Zurück", takes no input and never asks; a further button sits left of the
