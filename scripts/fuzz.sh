@@ -21,7 +21,8 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DKAVOZR_FUZZ=ON \
 
 sekunden=${1:-60}
 shift || true
-alle=(auftragsdatei zwischenablage einstellungsdatei kollisionsdaten solvejson auftragslauf)
+alle=(auftragsdatei zwischenablage einstellungsdatei kollisionsdaten solvejson auftragslauf
+  stuecklistecsv stuecklistexlsx maschinendatenbank)
 ziele=("$@")
 ((${#ziele[@]})) || ziele=("${alle[@]}")
 cmake --build "$build" -j"$(nproc)" --target "${ziele[@]/#/kavozr_fuzz_}"
@@ -32,6 +33,8 @@ saaten() {
   case $1 in
   auftragsdatei | auftragslauf) find "$root/data" "$root/tests" -name '*.kza' ;;
   einstellungsdatei) find "$root/tests" -name '*.ini' ;;
+  stuecklistecsv) find "$root/tests" -name '*.csv' ;;
+  stuecklistexlsx) find "$root/tests" -name '*.xlsx' -o -name '*.zip' ;;
   esac
 }
 
