@@ -250,6 +250,7 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
     }
     // Without a collision test the placement test depends on the angles alone.
     const bool mitKollisionspruefung = a->masch_colProcData != nullptr;
+    const Hundertstel schnittkanal = HundertstelAbgeschnitten(a->ber_skb);
     int64_t used = 0;
     Hundertstel cur = 0;
 
@@ -318,8 +319,10 @@ void TStab::BerechneOptimalRest(bool mitAnweisungen) {
         anweisung('V', vorschub);
         cur = Endversatz(teil, orient);
 
+        // The feed holds the piece and its kerf; only a piece that itself ends at the usable
+        // end needs no end cut.
         const bool endetGenauAmStabende =
-            n == 1 && cur == 0 && used == hl_laenge && a->ber_rsl == 0;
+            n == 1 && cur == 0 && used - schnittkanal == hl_laenge && a->ber_rsl == 0;
         if (!endetGenauAmStabende) {
             ++fl_sawcnt;
             anweisung('S', Endwinkel(teil, orient));

@@ -242,5 +242,20 @@ TEST_F(Solve, LimitBoxesTakeItemIndices) {
     }
 }
 
+// Two pieces and their kerfs fill the bar exactly; the second piece still needs its own cut at
+// the far end, or it comes out a kerf too long.
+TEST_F(Solve, PiecesThatFillTheBarWithTheirKerfsEndWithACut) {
+    ASSERT_EQ(solve({auftrag(R"({"stock": [{"length": 1000, "count": 5}],
+        "pieces": [{"length": 497, "count": 2}], "kerf": 3})")}),
+              0)
+        << err.str();
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    const QJsonArray muster = o["patterns"].toArray();
+    ASSERT_EQ(muster.size(), 1);
+    EXPECT_EQ(muster[0].toObject()["fl_sawanw"].toString(), "V50000;S0;V50000;S0");
+    EXPECT_EQ(muster[0].toObject()["hl_rest"].toInt(), 0);
+    EXPECT_EQ(o["tot_sawcnt"].toInt(), 2);
+}
+
 } // namespace
 } // namespace kavozr::cli

@@ -37,6 +37,7 @@ struct LayoutFall {
     std::vector<Fixlaenge> fixl;
     std::vector<int32_t> anz; // pieces of each finished length, in engine order
     Layout erwartet;
+    long double skb = 0; // the job's kerf, mm; the tables' lengths hold it already
 };
 
 class LayoutTest : public testing::TestWithParam<LayoutFall> {};
@@ -47,6 +48,7 @@ TEST_P(LayoutTest, LegtDieStueckeAufDenStab) {
     a->ber_defaultanordnung = AusNummer<Anordnungscode>(fall.anordnung);
     a->ber_asl = fall.asl;
     a->ber_rsl = fall.rsl;
+    a->ber_skb = fall.skb;
     TStab stab(a.get(), 1, fall.hl_laenge);
     TStab ohneAnweisungen(a.get(), 1, fall.hl_laenge);
     for (size_t j = 0; j < fall.fixl.size(); ++j) {
@@ -120,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Stab, LayoutTest, testing::Values(
     LayoutFall{"MitRestspannlaengeAuchAmStabendeEndschnitt",       1, 111, 0, 30, 200600,
                {{.F = F1000}}, {2},
                {" 1; 1", "V100300;S0;V100300;S0", 2, 0}},
+    LayoutFall{"MitSchnittkanalAmStabendeEndschnitt",              1, 111, 0, 0, 100000,
+               {{.F = 50000}}, {2},
+               {" 1; 1", "V50000;S0;V50000;S0", 2, 0}, 3},
     LayoutFall{"LeeresMuster",                                     1, 111, 5, 0, 500000,
                {{.F = F1000}}, {0},
                {"", "", 0, 500000}}),
