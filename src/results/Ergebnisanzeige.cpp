@@ -297,7 +297,8 @@ QString TErgebnisanzeige::Laengentext(const TAuftrag& job, long double millimete
 void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
     L_Untergrenze.clear();
     L_Abstand.clear();
-    if (job.untergrenze < 0 || !job.bdisplay || !job.bdisplay->tot_komplett)
+    if (job.untergrenze < 0 || !job.bdisplay || !job.bdisplay->tot_komplett ||
+        StabPasstNicht(*this))
         return;
     const TBearbeitung& plan = *job.bdisplay;
     // With one stock length the bound is a number of bars. Otherwise it is shown, like the
@@ -347,14 +348,17 @@ void TErgebnisanzeige::CheckRestBtn() {
         ueber = ueber || rest < 0;
         verplant = verplant || Anzahl(G_S, SpalteFixl(i), 0) > 0;
     }
-    // A plan that leaves pieces missing is told even when it plans none at all.
+    // A plan that leaves pieces missing is told even when it plans none at all; one with a
+    // bar that cannot be cut is not fulfilled, whatever its counts.
     const bool planDa = verplant || GetAuftrag()->bdisplay;
-    L_AuftragNichtErfuelltVisible = (fehlt || ueber) && planDa;
+    std::optional<EMeldung> grund = StabPasstNicht(*this);
+    const bool unschneidbar = grund.has_value();
+    L_AuftragNichtErfuelltVisible = unschneidbar || ((fehlt || ueber) && planDa);
     if (L_AuftragNichtErfuelltVisible)
-        L_AuftragNichtErfuelltCaption =
-            fehlt ? tr_("Auftrag nicht erfüllt!") : tr_("Auftrag überliefert!");
-    const std::optional<EMeldung> grund =
-        fehlt && planDa ? AuftragNichtErfuellt(*this) : std::nullopt;
+        L_AuftragNichtErfuelltCaption = unschneidbar || fehlt ? tr_("Auftrag nicht erfüllt!")
+                                                              : tr_("Auftrag überliefert!");
+    if (!unschneidbar && fehlt && planDa)
+        grund = AuftragNichtErfuellt(*this);
     L_GrundCaption = grund ? QString::fromStdString(grund->Anhang()).trimmed() : QString();
 }
 
@@ -363,13 +367,7 @@ void TErgebnisanzeige::LadeBewertung(TBearbeitung& b) const {
     b.ClearHLOpt();
     b.ClearStaebe();
     for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
-        int k = 0;
-        int32_t anzahl = 0;
-        for (int i = 1; i <= job->anzprodl; ++i)
-            if (const int32_t c = Anzahl(G_V, i, zeile); c != 0) {
-                k = i;
-                anzahl = c;
-            }
+        const auto [k, anzahl] = Stabanzahl(zeile);
         // A row that is no bar row, or that asks for a negative number of bars, is skipped.
         if (anzahl <= 0)
             continue;
@@ -380,6 +378,14 @@ void TErgebnisanzeige::LadeBewertung(TBearbeitung& b) const {
                 stab->AddFixLToStabMulti(j, teile, false);
         b.Staebe.push_back(std::move(stab));
     }
+}
+
+std::pair<int, int32_t> TErgebnisanzeige::Stabanzahl(int zeile) const {
+    std::pair<int, int32_t> stab{0, 0};
+    for (int i = 1; i <= AnzProdl(); ++i)
+        if (const int32_t c = Anzahl(G_V, i, zeile); c != 0)
+            stab = {i, c};
+    return stab;
 }
 
 void TErgebnisanzeige::RecalcRowRest(int r) {

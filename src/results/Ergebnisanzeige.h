@@ -65,6 +65,11 @@ public:
     // The pattern the row shows, expert edits included, laid out with its instructions and
     // with the row's bar count; none for a row without stock length or without pieces.
     std::optional<TStab> Zeilenmuster(int zeile) const;
+    // The stock-length column of a row that cuts bars and its bar count: the last
+    // stock-length cell that holds a count other than 0; {0, 0} for candidates and empty rows.
+    std::pair<int, int32_t> Stabanzahl(int zeile) const;
+    // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.
+    TStab Zeilenstab(int zeile, int k) const;
 
     // Columns of G_V for the displayed job.
     int AnzProdl() const;
@@ -115,8 +120,6 @@ private:
     void ZeigeKennzahlen(const TAuftrag& job, TBearbeitung& rasterplan);
     int ZeileAnhaengen();
     void SchreibeStabzeile(const TStab& stab, bool kandidat);
-    // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.
-    TStab Zeilenstab(int zeile, int k) const;
     bool FaecherWieFixlaengen() const;
     void SortiereWennBearbeitet();
     void SortiereNachEingabe();

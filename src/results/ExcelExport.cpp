@@ -28,7 +28,9 @@ std::optional<EMeldung> AblehnungExcelExport(const TErgebnisanzeige& anzeige,
         return EMeldung(N_("Die Berechnung läuft noch."));
     if (!anzeige.GetAuftrag())
         return EMeldung(KeineLoesung);
-    return LeererPlan(anzeige);
+    if (std::optional<EMeldung> leer = LeererPlan(anzeige))
+        return leer;
+    return StabPasstNicht(anzeige);
 }
 
 QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {

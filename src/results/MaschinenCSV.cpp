@@ -1,5 +1,6 @@
 #include "results/MaschinenCSV.h"
 
+#include "base/Eingangspruefung.h"
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "base/Token.h"
@@ -36,6 +37,27 @@ bool nurEinWinkel(const TBearbeitung& plan) {
     return true;
 }
 
+// A text from outside (order name, serial number, a cell typed in expert mode) as one field:
+// a ";" or line break in it would shift the columns after it or split its row. Texts that
+// look like spreadsheet formulas stay as they are: the file is read by the saw's controller,
+// which knows no formulas and no escaping.
+QString Feld(const std::string& text) {
+    return QString::fromStdString(AlsCsvFeld(text));
+}
+QString Feld(const QString& text) {
+    return Feld(text.toStdString());
+}
+
+// An ID as one field, at most MaxIdZeichen characters long, as wide as an ID typed in.
+QString Kennungsfeld(const std::string& id) {
+    const std::string feld = AlsCsvFeld(id);
+    int zeichen = 0;
+    for (std::size_t i = 0; i < feld.size(); ++i)
+        if ((static_cast<unsigned char>(feld[i]) & 0xC0) != 0x80 && ++zeichen > MaxIdZeichen)
+            return QString::fromStdString(feld.substr(0, i));
+    return QString::fromStdString(feld);
+}
+
 } // namespace
 
 std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
@@ -47,6 +69,8 @@ std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
         return EMeldung(N_("Die Berechnung lieferte keine Lösung."));
     if (std::optional<EMeldung> leer = LeererPlan(anzeige))
         return leer;
+    if (std::optional<EMeldung> unschneidbar = StabPasstNicht(anzeige))
+        return unschneidbar;
     if (job->masch_fixwinkel && job->ber_usegehrung && !nurEinWinkel(*job->bdisplay))
         return EMeldung(N_("Die Maschine verfügt nicht über eine automatische "
                            "Winkelanpassung. Daher kann der Auftrag nicht exportiert "
@@ -69,8 +93,7 @@ void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
         job.masch_snr = "UNBOUND";
 
     QStringList zeilen;
-    zeilen << QString::fromStdString(job.ber_abez).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                  QLatin1Char(';') + QString::fromStdString(job.masch_snr);
+    zeilen << Feld(job.ber_abez) + QLatin1Char(';') + Feld(job.masch_snr);
     zeilen << QStringLiteral("Profil;Anordnung;Abm1;Abm2;Abm3;Abm4;Anschnittlaenge");
     zeilen << QStringList{QString::number(Nummer(job.profil_nr)),
                           QString(QLatin1Char(Anordnungsziffer(job.ber_defaultanordnung))),
@@ -102,19 +125,19 @@ void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
 
     QString kennungen(n + 6, QLatin1Char(';'));
     for (int j = 1; j <= m; ++j)
-        kennungen += QString::fromStdString(job.fixOrgIDS[j]) + QLatin1Char(';');
+        kennungen += Kennungsfeld(job.fixOrgIDS[j]) + QLatin1Char(';');
     zeilen << kennungen;
 
     const TStabListe* staebe = job.bdisplay ? &job.bdisplay->Staebe : nullptr;
     for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
-        QString daten = G_V.Zelle(0, zeile) + QLatin1Char(';');
+        const auto zelle = [&](int spalte) { return Feld(G_V.Zelle(spalte, zeile)); };
+        QString daten = zelle(0) + QLatin1Char(';');
         for (int i = 1; i <= n; ++i)
-            daten += G_V.Zelle(i, zeile) + QLatin1Char(';');
-        daten +=
-            QLatin1Char(';') + G_V.Zelle(anzeige.SpalteMaxLL(), zeile) + QStringLiteral(";1;1;;");
+            daten += zelle(i) + QLatin1Char(';');
+        daten += QLatin1Char(';') + zelle(anzeige.SpalteMaxLL()) + QStringLiteral(";1;1;;");
         for (int j = 1; j <= m; ++j)
-            daten += G_V.Zelle(anzeige.SpalteFixl(j), zeile) + QLatin1Char(';');
-        daten += G_V.Zelle(anzeige.SpalteRest(), zeile) + QLatin1Char(';');
+            daten += zelle(anzeige.SpalteFixl(j)) + QLatin1Char(';');
+        daten += zelle(anzeige.SpalteRest()) + QLatin1Char(';');
         if (job.ber_usegehrung) {
             const int idx = anzeige.Anzahl(G_V, 0, zeile) - 1;
             if (staebe && idx >= 0 && idx < static_cast<int>(staebe->size()))

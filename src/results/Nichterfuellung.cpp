@@ -1,5 +1,6 @@
 #include "results/Nichterfuellung.h"
 
+#include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "engine/Erfuellung.h"
 #include "results/Ergebnisanzeige.h"
@@ -8,6 +9,14 @@
 
 namespace kavozr {
 
+namespace {
+
+EMeldung NichtErfuellt(const EMeldung& grund) {
+    return EMeldung(N_("Auftrag nicht erfüllt!"), {}, std::string("\n") + grund.what());
+}
+
+} // namespace
+
 std::optional<EMeldung> AuftragNichtErfuellt(const TErgebnisanzeige& anzeige) {
     const TAuftrag* job = anzeige.GetAuftrag();
     if (!job || !job->bdisplay)
@@ -15,7 +24,7 @@ std::optional<EMeldung> AuftragNichtErfuellt(const TErgebnisanzeige& anzeige) {
     const std::optional<EMeldung> grund = GrundDerNichterfuellung(*job->bdisplay);
     if (!grund)
         return std::nullopt;
-    return EMeldung(N_("Auftrag nicht erfüllt!"), {}, std::string("\n") + grund->what());
+    return NichtErfuellt(*grund);
 }
 
 std::optional<EMeldung> LeererPlan(const TErgebnisanzeige& anzeige) {
@@ -23,6 +32,31 @@ std::optional<EMeldung> LeererPlan(const TErgebnisanzeige& anzeige) {
     if (!job || !job->bdisplay || job->bdisplay->tot_hl > 0)
         return std::nullopt;
     return AuftragNichtErfuellt(anzeige);
+}
+
+std::optional<EMeldung> StabPasstNicht(const TErgebnisanzeige& anzeige) {
+    if (!anzeige.GetAuftrag())
+        return std::nullopt;
+    for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile) {
+        const auto [k, anzahl] = anzeige.Stabanzahl(zeile);
+        if (anzahl <= 0)
+            continue;
+        // -1 is the layout's mark for pieces it cannot place under the saw's angles.
+        const Hundertstel rest = anzeige.Zeilenstab(zeile, k).hl_rest;
+        if (rest >= 0)
+            continue;
+        const std::string nr = anzeige.G_V.Zelle(0, zeile).toStdString();
+        if (rest == -1)
+            return NichtErfuellt(EMeldung(
+                N_("Die Fixlängen von Stab Nr. %s lassen sich auf dieser Maschine nicht "
+                   "schneiden."),
+                {nr}));
+        // Lengths are hundredths of the order's unit.
+        const std::string zuViel = anzeige.Zahlen().Kurz(InMillimeter(-rest)).toStdString() +
+                                   " " + anzeige.GetAuftrag()->ber_Einheit;
+        return NichtErfuellt(EMeldung(N_("Stab Nr. %s ist um %s überfüllt."), {nr, zuViel}));
+    }
+    return std::nullopt;
 }
 
 } // namespace kavozr

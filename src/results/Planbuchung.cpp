@@ -5,6 +5,7 @@
 #include "engine/Erfuellung.h"
 #include "order/Lagerprofil.h"
 #include "results/Kennzahlen.h"
+#include "results/Nichterfuellung.h"
 
 #include <QDate>
 #include <QStringList>
@@ -47,6 +48,9 @@ TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berech
         throw EMeldung(N_("Die Berechnung läuft noch."));
     if (!job || !job->bdisplay)
         throw EMeldung(N_("Die Berechnung lieferte keine Lösung."));
+    // Read back, a bar that does not fit would lose its pieces and the plan would seem short.
+    if (std::optional<EMeldung> unschneidbar = StabPasstNicht(anzeige))
+        throw *unschneidbar;
     // The grid, as the saw gets it, also after an edit in expert mode.
     TBearbeitung plan(job);
     anzeige.LadeBewertung(plan);

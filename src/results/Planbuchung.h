@@ -19,7 +19,8 @@ namespace kavozr {
 TLagerbuchung Planbuchung(const TAuftrag& a, const TBearbeitung& plan, const QString& datum);
 
 // The booking of the plan in the result grid. Refused (EMeldung) while a computation runs,
-// without a plan, and when the plan does not fulfil the order or cuts no bar.
+// without a plan, when a bar row does not fit its bar (StabPasstNicht), and when the plan does
+// not fulfil the order or cuts no bar.
 TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
                                     const QString& datum);
 

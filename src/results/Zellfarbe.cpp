@@ -25,8 +25,8 @@ bool istStabzeile(const TZellraster& G_V, int anzprodl, int zeile) {
 
 } // namespace
 
-TZellfarbe G_VZellfarbe(const TZellraster& G_V, int anzprodl, int spalte, int zeile,
-                        bool ausgewaehlt) {
+TZellfarbe G_VZellfarbe(const TZellraster& G_V, const TZahlenformat& zahlen, int anzprodl,
+                        int spalte, int zeile, bool ausgewaehlt) {
     using Art = TZellfarbe::Art;
     if (spalte == anzprodl + 1)
         return ausgewaehlt ? TZellfarbe::rolle(Art::Hervorhebung) : Gelb;
@@ -34,6 +34,8 @@ TZellfarbe G_VZellfarbe(const TZellraster& G_V, int anzprodl, int spalte, int ze
         return TZellfarbe::rolle(Art::Hervorhebung);
     if (zeile == 0 || spalte == 0)
         return TZellfarbe::rolle(Art::Schaltflaeche);
+    if (spalte == G_V.Spalten() - 1 && zahlen.ZahlOder(G_V.Zelle(spalte, zeile), 0) < 0)
+        return Rot;
     if (hatNullBestand(G_V, anzprodl, zeile))
         return Weiss;
     if (istStabzeile(G_V, anzprodl, zeile)) {

@@ -26,10 +26,12 @@ inline constexpr TZellfarbe Gelb = TZellfarbe::rgb(255, 230, 0);
 inline constexpr TZellfarbe Gruen = TZellfarbe::rgb(0, 255, 191);
 inline constexpr TZellfarbe Tuerkis = TZellfarbe::rgb(0, 160, 160);
 inline constexpr TZellfarbe Weiss = TZellfarbe::rgb(255, 255, 255);
+inline constexpr TZellfarbe Rot = TZellfarbe::rgb(255, 0, 0);
 
-// A cell of the bar pattern grid with anzprodl stock-length columns.
-TZellfarbe G_VZellfarbe(const TZellraster& G_V, int anzprodl, int spalte, int zeile,
-                        bool ausgewaehlt);
+// A cell of the bar pattern grid with anzprodl stock-length columns. A remnant below 0 is red:
+// the row's pieces do not fit its bar.
+TZellfarbe G_VZellfarbe(const TZellraster& G_V, const TZahlenformat& zahlen, int anzprodl,
+                        int spalte, int zeile, bool ausgewaehlt);
 // A cell of the sums grid.
 TZellfarbe G_SZellfarbe(const TZellraster& G_S, const TZahlenformat& zahlen, int spalte, int zeile);
 

@@ -196,21 +196,24 @@ TEST(Ergebnisanzeige, CellColours) {
     const auto farben = [&](int zeile) {
         std::vector<TZellfarbe> f;
         for (int s = 0; s < r.anzeige.G_V.Spalten(); ++s)
-            f.push_back(G_VZellfarbe(r.anzeige.G_V, 2, s, zeile, false));
+            f.push_back(G_VZellfarbe(r.anzeige.G_V, r.anzeige.Zahlen(), 2, s, zeile, false));
         return f;
     };
     using V = std::vector<TZellfarbe>;
     EXPECT_EQ(farben(0), (V{knopf, knopf, knopf, Gelb, knopf, knopf, knopf}));
     EXPECT_EQ(farben(2), (V{knopf, Gruen, Tuerkis, Gelb, Gruen, Gruen, Tuerkis}));
     EXPECT_EQ(farben(4), (V{knopf, fenster, fenster, Gelb, fenster, fenster, fenster}));
-    EXPECT_EQ(G_VZellfarbe(r.anzeige.G_V, 2, 3, 2, true), markiert);
-    EXPECT_EQ(G_VZellfarbe(r.anzeige.G_V, 2, 4, 2, true), markiert);
+    EXPECT_EQ(G_VZellfarbe(r.anzeige.G_V, r.anzeige.Zahlen(), 2, 3, 2, true), markiert);
+    EXPECT_EQ(G_VZellfarbe(r.anzeige.G_V, r.anzeige.Zahlen(), 2, 4, 2, true), markiert);
 
     // A count typed into the candidate makes it a bar row; "0" paints it white.
     r.anzeige.G_VSetEditText(2, 4, "1");
     EXPECT_EQ(farben(4), (V{knopf, Tuerkis, Gruen, Gelb, Tuerkis, Gruen, Tuerkis}));
     r.anzeige.G_VSetEditText(2, 4, "0");
     EXPECT_EQ(farben(4), (V{knopf, Weiss, Weiss, Gelb, Weiss, Weiss, Weiss}));
+    // A fourth piece of 1500 mm overfills bar 2: its remnant turns red.
+    r.anzeige.G_VSetEditText(4, 2, "4");
+    EXPECT_EQ(farben(2), (V{knopf, Gruen, Tuerkis, Gelb, Gruen, Gruen, Rot}));
 
     TZellraster G_S(4, 2);
     const QString rest[] = {"Rest", "0", "-2", "3"};

@@ -61,6 +61,7 @@ TEST(MaschinenCSV, OrderLineAndProfileLine) {
     const Fall faelle[] = {
         {"A;B;C", "SN-7", 111, 12.5L, 0, "A B C;SN-7", "1;1;40;12,5;0;0;0"},
         {";", "", 121, 0, 2.25L, " ;UNBOUND", "1;2;40;0;0;0;2,25"},
+        {"Treppe\r\nOst", "SN;8\n", 111, 0, 0, "Treppe  Ost;SN 8 ", "1;1;40;0;0;0;0"},
     };
     for (const Fall& f : faelle) {
         Ergebnisrahmen r(Beispiel());
@@ -74,6 +75,46 @@ TEST(MaschinenCSV, OrderLineAndProfileLine) {
         EXPECT_EQ(zeilen[0], f.auftragszeile);
         EXPECT_EQ(zeilen[2], f.profilzeile);
     }
+}
+
+// IDs come from order files, grids and imported piece lists; each stays one field of at most
+// 20 characters, whatever it holds. The saw's controller knows no formulas: "=1+2" stays text.
+TEST(MaschinenCSV, EveryIdIsOneFieldOfAtMostTwentyCharacters) {
+    std::string umlaute; // 25 x "ä", one byte each in Windows-1252
+    for (int i = 0; i < 25; ++i)
+        umlaute += "\xC3\xA4";
+    struct Fall {
+        std::string id1, id2;
+        QByteArray kennungen;
+    };
+    const Fall faelle[] = {
+        {"a;b", "Zeile\nzwei", ";;;;;;;;a b;Zeile zwei;"},
+        {"x\r\n", "=1+2", ";;;;;;;;x  ;=1+2;"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", umlaute,
+         ";;;;;;;;ABCDEFGHIJKLMNOPQRST;" + QByteArray(20, '\xE4') + ";"},
+    };
+    for (const Fall& f : faelle) {
+        Ergebnisrahmen r(Auftrag({{6000, 5}, {4000, 3}}, {{1500, 6, f.id1}, {800, 2, f.id2}}));
+        r.a->masch_snr = "SN-7";
+        r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
+        EXPECT_EQ(Schreibe(r), "Auftrag 1;SN-7\r\n"
+                               "Profil;Anordnung;Abm1;Abm2;Abm3;Abm4;Anschnittlaenge\r\n"
+                               "1;2;40;0;0;0;5\r\n"
+                               "Nr.;6000;4000;;Anzahl;Lagenbreite;Bundh\xF6he;;1500;800;"
+                               "Rest/LL;\r\n" +
+                                   f.kennungen + "\r\n1;2;X;;2;1;1;;3;1;675,5;\r\n")
+            << f.id1;
+    }
+}
+
+// In expert mode any text can be typed into a cell; it cannot shift the columns either.
+TEST(MaschinenCSV, ACellTypedWithASeparatorStaysOneField) {
+    Ergebnisrahmen r(Beispiel());
+    r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
+    r.lauf.cb_experte = true;
+    r.anzeige.init_grid_texts();
+    r.anzeige.G_VSetEditText(r.anzeige.SpalteMaxLL(), 1, QStringLiteral("2;3"));
+    EXPECT_EQ(Zeilen(Schreibe(r)).at(5), "1;2;X;;2 3;1;1;;3;1;675,5;");
 }
 
 TEST(MaschinenCSV, MiterAddsInstructionColumnAndSawOrderInDisplayedOrder) {

@@ -28,7 +28,8 @@ void TBuchungsknopf::ZeigeZustand() {
     setVisible(static_cast<bool>(Buche));
     const TAuftrag* job = ablauf.Auftrag();
     setEnabled(job && job->bdisplay && FGebucht != ablauf.anzeige.G_V && !ablauf.Laeuft() &&
-               job->bdisplay->tot_hl > 0 && !AuftragNichtErfuellt(ablauf.anzeige));
+               job->bdisplay->tot_hl > 0 && !AuftragNichtErfuellt(ablauf.anzeige) &&
+               !StabPasstNicht(ablauf.anzeige));
 }
 
 void TBuchungsknopf::Btn_BuchenClick() {

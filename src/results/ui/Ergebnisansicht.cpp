@@ -43,8 +43,8 @@ TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
     G_V->setFont(QFont(QStringLiteral("Tahoma"), 8));
     G_V->SetzeModell(FG_V.get());
     G_V->Zellfarbe = [this](int spalte, int zeile, bool ausgewaehlt) {
-        return G_VZellfarbe(this->anzeige.G_V, this->anzeige.AnzProdl(), spalte, zeile,
-                            ausgewaehlt);
+        return G_VZellfarbe(this->anzeige.G_V, this->anzeige.Zahlen(), this->anzeige.AnzProdl(),
+                            spalte, zeile, ausgewaehlt);
     };
     G_V->Kopfzeilen = [this](int spalte) {
         const int j = spalte - this->anzeige.AnzProdl() - 1;
