@@ -382,6 +382,52 @@ TEST_F(Rechenlauf, PaintsTheCellColours) {
     }
 }
 
+// An expert's edit that puts more pieces on a bar than it holds: its remnant is painted red,
+// the info box names the bar and by how much it is overfull, the plan is not called optimal,
+// and Excel, print, labels, the machine file and booking all refuse it with that reason.
+TEST_F(Rechenlauf, AnOverfullBarIsMarkedAndRefusedByEveryOutput) {
+    RegalBerechnen();
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    ImRahmen<QCheckBox>("cb_experte")->click();
+    ASSERT_GE(G_V()->model()->rowCount(), 2);
+    int fixl = 0;
+    for (int j = 1; j <= m() && fixl == 0; ++j)
+        if (Zahl(G_V(), 0, n() + 1 + j) > 0)
+            fixl = n() + 1 + j;
+    ASSERT_NE(fixl, 0);
+    G_V()->setFocus();
+    G_V()->setCurrentIndex(G_V()->model()->index(0, fixl));
+    auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, "99");
+
+    const int rest = n() + m() + 2;
+    const QString restText = Zelle(G_V(), 0, rest);
+    ASSERT_TRUE(restText.startsWith('-')) << restText.toStdString();
+    EXPECT_EQ(Gemalt(G_V(), 0, rest), QColor(255, 0, 0));
+    EXPECT_NE(Gemalt(G_V(), 1, rest), QColor(255, 0, 0));
+    const QString grund = "Stab Nr. " + Zelle(G_V(), 0, 0) + " ist um " + restText.mid(1) +
+                          " mm überfüllt.";
+    EXPECT_EQ(ImRahmen<QLabel>("L_AuftragNichtErfuellt")->text(), "Auftrag nicht erfüllt!");
+    EXPECT_TRUE(ImRahmen<QLabel>("L_AuftragNichtErfuellt")->isVisible());
+    EXPECT_EQ(ImRahmen<QLabel>("L_Grund")->text(), grund);
+    EXPECT_NE(ImRahmen<QLabel>("L_Abstand")->text(), "optimal");
+
+    const QStringList meldung{"Auftrag nicht erfüllt!\n" + grund};
+    meldungen.clear();
+    ImRahmen("Btn_Druck")->click();
+    EXPECT_EQ(meldungen, meldung);
+    for (const char* knopf : {"Btn_Drucken", "Btn_Etiketten"}) {
+        meldungen.clear();
+        EXPECT_EQ(SeitenDerVorschau([&] { ImRahmen(knopf)->click(); }), -1) << knopf;
+        EXPECT_EQ(meldungen, meldung) << knopf;
+    }
+    EXPECT_EQ(f->Auftragsberechnung.CheckCanSaveCSVMaschine(), meldung[0]);
+    EXPECT_FALSE(ImRahmen("Btn_Buchen")->isEnabled());
+}
+
 // A miter order: a header row of two lines, each finished length named by its order entry.
 TEST_F(Rechenlauf, MiterOrderHasTwoLineHeaders) {
     LadeBeispiel("Gestell-Vierkantrohr.kza");
