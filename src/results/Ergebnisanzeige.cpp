@@ -380,6 +380,24 @@ void TErgebnisanzeige::LadeBewertung(TBearbeitung& b) const {
     }
 }
 
+bool TErgebnisanzeige::EintraegeDa(int zeile) const {
+    for (int j = 1; j <= AnzFixl(); ++j)
+        if (Anzahl(G_V, SpalteFixl(j), zeile) > 0 && !Auftragseintrag(*GetAuftrag(), j))
+            return false;
+    return true;
+}
+
+std::optional<TStab> TErgebnisanzeige::Stabmuster(int zeile) const {
+    if (!GetAuftrag() || zeile < 1 || zeile >= G_V.Zeilen())
+        return std::nullopt;
+    const auto [k, anzahl] = Stabanzahl(zeile);
+    if (anzahl <= 0 || !EintraegeDa(zeile))
+        return std::nullopt;
+    TStab stab = Zeilenstab(zeile, k);
+    stab.hl_maxanz = anzahl;
+    return stab;
+}
+
 std::pair<int, int32_t> TErgebnisanzeige::Stabanzahl(int zeile) const {
     std::pair<int, int32_t> stab{0, 0};
     for (int i = 1; i <= AnzProdl(); ++i)
@@ -499,12 +517,8 @@ std::optional<TStab> TErgebnisanzeige::Zeilenmuster(int zeile) const {
     for (int i = 1; i <= AnzProdl(); ++i)
         if (G_V.Zelle(i, zeile) != X)
             k = i;
-    if (k == 0)
+    if (k == 0 || !EintraegeDa(zeile))
         return std::nullopt;
-    // Between a new order's entries and its preparation the grid still shows the old job.
-    for (int j = 1; j <= AnzFixl(); ++j)
-        if (Anzahl(G_V, SpalteFixl(j), zeile) > 0 && !Auftragseintrag(*GetAuftrag(), j))
-            return std::nullopt;
     TStab stab = Zeilenstab(zeile, k);
     stab.hl_maxanz = Anzahl(G_V, k, zeile);
     stab.BerechneOptimalRest();

@@ -65,11 +65,9 @@ public:
     // The pattern the row shows, expert edits included, laid out with its instructions and
     // with the row's bar count; none for a row without stock length or without pieces.
     std::optional<TStab> Zeilenmuster(int zeile) const;
-    // The stock-length column of a row that cuts bars and its bar count: the last
-    // stock-length cell that holds a count other than 0; {0, 0} for candidates and empty rows.
-    std::pair<int, int32_t> Stabanzahl(int zeile) const;
-    // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.
-    TStab Zeilenstab(int zeile, int k) const;
+    // The pattern of a row that cuts bars, expert edits included, laid out even when it does
+    // not fit, with the row's bar count; none for candidates and empty rows.
+    std::optional<TStab> Stabmuster(int zeile) const;
 
     // Columns of G_V for the displayed job.
     int AnzProdl() const;
@@ -120,6 +118,14 @@ private:
     void ZeigeKennzahlen(const TAuftrag& job, TBearbeitung& rasterplan);
     int ZeileAnhaengen();
     void SchreibeStabzeile(const TStab& stab, bool kandidat);
+    // The stock-length column of a row that cuts bars and its bar count: the last
+    // stock-length cell that holds a count other than 0; {0, 0} for candidates and empty rows.
+    std::pair<int, int32_t> Stabanzahl(int zeile) const;
+    // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.
+    TStab Zeilenstab(int zeile, int k) const;
+    // Between a new order's entries and its preparation the grid still shows the old job,
+    // whose pieces cannot be laid out then.
+    bool EintraegeDa(int zeile) const;
     bool FaecherWieFixlaengen() const;
     void SortiereWennBearbeitet();
     void SortiereNachEingabe();

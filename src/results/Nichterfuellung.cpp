@@ -35,14 +35,10 @@ std::optional<EMeldung> LeererPlan(const TErgebnisanzeige& anzeige) {
 }
 
 std::optional<EMeldung> StabPasstNicht(const TErgebnisanzeige& anzeige) {
-    if (!anzeige.GetAuftrag())
-        return std::nullopt;
     for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile) {
-        const auto [k, anzahl] = anzeige.Stabanzahl(zeile);
-        if (anzahl <= 0)
-            continue;
+        const std::optional<TStab> stab = anzeige.Stabmuster(zeile);
         // -1 is the layout's mark for pieces it cannot place under the saw's angles.
-        const Hundertstel rest = anzeige.Zeilenstab(zeile, k).hl_rest;
+        const Hundertstel rest = stab ? stab->hl_rest : 0;
         if (rest >= 0)
             continue;
         const std::string nr = anzeige.G_V.Zelle(0, zeile).toStdString();

@@ -77,6 +77,25 @@ protected:
             EXPECT_EQ(Zahl(G_S(), 1, spalte), Job()->fixORGanzahlen[j] - teile) << "finished " << j;
         }
     }
+    // G_V column of the first finished length that the row cuts; 0 when none.
+    int ErsteFixlaenge(int zeile) const {
+        for (int j = 1; j <= m(); ++j)
+            if (Zahl(G_V(), zeile, n() + 1 + j) > 0)
+                return n() + 1 + j;
+        return 0;
+    }
+    // Makes a G_V cell current, which opens its editor in expert mode, and types the text in
+    // place of the cell's; the editor, null when none opened.
+    QLineEdit* TippeInG_V(int zeile, int spalte, const char* text) const {
+        G_V()->setFocus();
+        G_V()->setCurrentIndex(G_V()->model()->index(zeile, spalte));
+        auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
+        if (editor) {
+            editor->clear();
+            QTest::keyClicks(editor, text);
+        }
+        return editor;
+    }
     // The colour a cell of a view is painted in, away from its text.
     static QColor Gemalt(TRasteransicht* view, int zeile, int spalte) {
         const QRect zelle = view->visualRect(view->model()->index(zeile, spalte));
@@ -186,21 +205,14 @@ TEST_F(Rechenlauf, ExpertEditTurnsACandidateIntoABarRow) {
             k = i;
     ASSERT_NE(k, 0);
     EXPECT_EQ(Zahl(G_S(), 0, k), 0);
-    int fixl = 0;
-    for (int j = 1; j <= m() && fixl == 0; ++j)
-        if (Zahl(G_V(), 0, n() + 1 + j) > 0)
-            fixl = n() + 1 + j;
+    const int fixl = ErsteFixlaenge(0);
     ASSERT_NE(fixl, 0);
     const int proStab = Zahl(G_V(), 0, fixl);
     const QColor vorher = Gemalt(G_V(), 0, fixl);
 
-    G_V()->setFocus();
-    G_V()->setCurrentIndex(G_V()->model()->index(0, k));
-    auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->clear();
     // Only a count of up to four digits can be typed: no separator for the machine file.
-    QTest::keyClicks(editor, "2;X-");
+    const QLineEdit* editor = TippeInG_V(0, k, "2;X-");
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "2");
 
     EXPECT_EQ(Zahl(G_S(), 0, k), 2);
@@ -391,17 +403,9 @@ TEST_F(Rechenlauf, AnOverfullBarIsMarkedAndRefusedByEveryOutput) {
     ASSERT_TRUE(WarteAufEnde());
     ImRahmen<QCheckBox>("cb_experte")->click();
     ASSERT_GE(G_V()->model()->rowCount(), 2);
-    int fixl = 0;
-    for (int j = 1; j <= m() && fixl == 0; ++j)
-        if (Zahl(G_V(), 0, n() + 1 + j) > 0)
-            fixl = n() + 1 + j;
+    const int fixl = ErsteFixlaenge(0);
     ASSERT_NE(fixl, 0);
-    G_V()->setFocus();
-    G_V()->setCurrentIndex(G_V()->model()->index(0, fixl));
-    auto* editor = G_V()->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->clear();
-    QTest::keyClicks(editor, "99");
+    ASSERT_NE(TippeInG_V(0, fixl, "99"), nullptr);
 
     const int rest = n() + m() + 2;
     const QString restText = Zelle(G_V(), 0, rest);

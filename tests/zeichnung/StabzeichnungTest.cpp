@@ -68,6 +68,24 @@ TEST(Stabzeichnung, SquareCutBarAtTheLengthsOfThePlan) {
     EXPECT_EQ(z.Beschriftungen().back().text, "Lagerrest 675,5");
 }
 
+// Two pieces of 497 mm and their kerfs fill a bar of 1000 mm without trim cut or clamping
+// remnant: the second piece is cut off at the bar's end like the first, its kerf drawn there.
+TEST(Stabzeichnung, APieceThatFillsTheBarWithItsKerfEndsWithItsCut) {
+    auto a = Auftrag({{1000, 1}}, {{497, 2, "A"}});
+    a->ber_asl = 0;
+    a->ber_rsl = 0;
+    Ergebnisrahmen r(std::move(a));
+    const TStabbild bild = Zeichne(r, Stab(*r.a, 1, 1, {{1, 2}}));
+    ASSERT_EQ(bild.teile.size(), 2u);
+    EXPECT_EQ(bild.teile[1].bis, 99700);
+    ASSERT_FALSE(bild.schritte.empty());
+    const TSchrittbild& ende = bild.schritte.back();
+    EXPECT_TRUE(ende.schnitt);
+    EXPECT_EQ(ende.von, 99700);
+    EXPECT_EQ(ende.bis, 100000);
+    EXPECT_EQ(bild.rest, 0);
+}
+
 // One finished length of 1000 mm at 45 and 0 degrees, twice from a bar of a 40 mm round: the
 // first piece turned to start square, the second sharing its slanted end cut.
 TEST(Stabzeichnung, MiterBarSharesTheSlantedCut) {
