@@ -27,7 +27,6 @@ bool WinkelFuerSaege(long double grad, int32_t minGrad, int32_t maxGrad) {
 }
 
 bool TextZulaessig(std::string_view utf8, int maxZeichen) {
-    int zeichen = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x20 || b == 0x7F)
@@ -36,10 +35,17 @@ bool TextZulaessig(std::string_view utf8, int maxZeichen) {
         if (b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F &&
             static_cast<unsigned char>(utf8[i + 1]) >= 0x80)
             return false;
-        if ((b & 0xC0) != 0x80)
-            ++zeichen;
     }
-    return zeichen <= maxZeichen;
+    return ErsteZeichen(utf8, maxZeichen).size() == utf8.size();
+}
+
+std::string_view ErsteZeichen(std::string_view utf8, int anzahl) {
+    int zeichen = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        // Each character begins with a byte that is no continuation byte (10xxxxxx).
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && ++zeichen > anzahl)
+            return utf8.substr(0, i);
+    return utf8;
 }
 
 std::string AlsCsvFeld(std::string_view text) {

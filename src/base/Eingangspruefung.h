@@ -41,6 +41,10 @@ bool WinkelFuerSaege(long double grad, int32_t minGrad, int32_t maxGrad);
 // that carry names and IDs, and ESC reaches a terminal.
 bool TextZulaessig(std::string_view utf8, int maxZeichen);
 
+// The first `anzahl` characters of a UTF-8 text (all of it when it is shorter), never cutting
+// a character apart.
+std::string_view ErsteZeichen(std::string_view utf8, int anzahl);
+
 // A text for one field of a ";"-separated line: ";" and line breaks become blanks, so the
 // field can neither shift the columns after it nor split its row.
 std::string AlsCsvFeld(std::string_view text);

@@ -122,13 +122,14 @@ long double UntergrenzeLagerlaenge(const TAuftrag& job) {
         std::move(staebe), static_cast<int64_t>(std::ceil(job.untergrenze - 1e-9L))));
 }
 
-bool IstBewiesenOptimal(const TAuftrag& job, const TBearbeitung& plan) {
+bool IstBewiesenOptimal(const TAuftrag& job, const TBearbeitung& plan,
+                        long double untergrenzeLagerlaenge) {
     if (!plan.tot_komplett || job.untergrenze < 0)
         return false;
     long double verbrauch = 0;
     for (const auto& stab : plan.Staebe)
         verbrauch += static_cast<long double>(stab->hl_maxanz) * job.prodOrglaenge[stab->hl_idx];
-    return verbrauch <= UntergrenzeLagerlaenge(job);
+    return verbrauch <= untergrenzeLagerlaenge;
 }
 
 } // namespace kavozr

@@ -33,8 +33,10 @@ int64_t KleinsterVerbrauch(std::vector<TStabvorrat> staebe, int64_t ziel);
 // deductions (trim, clamping remnant, kerf, tolerance) a bar loses.
 long double UntergrenzeLagerlaenge(const TAuftrag& job);
 
-// Whether plan is complete and its bars' physical length meets the job's bound: no plan of
-// the order consumes less stock.
-bool IstBewiesenOptimal(const TAuftrag& job, const TBearbeitung& plan);
+// Whether plan is complete and its bars' physical length meets the job's bound in stock length
+// (UntergrenzeLagerlaenge, which the caller has at hand): no plan of the order consumes less
+// stock.
+bool IstBewiesenOptimal(const TAuftrag& job, const TBearbeitung& plan,
+                        long double untergrenzeLagerlaenge);
 
 } // namespace kavozr

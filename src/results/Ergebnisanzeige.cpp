@@ -301,6 +301,7 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
         StabPasstNicht(*this))
         return;
     const TBearbeitung& plan = *job.bdisplay;
+    const long double grenze = UntergrenzeLagerlaenge(job);
     // With one stock length the bound is a number of bars. Otherwise it is shown, like the
     // consumption beside it, in stock length.
     if (job.anzprodl == 1 && job.prodlaenge[1] > 0) {
@@ -309,11 +310,10 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
         L_Untergrenze = QString::number(staebe) + QLatin1Char(' ') + tr_("Stäbe");
         L_Abstand = QString::number(plan.tot_hl - staebe) + QLatin1Char(' ') + tr_("Stäbe");
     } else {
-        const long double grenze = InMillimeter(UntergrenzeLagerlaenge(job));
-        L_Untergrenze = Laengentext(job, grenze);
-        L_Abstand = Laengentext(job, std::max(0.0L, job.g_sumhl - grenze));
+        L_Untergrenze = Laengentext(job, InMillimeter(grenze));
+        L_Abstand = Laengentext(job, std::max(0.0L, job.g_sumhl - InMillimeter(grenze)));
     }
-    if (IstBewiesenOptimal(job, plan))
+    if (IstBewiesenOptimal(job, plan, grenze))
         L_Abstand = tr_("optimal");
 }
 

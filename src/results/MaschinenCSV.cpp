@@ -50,12 +50,7 @@ QString Feld(const QString& text) {
 
 // An ID as one field, at most MaxIdZeichen characters long, as wide as an ID typed in.
 QString Kennungsfeld(const std::string& id) {
-    const std::string feld = AlsCsvFeld(id);
-    int zeichen = 0;
-    for (std::size_t i = 0; i < feld.size(); ++i)
-        if ((static_cast<unsigned char>(feld[i]) & 0xC0) != 0x80 && ++zeichen > MaxIdZeichen)
-            return QString::fromStdString(feld.substr(0, i));
-    return QString::fromStdString(feld);
+    return QString::fromStdString(std::string(ErsteZeichen(AlsCsvFeld(id), MaxIdZeichen)));
 }
 
 } // namespace

@@ -230,7 +230,7 @@ void PruefePlan(const TAuftrag& job, const TOptimum& opt, const std::string& fal
     const bool prio = plan.CheckHLPrio();
     EXPECT_GE(plan.tot_hlmm, *(prio ? opt.nutzbarPrio : opt.nutzbar)) << fall;
     EXPECT_GE(Physisch(job, plan), *(prio ? opt.physischPrio : opt.physisch)) << fall;
-    if (IstBewiesenOptimal(job, plan)) {
+    if (IstBewiesenOptimal(job, plan, UntergrenzeLagerlaenge(job))) {
         EXPECT_EQ(Physisch(job, plan), *opt.physisch) << fall;
         ++zaehler.optimal;
     }

@@ -404,7 +404,7 @@ TEST(LPStufe, PriorityStockOfAnotherLengthKeepsTheBoundBelowEveryPlan) {
     EXPECT_EQ(a.job.untergrenze, 5 * a.job.prodlaenge[1]);
     EXPECT_EQ(UntergrenzeLagerlaenge(a.job), 5 * a.job.prodOrglaenge[1]);
     EXPECT_GT(plan.tot_hlmm, a.job.untergrenze);
-    EXPECT_FALSE(IstBewiesenOptimal(a.job, plan));
+    EXPECT_FALSE(IstBewiesenOptimal(a.job, plan, UntergrenzeLagerlaenge(a.job)));
 }
 
 TEST(LPStufe, PriorityStockIsUsedFirst) {

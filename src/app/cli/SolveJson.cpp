@@ -258,13 +258,14 @@ QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& b) {
 }
 
 void SchreibeUntergrenze(const TAuftrag& job, const TBearbeitung& plan, QJsonObject& o) {
+    const long double grenze = UntergrenzeLagerlaenge(job);
     if (job.untergrenze >= 0) {
-        o["lower_bound"] = static_cast<double>(InMillimeter(UntergrenzeLagerlaenge(job)));
+        o["lower_bound"] = static_cast<double>(InMillimeter(grenze));
         if (job.anzprodl == 1 && job.prodlaenge[1] > 0)
             o["lower_bound_bars"] = static_cast<double>(std::ceil(
                 job.untergrenze / job.prodlaenge[1] - 1e-9L));
     }
-    o["proven_optimal"] = IstBewiesenOptimal(job, plan);
+    o["proven_optimal"] = IstBewiesenOptimal(job, plan, grenze);
     if (job.herkunft_bopt != Planherkunft::Keine)
         o["stage_of_best"] = job.herkunft_bopt == Planherkunft::LP ? "lp" : "classic";
 }
