@@ -14,6 +14,7 @@
 // minutes instead of hours.
 
 #include "Instanz.h"
+#include "Tabellenzahlen.h"
 
 #include "base/Hundertstel.h"
 #include "engine/Bearbeitung.h"
@@ -248,12 +249,6 @@ std::vector<TInstanz> waehleAus(const TOptionen& o) {
     return instanzen;
 }
 
-std::string zahl(double x, int stellen) {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, x);
-    return puffer;
-}
-
 // One column group of the table: a depth in a mode (the LP stage alone has no depth).
 struct TLauf {
     std::string name;
@@ -280,19 +275,6 @@ struct TZaehler {
     double logVerhaeltnis = 0;
     int verglichen = 0;
 };
-
-double median(std::vector<double> x) {
-    if (x.empty())
-        return 0;
-    std::sort(x.begin(), x.end());
-    const size_t m = x.size() / 2;
-    return x.size() % 2 ? x[m] : (x[m - 1] + x[m]) / 2;
-}
-
-std::string anteil(int n, int von) {
-    return std::to_string(n) + "/" + std::to_string(von) + " (" +
-           zahl(von ? 100.0 * n / von : 0, 1) + " %)";
-}
 
 void zusammenfassung(const std::vector<TLauf>& l,
                      const std::map<std::string, std::map<std::string, TZaehler>>& zaehler) {
