@@ -87,10 +87,14 @@ std::optional<long double> BewieseneGrenze(const TZuschnittmodell& modell,
 // The bound of the whole order (BaueSchrankenmodell) from a column generation of its own,
 // where the stage's model differs from it.
 std::optional<long double> Schranke(const TZuschnittmodell& modell,
-                                    const std::function<bool()>& abbrechen) {
-    TSpaltengenerierung cg(modell, abbrechen, [&modell](double zielwert, double schranke) {
-        return GenugGenau(modell, zielwert, schranke);
-    });
+                                    const std::function<bool()>& abbrechen,
+                                    const std::function<bool()>& halt) {
+    TSpaltengenerierung cg(
+        modell, abbrechen,
+        [&modell](double zielwert, double schranke) {
+            return GenugGenau(modell, zielwert, schranke);
+        },
+        halt);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
         return std::nullopt;
     return BewieseneGrenze(modell, cg);
@@ -177,8 +181,11 @@ bool Tauche(const TZuschnittmodell& m, TSpaltengenerierung& cg, TFestgelegt& fes
 
 // The finish of the small rest the dive leaves: bar by bar, the cheapest stock length that
 // takes all that is left if there is one, else the bar filled best for its length. False when
-// the stock runs out.
+// the stock runs out or the stage must stop.
 bool Packe(const TZuschnittmodell& modell, TSpaltengenerierung& cg, TFestgelegt& festgelegt) {
+    std::vector<double> laengen;
+    for (const TSorte& s : modell.sorten)
+        laengen.push_back(s.fussabdruck);
     while (!cg.Erfuellt()) {
         std::optional<TMuster> bester;
         double besterAnteil = -1;
@@ -186,13 +193,14 @@ bool Packe(const TZuschnittmodell& modell, TSpaltengenerierung& cg, TFestgelegt&
         int64_t offen = 0;
         for (size_t k = 0; k < modell.sorten.size(); ++k)
             offen += static_cast<int64_t>(cg.Bedarf()[k]) * modell.sorten[k].fussabdruck;
+        std::optional<std::vector<TRucksackLoesung>> gemeinsam = cg.RucksackJeLager(laengen);
         for (size_t l = 0; l < modell.lager.size(); ++l) {
             if (cg.Vorrat()[l] <= 0)
                 continue;
-            std::vector<double> laengen;
-            for (const TSorte& s : modell.sorten)
-                laengen.push_back(s.fussabdruck);
-            TRucksackLoesung voll = LoeseRucksack(cg.Rucksack(l, std::move(laengen)));
+            if (cg.Angehalten())
+                return false;
+            TRucksackLoesung voll =
+                gemeinsam ? std::move((*gemeinsam)[l]) : LoeseRucksack(cg.Rucksack(l, laengen));
             const bool nimmtAlles = voll.wert >= static_cast<double>(offen);
             const double anteil = voll.wert / cg.Kosten(l);
             const bool besser = nimmtAlles ? !besterNimmtAlles || cg.Kosten(l) < besterAnteil
@@ -225,13 +233,17 @@ std::unique_ptr<TBearbeitung> Tauchgang(TAuftrag& job, const TBearbeitung& basis
     return Musterplan(job, basis, modell, festgelegt);
 }
 
-} // namespace
+// Whether the stage stopped for its time, not by the user's stop.
+bool UhrAbgelaufen(const TAuftrag& job) {
+    return !job.b_Terminated.load(std::memory_order_relaxed) &&
+           (HalbeZeitUm(job) || job.CheckTimeOut());
+}
 
-TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
-    TStufenergebnis ergebnis;
+// The stage's work; leaves in ergebnis what it has when it ends.
+void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis) {
     const std::optional<TZuschnittmodell> modell = BaueZuschnittmodell(job, basis);
     if (!modell)
-        return ergebnis;
+        return;
     // Dives, only while no plan meets the bound: where pricing is dear a quick one first (see
     // below); then the first fixes only patterns the LP uses whole and packs the rest, the
     // second also rounds the most used pattern up while a bar or more is left, the third rounds
@@ -240,11 +252,13 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     long loesungen = 0; // LP solves so far
     std::optional<TAuftrag::Uhr::time_point> frist;
     std::optional<long> loesungsgrenze;
-    const auto abbrechen = [&job, &frist, &loesungen, &loesungsgrenze] {
+    // halt: the run or the stage's time is over; polled within long steps too.
+    const std::function<bool()> halt = [&job, &frist] {
+        return IstLaufZuEnde(job) || HalbeZeitUm(job) || (frist && TAuftrag::Uhr::now() > *frist);
+    };
+    const std::function<bool()> abbrechen = [&halt, &loesungen, &loesungsgrenze] {
         ++loesungen;
-        return IstLaufZuEnde(job) || HalbeZeitUm(job) ||
-               (frist && TAuftrag::Uhr::now() > *frist) ||
-               (loesungsgrenze && loesungen > *loesungsgrenze);
+        return halt() || (loesungsgrenze && loesungen > *loesungsgrenze);
     };
     // No plan of the stage's patterns consumes less than its LP bound: once one meets it,
     // the stage is done.
@@ -262,16 +276,20 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
     const auto genugGenau = [&modell, &grob](double zielwert, double schranke) {
         return grob && GenugGenau(*modell, zielwert, schranke);
     };
-    TSpaltengenerierung cg(*modell, abbrechen, genugGenau);
-    if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
-        return ergebnis;
+    TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
+    if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
+        // The root not priced within the stage's time: the order is too large for it.
+        if (UhrAbgelaufen(job))
+            ergebnis.verzicht = Stufenverzicht::Groesse;
+        return;
+    }
     ziel = basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
     // The bound shown holds for every plan of the order. Where the stage's model is the
     // order's own (nothing decided before, square cuts, no limit of lengths per bar) its
     // duals prove it; else the order's model gets a column generation of its own.
     if (const std::optional<TZuschnittmodell> ganz = BaueSchrankenmodell(job))
         ergebnis.untergrenze =
-            *ganz == *modell ? BewieseneGrenze(*ganz, cg) : Schranke(*ganz, abbrechen);
+            *ganz == *modell ? BewieseneGrenze(*ganz, cg) : Schranke(*ganz, abbrechen, halt);
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     // On a large model every dive fixes many patterns per LP solve. On a small one the dives
     // fix one pattern at a time, which finds the exactly filled bars more often. Where the
@@ -285,12 +303,12 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         grob = regel.grob;
         cg.SetzeZustand(wurzel);
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
-            return ergebnis;
+            return;
         auto plan = Tauchgang(job, basis, *modell, cg, regel);
         if (plan && IstBessererPlan(*plan, ergebnis.plan.get()))
             ergebnis.plan = std::move(plan);
         if (amZiel())
-            return ergebnis;
+            return;
     }
     // Under a time limit the two searches share the rest of the stage's time; without one, each
     // may make a share of the LP solves the stage made so far.
@@ -309,6 +327,15 @@ TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
         if (amZiel() || IstLaufZuEnde(job) || HalbeZeitUm(job))
             break;
     }
+}
+
+} // namespace
+
+TStufenergebnis TLPStufe::Berechne(TAuftrag& job, const TBearbeitung& basis) {
+    TStufenergebnis ergebnis;
+    Rechne(job, basis, ergebnis);
+    if (!ergebnis.plan && ergebnis.verzicht == Stufenverzicht::Keiner && UhrAbgelaufen(job))
+        ergebnis.verzicht = Stufenverzicht::Zeit;
     return ergebnis;
 }
 

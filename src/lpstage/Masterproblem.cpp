@@ -3,10 +3,13 @@
 #include <ClpSimplex.hpp>
 #include <CoinHelperFunctions.hpp>
 
+#include <type_traits>
+
 namespace kavozr {
 
 namespace {
 const double Unendlich = COIN_DBL_MAX;
+static_assert(std::is_same_v<CoinBigIndex, int>, "column starts are kept as int");
 }
 
 TMasterproblem::TMasterproblem(int anzSorten, int anzLager, double kunstkosten)
@@ -18,10 +21,12 @@ TMasterproblem::TMasterproblem(int anzSorten, int anzLager, double kunstkosten)
     for (int h = 0; h < anzLager; ++h)
         fLp->setRowBounds(anzSorten + h, -Unendlich, 0);
     for (int k = 0; k < anzSorten; ++k) {
-        const int zeile = k;
-        const double eins = 1;
-        fLp->addColumn(1, &zeile, &eins, 0, Unendlich, kunstkosten);
+        fNeu.zeilen.push_back(k);
+        fNeu.werte.push_back(1);
+        fNeu.kosten.push_back(kunstkosten);
+        fNeu.anfang.push_back(static_cast<int>(fNeu.zeilen.size()));
     }
+    Uebergib();
 }
 
 TMasterproblem::~TMasterproblem() = default;
@@ -37,21 +42,30 @@ void TMasterproblem::SetzeVorrat(int lager, double vorrat) {
 }
 
 int TMasterproblem::NeueSpalte(int lager, double kosten, const std::vector<int32_t>& anzahl) {
-    std::vector<int> zeilen;
-    std::vector<double> werte;
     for (int k = 0; k < fAnzSorten; ++k)
         if (anzahl[static_cast<size_t>(k)] > 0) {
-            zeilen.push_back(k);
-            werte.push_back(anzahl[static_cast<size_t>(k)]);
+            fNeu.zeilen.push_back(k);
+            fNeu.werte.push_back(anzahl[static_cast<size_t>(k)]);
         }
-    zeilen.push_back(fAnzSorten + lager);
-    werte.push_back(1);
-    fLp->addColumn(static_cast<int>(zeilen.size()), zeilen.data(), werte.data(), 0, Unendlich,
-                   kosten);
-    return fLp->numberColumns() - 1;
+    fNeu.zeilen.push_back(fAnzSorten + lager);
+    fNeu.werte.push_back(1);
+    fNeu.kosten.push_back(kosten);
+    fNeu.anfang.push_back(static_cast<int>(fNeu.zeilen.size()));
+    return fLp->numberColumns() + static_cast<int>(fNeu.kosten.size()) - 1;
+}
+
+void TMasterproblem::Uebergib() {
+    const auto anzahl = static_cast<int>(fNeu.kosten.size());
+    if (anzahl == 0)
+        return;
+    const std::vector<double> unten(fNeu.kosten.size(), 0), oben(fNeu.kosten.size(), Unendlich);
+    fLp->addColumns(anzahl, unten.data(), oben.data(), fNeu.kosten.data(), fNeu.anfang.data(),
+                    fNeu.zeilen.data(), fNeu.werte.data());
+    fNeu = {};
 }
 
 bool TMasterproblem::Loese() {
+    Uebergib();
     // The first solve starts from scratch; later ones go on from the last basis, which new
     // columns leave primal feasible (primal simplex) and new bounds dual feasible (dual),
     // keeping the factorisation and work areas (3: allocating them anew cost a third).
@@ -75,7 +89,8 @@ double TMasterproblem::Zielwert() const {
 }
 
 double TMasterproblem::Wert(int spalte) const {
-    return fLp->primalColumnSolution()[spalte];
+    // A column added since the last solve is not in its solution.
+    return spalte < fLp->numberColumns() ? fLp->primalColumnSolution()[spalte] : 0.0;
 }
 
 double TMasterproblem::DualBedarf(int sorte) const {

@@ -24,6 +24,7 @@ public:
     void SetzeBedarf(int sorte, double bedarf);
     void SetzeVorrat(int lager, double vorrat);
     // A pattern of stock lager with anzahl pieces per finished length; returns its column.
+    // New columns reach CLP together at the next solve: each addition copies its model.
     int NeueSpalte(int lager, double kosten, const std::vector<int32_t>& anzahl);
 
     // False when CLP ends without an optimum.
@@ -36,8 +37,16 @@ public:
     bool KunstBenutzt() const;
 
 private:
+    // Columns not yet in CLP, in the form of its addColumns.
+    struct TNeueSpalten {
+        std::vector<int> anfang{0}, zeilen;
+        std::vector<double> werte, kosten;
+    };
+    void Uebergib();
+
     int fAnzSorten;
     std::unique_ptr<ClpSimplex> fLp;
+    TNeueSpalten fNeu;
     bool fErsteLoesung = true;
     bool fGrenzenGeaendert = false; // row bounds changed since the last solve
 };

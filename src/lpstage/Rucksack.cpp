@@ -129,14 +129,24 @@ TRucksackLoesung LoeseRucksackVerzweigt(const TRucksackAufgabe& aufgabe) {
     return loesung;
 }
 
-TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
-    TRucksackLoesung loesung;
-    loesung.anzahl.assign(aufgabe.groesse.size(), 0);
-    const TSkaliert s = skaliere(aufgabe);
+namespace {
+
+bool tabelleZuGross(const TSkaliert& s) {
+    return aufwand(s) > MaxTabellenaufwand ||
+           (s.kapazitaet + 1) * s.ebenen * static_cast<int64_t>(s.sorte.size()) > MaxTabellenzellen;
+}
+
+// The dynamic programme over the capacities up to the largest, s.kapazitaet: the best value
+// within each smaller one is read from the same table, so one table answers every capacity
+// (in the task's unit) of kapazitaeten.
+std::vector<TRucksackLoesung> tabelle(const TRucksackAufgabe& aufgabe, const TSkaliert& s,
+                                      const std::vector<int64_t>& kapazitaeten) {
+    std::vector<TRucksackLoesung> loesungen(kapazitaeten.size());
+    for (TRucksackLoesung& l : loesungen)
+        l.anzahl.assign(aufgabe.groesse.size(), 0);
     if (s.sorte.empty())
-        return loesung;
-    if (aufwand(s) > MaxTabellenaufwand ||
-        (s.kapazitaet + 1) * s.ebenen * static_cast<int64_t>(s.sorte.size()) > MaxTabellenzellen)
+        return loesungen;
+    if (tabelleZuGross(s))
         throw std::length_error("pricing table too large");
     const int64_t zellen = s.kapazitaet + 1;
     const int ebenen = s.ebenen;
@@ -195,19 +205,45 @@ TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
             }
         }
     }
-    int e = ebenen - 1;
-    int64_t c = s.kapazitaet;
-    loesung.wert = bester[static_cast<size_t>(e * zellen + c)];
-    for (size_t j = s.sorte.size(); j-- > 0;) {
-        const uint16_t t = wahl[j * schicht + static_cast<size_t>(e * zellen + c)];
-        if (t == 0)
-            continue;
-        loesung.anzahl[s.sorte[j]] = t;
-        c -= t * s.groesse[j];
-        if (begrenzt)
-            --e;
+    // The way back from each capacity's cell: every cell's choices hold for its own capacity.
+    for (size_t i = 0; i < kapazitaeten.size(); ++i) {
+        TRucksackLoesung& loesung = loesungen[i];
+        int e = ebenen - 1;
+        int64_t c = std::min(s.kapazitaet, kapazitaeten[i] / s.teiler);
+        loesung.wert = bester[static_cast<size_t>(e * zellen + c)];
+        for (size_t j = s.sorte.size(); j-- > 0;) {
+            const uint16_t t = wahl[j * schicht + static_cast<size_t>(e * zellen + c)];
+            if (t == 0)
+                continue;
+            loesung.anzahl[s.sorte[j]] = t;
+            c -= t * s.groesse[j];
+            if (begrenzt)
+                --e;
+        }
     }
-    return loesung;
+    return loesungen;
+}
+
+} // namespace
+
+TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe) {
+    const TSkaliert s = skaliere(aufgabe);
+    return tabelle(aufgabe, s, {aufgabe.kapazitaet}).front();
+}
+
+std::optional<std::vector<TRucksackLoesung>>
+LoeseRucksackGemeinsam(const TRucksackAufgabe& aufgabe, const std::vector<int64_t>& kapazitaeten) {
+    TRucksackAufgabe groesste = aufgabe;
+    groesste.kapazitaet = 0;
+    for (const int64_t k : kapazitaeten)
+        groesste.kapazitaet = std::max(groesste.kapazitaet, k);
+    const TSkaliert s = skaliere(groesste);
+    // Worth it where it costs no more than a cheap table for each capacity.
+    const auto anzahl = std::count_if(kapazitaeten.begin(), kapazitaeten.end(),
+                                      [](int64_t k) { return k > 0; });
+    if (tabelleZuGross(s) || aufwand(s) > KleineTabelle * anzahl)
+        return std::nullopt;
+    return tabelle(groesste, s, kapazitaeten);
 }
 
 } // namespace kavozr

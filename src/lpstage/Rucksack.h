@@ -42,6 +42,12 @@ bool IstRucksackBillig(const TRucksackAufgabe& aufgabe);
 // sizes. Throws std::length_error when its table would be too large.
 TRucksackLoesung LoeseRucksackTabelle(const TRucksackAufgabe& aufgabe);
 
+// The best pattern for each capacity of kapazitaeten (the task's own is ignored) from one
+// table over capacities up to the largest; none where that table costs more than a cheap
+// table for each capacity, or is too large. Exact, and the same values as one table each.
+std::optional<std::vector<TRucksackLoesung>>
+LoeseRucksackGemeinsam(const TRucksackAufgabe& aufgabe, const std::vector<int64_t>& kapazitaeten);
+
 // The list of the best value of each size a pattern can have, grown length by length; fast
 // when few sizes are reachable (few long pieces on a long bar). None with a limit of lengths
 // per bar, or when the list grows beyond maxZustaende states.

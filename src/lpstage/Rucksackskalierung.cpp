@@ -18,6 +18,7 @@ TSkaliert skaliere(const TRucksackAufgabe& a) {
     }
     if (s.sorte.empty())
         return s;
+    s.teiler = teiler;
     s.kapazitaet = a.kapazitaet / teiler;
     for (const size_t k : s.sorte) {
         s.groesse.push_back(a.groesse[k] / teiler);

@@ -16,6 +16,7 @@ struct TSkaliert {
     std::vector<int64_t> groesse;    // their sizes in units
     std::vector<int32_t> hoechstens; // pieces at most, no more than fit
     int64_t kapazitaet = 0;
+    int64_t teiler = 1; // the task's unit per unit here
     int ebenen = 1; // layers of a table that counts the different lengths; 1: no limit
 };
 

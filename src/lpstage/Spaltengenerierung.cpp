@@ -1,6 +1,7 @@
 #include "lpstage/Spaltengenerierung.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -13,8 +14,12 @@ constexpr double Kunstkosten = 1e3;
 // Priority stock is a little cheaper, so that among plans of equal length the LP takes it.
 constexpr double Prioritaetsrabatt = 1e-5;
 constexpr double Toleranz = 1e-9;
-// Patterns a pricing round adds beside its best one, per stock length.
+// Patterns a pricing round adds beside its best one, per stock length, on models of so many
+// stock lengths at most: on more, the best ones of all lengths are enough for a round.
 constexpr int MaxVerwandte = 4;
+constexpr size_t MaxVerwandteLager = 8;
+// Stock lengths of each kind (priority stock or not) that get start patterns, the longest.
+constexpr size_t StartLager = 4;
 
 Hundertstel laengste(const TZuschnittmodell& m) {
     Hundertstel l = 0;
@@ -23,9 +28,13 @@ Hundertstel laengste(const TZuschnittmodell& m) {
     return l;
 }
 
-// The demand packed on bars of stock entry l, longest pieces first, each length into the first
-// bars with room (and, with a limit of lengths per bar, with a length to spare), as many as fit.
-std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, size_t l) {
+// Stock to open bars from, in this order: entry of the model, bars at most.
+using TQuellen = std::vector<std::pair<size_t, int64_t>>;
+
+// The demand packed on bars of the quellen, longest pieces first, each length into the first
+// bars with room (and, with a limit of lengths per bar, with a length to spare), as many as
+// fit; a new bar from the first source with bars left and room for a piece.
+std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, TQuellen quellen) {
     struct TOffen {
         TMuster muster;
         int64_t frei;
@@ -54,11 +63,12 @@ std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, size_t l) {
         for (TOffen& stab : staebe)
             if (offen > 0)
                 lege(stab);
-        while (offen > 0 && fuss <= m.lager[l].laenge) {
-            staebe.push_back(
-                {TMuster{l, std::vector<int32_t>(m.sorten.size(), 0)}, m.lager[l].laenge});
-            lege(staebe.back());
-        }
+        for (auto& [l, bars] : quellen)
+            for (; offen > 0 && bars > 0 && fuss <= m.lager[l].laenge; --bars) {
+                staebe.push_back(
+                    {TMuster{l, std::vector<int32_t>(m.sorten.size(), 0)}, m.lager[l].laenge});
+                lege(staebe.back());
+            }
     }
     std::vector<TMuster> muster;
     for (TOffen& stab : staebe)
@@ -66,13 +76,38 @@ std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, size_t l) {
     return muster;
 }
 
+// The stock entries, longest first.
+std::vector<size_t> LaengsteZuerst(const TZuschnittmodell& m) {
+    std::vector<size_t> reihe(m.lager.size());
+    std::iota(reihe.begin(), reihe.end(), size_t{0});
+    std::stable_sort(reihe.begin(), reihe.end(), [&m](size_t x, size_t y) {
+        return m.lager[x].laenge > m.lager[y].laenge;
+    });
+    return reihe;
+}
+
+// The stock entries that get start patterns, in the model's order: the longest few of normal
+// and of priority stock. Pricing finds the patterns of the others; starting every stock
+// length would give the LP sorten times lager columns before its first solve.
+std::vector<size_t> Startlager(const TZuschnittmodell& m) {
+    const std::vector<size_t> reihe = LaengsteZuerst(m);
+    std::vector<size_t> gewaehlt;
+    size_t normal = 0, prio = 0;
+    for (const size_t l : reihe)
+        if (++(m.lager[l].prio ? prio : normal) <= StartLager)
+            gewaehlt.push_back(l);
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    return gewaehlt;
+}
+
 } // namespace
 
 TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
                                          std::function<bool()> abbrechen,
-                                         std::function<bool(double, double)> genugGenau)
+                                         std::function<bool(double, double)> genugGenau,
+                                         std::function<bool()> halt)
     : fModell(modell), fAbbrechen(std::move(abbrechen)), fGenugGenau(std::move(genugGenau)),
-      fLaengste(laengste(modell)),
+      fHalt(std::move(halt)), fLaengste(laengste(modell)),
       fMaster(static_cast<int>(modell.sorten.size()), static_cast<int>(modell.lager.size()),
               Kunstkosten) {
     fMuster.resize(modell.sorten.size());
@@ -84,9 +119,10 @@ TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
         fMaster.SetzeBedarf(static_cast<int>(k), fBedarf[k]);
     for (size_t l = 0; l < fVorrat.size(); ++l)
         fMaster.SetzeVorrat(static_cast<int>(l), fVorrat[l]);
-    // A start: as many pieces of one length as a bar holds, on every stock length, and the
-    // bars of a first-fit packing. A start near a good plan spares many pricing rounds.
-    for (size_t l = 0; l < modell.lager.size(); ++l) {
+    // A start: as many pieces of one length as a bar holds, on the start stock lengths, and
+    // the bars of a first-fit packing. A start near a good plan spares many pricing rounds.
+    const std::vector<size_t> start = Startlager(modell);
+    for (const size_t l : start) {
         for (size_t k = 0; k < modell.sorten.size(); ++k) {
             TMuster m{l, std::vector<int32_t>(modell.sorten.size(), 0)};
             m.anzahl[k] = std::min<int32_t>(fBedarf[k], modell.lager[l].laenge /
@@ -94,7 +130,17 @@ TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
             if (m.anzahl[k] > 0)
                 NimmAuf(std::move(m));
         }
-        for (TMuster& m : ErstePassung(modell, l))
+        for (TMuster& m : ErstePassung(modell, {{l, std::numeric_limits<int64_t>::max()}}))
+            NimmAuf(std::move(m));
+    }
+    // Where the start lengths' bars may not cover the demand, a first-fit packing on the bars
+    // on hand, longest first, covers what it can, so that the first solves need few
+    // artificial columns.
+    if (start.size() < modell.lager.size()) {
+        TQuellen quellen;
+        for (const size_t l : LaengsteZuerst(modell))
+            quellen.emplace_back(l, fVorrat[l]);
+        for (TMuster& m : ErstePassung(modell, std::move(quellen)))
             NimmAuf(std::move(m));
     }
 }
@@ -122,19 +168,37 @@ TRucksackAufgabe TSpaltengenerierung::Rucksack(size_t l, std::vector<double> wer
     return aufgabe;
 }
 
+std::optional<std::vector<TRucksackLoesung>>
+TSpaltengenerierung::RucksackJeLager(std::vector<double> wert) const {
+    std::vector<int64_t> kapazitaeten;
+    for (size_t l = 0; l < fModell.lager.size(); ++l)
+        kapazitaeten.push_back(fVorrat[l] > 0 ? fModell.lager[l].laenge : 0);
+    return LoeseRucksackGemeinsam(Rucksack(0, std::move(wert)), kapazitaeten);
+}
+
 TSpaltengenerierung::TPreisrunde TSpaltengenerierung::Bepreise() {
     TPreisrunde runde;
     runde.verhaeltnis = 0.0;
+    std::vector<double> duale;
+    for (size_t k = 0; k < fModell.sorten.size(); ++k)
+        duale.push_back(fMaster.DualBedarf(static_cast<int>(k)));
+    // Each stock length's reduced cost differs by its cost and its row's dual, so each picks
+    // its own best from the shared table.
+    const std::optional<std::vector<TRucksackLoesung>> gemeinsam = RucksackJeLager(duale);
+    const bool verwandte =
+        std::count_if(fVorrat.begin(), fVorrat.end(), [](int32_t v) { return v > 0; }) <=
+        static_cast<std::ptrdiff_t>(MaxVerwandteLager);
     for (size_t l = 0; l < fModell.lager.size(); ++l) {
         if (fVorrat[l] <= 0)
             continue;
-        std::vector<double> duale;
-        for (size_t k = 0; k < fModell.sorten.size(); ++k)
-            duale.push_back(fMaster.DualBedarf(static_cast<int>(k)));
-        const TRucksackAufgabe aufgabe = Rucksack(l, std::move(duale));
+        if (Angehalten()) {
+            runde.angehalten = true;
+            return runde;
+        }
+        const TRucksackAufgabe aufgabe = Rucksack(l, duale);
         const double schwelle = Kosten(l) - fMaster.DualVorrat(static_cast<int>(l)) + Toleranz;
         // The exact pricing only when the quick one finds nothing that lowers the cost.
-        TRucksackLoesung beste = LoeseRucksackVorlaeufig(aufgabe);
+        TRucksackLoesung beste = gemeinsam ? (*gemeinsam)[l] : LoeseRucksackVorlaeufig(aufgabe);
         if (!beste.exakt && beste.wert <= schwelle)
             beste = LoeseRucksack(aufgabe);
         if (beste.exakt && runde.verhaeltnis)
@@ -149,7 +213,8 @@ TSpaltengenerierung::TPreisrunde TSpaltengenerierung::Bepreise() {
         if (fBekannt.contains(m))
             continue;
         runde.neu = true;
-        NimmeVerwandte(aufgabe, m, schwelle);
+        if (verwandte)
+            NimmeVerwandte(aufgabe, m, schwelle);
         NimmAuf(std::move(m));
     }
     return runde;
@@ -185,6 +250,8 @@ TSpaltengenerierung::Ausgang TSpaltengenerierung::Loese() {
         if (!fMaster.Loese())
             return Ausgang::Unerfuellbar;
         const TPreisrunde runde = Bepreise();
+        if (runde.angehalten)
+            return Ausgang::Abgebrochen;
         if (!runde.neu) {
             fSchranke = Zielwert();
             break;
@@ -210,15 +277,18 @@ std::optional<double> TSpaltengenerierung::BewieseneSchranke() const {
         wert += duale.back() * fBedarf[k];
     }
     double verhaeltnis = 1;
+    const std::optional<std::vector<TRucksackLoesung>> gemeinsam = RucksackJeLager(duale);
     for (size_t l = 0; l < fModell.lager.size(); ++l) {
         // A stock length without bars has no pattern in any plan.
         if (fVorrat[l] <= 0)
             continue;
+        if (Angehalten())
+            return std::nullopt;
         const double vorrat = std::max(0.0, -fMaster.DualVorrat(static_cast<int>(l)));
         wert -= vorrat * fVorrat[l];
         TRucksackLoesung beste;
         try {
-            beste = LoeseRucksack(Rucksack(l, duale));
+            beste = gemeinsam ? (*gemeinsam)[l] : LoeseRucksack(Rucksack(l, duale));
         } catch (const std::length_error&) {
             return std::nullopt;
         }

@@ -29,9 +29,12 @@ public:
 
     // abbrechen is asked before every LP solve. genugGenau(zielwert, schranke), when given,
     // may end a solve before the LP optimum once the bound proven so far is as good as the
-    // optimum's for what the caller makes of it (a bound rounded to whole bars).
+    // optimum's for what the caller makes of it (a bound rounded to whole bars). halt, when
+    // given, is asked between the stock lengths of every pricing and bound, which on many
+    // stock lengths take long: once it says so, they end without a result.
     TSpaltengenerierung(const TZuschnittmodell& modell, std::function<bool()> abbrechen,
-                        std::function<bool(double, double)> genugGenau = {});
+                        std::function<bool(double, double)> genugGenau = {},
+                        std::function<bool()> halt = {});
 
     Ausgang Loese();
     // Cost of the current LP solution, in bars of the longest stock length.
@@ -43,7 +46,7 @@ public:
     // fits), proven from the duals of the last solve alone, whatever the solver's tolerances
     // and however the solve ended: every stock length priced exactly, the duals scaled down
     // until no pattern costs less than they are worth (Farley), their objective. None when an
-    // exact pricing is too dear.
+    // exact pricing is too dear or halt stopped it.
     std::optional<double> BewieseneSchranke() const;
     // Columns of the current solution with a positive value.
     std::vector<std::pair<int, double>> Loesung() const;
@@ -65,10 +68,15 @@ public:
     // The knapsack of one bar of stock entry l over the open demand, with a value per piece of
     // each finished length.
     TRucksackAufgabe Rucksack(size_t l, std::vector<double> wert) const;
+    // The best pattern at these values of every stock entry with bars left (the others: none),
+    // from one table where that is cheaper than one each; none where it is not.
+    std::optional<std::vector<TRucksackLoesung>> RucksackJeLager(std::vector<double> wert) const;
+    bool Angehalten() const { return fHalt && fHalt(); }
 
 private:
     struct TPreisrunde {
         bool neu = false;
+        bool angehalten = false;
         // The largest ratio of a pattern's dual value to its cost, when every stock length
         // was priced exactly: the duals divided by it are feasible, which proves a bound.
         std::optional<double> verhaeltnis;
@@ -82,6 +90,7 @@ private:
     const TZuschnittmodell& fModell;
     std::function<bool()> fAbbrechen;
     std::function<bool(double, double)> fGenugGenau;
+    std::function<bool()> fHalt;
     double fSchranke = 0;
     Hundertstel fLaengste = 0;
     TMasterproblem fMaster;
