@@ -278,8 +278,9 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     };
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
-        // The root not priced within the stage's time: the order is too large for it.
-        if (UhrAbgelaufen(job))
+        // The root priced but not to its end within the stage's time: the order is too
+        // large for it (the first call only asks whether time is left).
+        if (UhrAbgelaufen(job) && loesungen > 1)
             ergebnis.verzicht = Stufenverzicht::Groesse;
         return;
     }

@@ -147,7 +147,7 @@ private:
 };
 
 // A random small order: 1 to 3 finished lengths of 1 to 3 pieces, 1 to 4 stock rows of 1 to
-// 3 bars (some of them priority stock), random kerf, trim, clamping remnant and tolerance,
+// 3 bars (some of them priority stock, every fifth order with a row repeated), random kerf, trim, clamping remnant and tolerance,
 // square or miter cuts on one of three profiles.
 void ZufallsAuftrag(unsigned saat, TAuftrag& job) {
     std::mt19937 zufall(saat);
@@ -177,6 +177,9 @@ void ZufallsAuftrag(unsigned saat, TAuftrag& job) {
         l.prio = zahl(0, 3) == 0;
         job.source_hsl.push_back(l);
     }
+    // A row entered twice is one stock length of both rows' bars; a plan maps back to it.
+    if (saat % 5 == 0)
+        job.source_hsl.push_back(job.source_hsl.front());
     for (int j = zahl(1, 3); j > 0; --j) {
         Tfixlaenge f;
         f.laenge = zahl(250, 1400) + eines({0, 0.5});

@@ -417,5 +417,72 @@ TEST(LPStufe, PriorityStockIsUsedFirst) {
     EXPECT_EQ(e.plan->tot_hl, 5);
 }
 
+// Rows of the same stock length are one entry of the stage's model with their bars summed:
+// the stage plans them as the order with one row of all those bars, and its plan uses no
+// more bars than the rows hold.
+TEST(LPStufe, RepeatedStockRowsAreOneLengthWithTheirBarsSummed) {
+    Auftrag geteilt({{6000, 2}, {4000, 2}, {6000, 1}, {6000, 1}}, BeispielStuecke);
+    Auftrag ganz({{6000, 4}, {4000, 2}}, BeispielStuecke);
+    TBearbeitung basis(&geteilt.job);
+    basis.FillSummen();
+    const auto m = BaueZuschnittmodell(geteilt.job, basis);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->lager.size(), 2u);
+    EXPECT_EQ(m->lager[0].vorrat, 4);
+    const TStufenergebnis e = geteilt.stufe(), f = ganz.stufe();
+    ASSERT_NE(e.plan, nullptr);
+    ASSERT_NE(f.plan, nullptr);
+    EXPECT_EQ(e.plan->tot_hlmm, f.plan->tot_hlmm);
+    EXPECT_EQ(e.untergrenze, f.untergrenze);
+    EXPECT_TRUE(e.plan->tot_komplett);
+    for (int h = 1; h <= geteilt.job.anzprodl; ++h)
+        EXPECT_GE(e.plan->hl_rest[h], 0) << h;
+}
+
+// An order of many stock lengths (a shop's remnants) and many finished lengths.
+Auftrag VieleLaengen() {
+    std::mt19937 zufall(5);
+    const auto zahl = [&zufall](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    Laengen lager, stuecke;
+    for (int h = 0; h < 24; ++h)
+        lager.push_back({zahl(3000, 12000), zahl(1, 5)});
+    for (int k = 0; k < 12; ++k)
+        stuecke.push_back({zahl(150, 2500), zahl(1, 6)});
+    return Auftrag(lager, stuecke);
+}
+
+// Priced over one table for all its stock lengths, such an order gets a complete plan and a
+// bound below it.
+TEST(LPStufe, ManyStockLengthsGetAPlanAndABoundBelowIt) {
+    Auftrag a = VieleLaengen();
+    const TStufenergebnis e = a.stufe();
+    ASSERT_NE(e.plan, nullptr);
+    EXPECT_TRUE(e.plan->tot_komplett);
+    for (int h = 1; h <= a.job.anzprodl; ++h)
+        EXPECT_GE(e.plan->hl_rest[h], 0) << h;
+    ASSERT_TRUE(e.untergrenze);
+    EXPECT_LE(*e.untergrenze, e.plan->tot_hlmm);
+    EXPECT_EQ(e.verzicht, Stufenverzicht::Keiner);
+}
+
+// The stage's half of the time limit is over before it starts: it hands back at once, says
+// the time was too short, and leaves no plan or bound. The user's stop is no reason to give.
+TEST(LPStufe, StageWithoutTimeSaysSoAndTheUsersStopDoesNot) {
+    for (const bool gestoppt : {false, true}) {
+        Auftrag a = VieleLaengen();
+        a.job.ber_maxopttime = 2;
+        a.job.b_Terminated = gestoppt;
+        TBearbeitung basis(&a.job);
+        basis.FillSummen();
+        a.job.StartedAt = TAuftrag::Uhr::now() - std::chrono::seconds(1);
+        const TStufenergebnis e = TLPStufe().Berechne(a.job, basis);
+        EXPECT_EQ(e.plan, nullptr);
+        EXPECT_FALSE(e.untergrenze);
+        EXPECT_EQ(e.verzicht, gestoppt ? Stufenverzicht::Keiner : Stufenverzicht::Zeit);
+    }
+}
+
 } // namespace
 } // namespace kavozr

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace kavozr {
 namespace {
@@ -112,6 +113,55 @@ TEST(Rucksack, QuickAnswerOnLongBarsIsExactWhereItSaysSo) {
     }
     EXPECT_GT(exakt, 0);
     EXPECT_GT(schlechter, 0);
+}
+
+// One table for many capacities against one pricing per capacity, as pricing over many stock
+// lengths asks: the same best value for each capacity, with a pattern that fits it. Short
+// bars take the table always; long bars in fine units only where it is cheaper than a table
+// per capacity, so both answers occur.
+TEST(Rucksack, OneTableGivesEveryCapacityTheBestValueOfItsOwnPricing) {
+    std::mt19937 zufall(8);
+    int gemeinsam = 0, einzeln = 0;
+    for (int fall = 0; fall < 120; ++fall) {
+        const bool lang = fall % 4 == 3;
+        TRucksackAufgabe a;
+        const int n = std::uniform_int_distribution<int>(1, lang ? 30 : 6)(zufall);
+        for (int k = 0; k < n; ++k) {
+            a.groesse.push_back(lang ? std::uniform_int_distribution<int64_t>(20'000, 120'000)(zufall)
+                                     : std::uniform_int_distribution<int64_t>(3, 200)(zufall) * 10);
+            a.wert.push_back(std::uniform_real_distribution<double>(-0.2, 1)(zufall));
+            a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(0, 4)(zufall));
+        }
+        a.maxSorten = std::uniform_int_distribution<int>(0, 3)(zufall);
+        std::vector<int64_t> kapazitaeten;
+        for (int i = std::uniform_int_distribution<int>(1, 16)(zufall); i > 0; --i)
+            kapazitaeten.push_back(
+                i % 5 == 0 ? 0
+                           : (lang ? std::uniform_int_distribution<int64_t>(150'000, 300'000)(zufall)
+                                   : std::uniform_int_distribution<int64_t>(50, 400)(zufall) * 10));
+        const auto alle = LoeseRucksackGemeinsam(a, kapazitaeten);
+        if (!lang) {
+            ASSERT_TRUE(alle) << fall;
+        }
+        if (!alle) {
+            ++einzeln;
+            continue;
+        }
+        ++gemeinsam;
+        ASSERT_EQ(alle->size(), kapazitaeten.size());
+        for (size_t i = 0; i < kapazitaeten.size(); ++i) {
+            TRucksackAufgabe eine = a;
+            eine.kapazitaet = kapazitaeten[i];
+            const TRucksackLoesung allein = LoeseRucksack(eine);
+            ASSERT_TRUE(allein.exakt);
+            EXPECT_TRUE((*alle)[i].exakt);
+            pruefe(eine, (*alle)[i], allein.wert, fall);
+            if (!lang)
+                EXPECT_NEAR((*alle)[i].wert, durchprobiert(eine), 1e-9) << fall;
+        }
+    }
+    EXPECT_GT(gemeinsam, 90);
+    EXPECT_GT(einzeln, 3);
 }
 
 } // namespace
