@@ -31,6 +31,15 @@ constexpr size_t GrossesModell = 200;
 // same plan on every machine, however busy.
 constexpr long AnteilAbweichungssuche = 20;
 constexpr long MindestLoesungen = 1000;
+// Stock lengths from which an early-ended LP solve stops at a share of its value (see
+// GenugGenau), and that share.
+constexpr size_t VieleLager = 8;
+constexpr double Restluecke = 1e-3;
+// The share of the stage's time after which early-ended LP solves end at their first proven
+// bound on such models (see WurzelEnde).
+constexpr double Wurzelanteil = 0.4;
+// How long past the stage's time a long step may go on to give its result.
+constexpr std::chrono::milliseconds Nachlauf{100};
 
 // Whether the exact pricing of every stock length is cheap.
 bool BilligeBepreisung(const TZuschnittmodell& modell, const TSpaltengenerierung& cg) {
@@ -67,9 +76,31 @@ bool HalbeZeitUm(const TAuftrag& job) {
     return halbeZeit && TAuftrag::Uhr::now() > *halbeZeit;
 }
 
+// Whether the stage's time is past by more than Nachlauf.
+bool Ueberzogen(const TAuftrag& job) {
+    const auto halbeZeit = HalbeZeit(job);
+    return halbeZeit && TAuftrag::Uhr::now() > *halbeZeit + Nachlauf;
+}
+
+// On many stock lengths under a time limit, the time from which early-ended LP solves end
+// after their first proven bound: a share of the stage's time from now.
+std::optional<TAuftrag::Uhr::time_point> WurzelEnde(const TAuftrag& job,
+                                                    const TZuschnittmodell& modell) {
+    const auto ende = HalbeZeit(job);
+    if (!ende || modell.lager.size() <= VieleLager)
+        return std::nullopt;
+    const TAuftrag::Uhr::time_point jetzt = TAuftrag::Uhr::now();
+    return jetzt +
+           std::chrono::duration_cast<TAuftrag::Uhr::duration>((*ende - jetzt) * Wurzelanteil);
+}
+
 // Whether an LP solve whose bound so far is schranke may end: that bound rounds to whole bars
-// as the current value would.
+// as the current value would. Many stock lengths make nearly every sum of bars, so the bound
+// rounds to the optimum's only at the end of a long tail of rounds that move the value by
+// hundredths of a bar: there a bound close to the value is enough.
 bool GenugGenau(const TZuschnittmodell& modell, double zielwert, double schranke) {
+    if (modell.lager.size() > VieleLager)
+        return zielwert - schranke <= Restluecke * zielwert;
     return zielwert - schranke < 1 &&
            GerundeteGrenze(modell, schranke) >= GerundeteGrenze(modell, zielwert);
 }
@@ -252,13 +283,18 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     long loesungen = 0; // LP solves so far
     std::optional<TAuftrag::Uhr::time_point> frist;
     std::optional<long> loesungsgrenze;
-    // halt: the run or the stage's time is over; polled within long steps too.
-    const std::function<bool()> halt = [&job, &frist] {
-        return IstLaufZuEnde(job) || HalbeZeitUm(job) || (frist && TAuftrag::Uhr::now() > *frist);
+    // abbrechen, asked before every LP solve: the run or the stage's time is over, or the
+    // search's time or share of solves. halt, asked within the long steps (pricing, bound,
+    // finish): the run is over or the stage's time is past by more than a step nearly done
+    // may take to give its result.
+    const std::function<bool()> halt = [&job] {
+        return IstLaufZuEnde(job) || Ueberzogen(job);
     };
-    const std::function<bool()> abbrechen = [&halt, &loesungen, &loesungsgrenze] {
+    const std::function<bool()> abbrechen = [&job, &frist, &loesungen, &loesungsgrenze] {
         ++loesungen;
-        return halt() || (loesungsgrenze && loesungen > *loesungsgrenze);
+        return IstLaufZuEnde(job) || HalbeZeitUm(job) ||
+               (frist && TAuftrag::Uhr::now() > *frist) ||
+               (loesungsgrenze && loesungen > *loesungsgrenze);
     };
     // No plan of the stage's patterns consumes less than its LP bound: once one meets it,
     // the stage is done.
@@ -272,9 +308,13 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     // A solve may end once its proven bound rounds to the optimum's (the bars that count): at
     // the root, in the quick dive, and in the second search that may go back, which then gets
     // through many more branches. The other dives and the first search round exact LP optima.
+    // On many stock lengths under a time limit, these solves also end with the bound they
+    // have once the root's share of the stage's time is gone, so that a dive gets time too.
     bool grob = true;
-    const auto genugGenau = [&modell, &grob](double zielwert, double schranke) {
-        return grob && GenugGenau(*modell, zielwert, schranke);
+    const std::optional<TAuftrag::Uhr::time_point> eile = WurzelEnde(job, *modell);
+    const auto genugGenau = [&modell, &grob, &eile](double zielwert, double schranke) {
+        return grob && (GenugGenau(*modell, zielwert, schranke) ||
+                        (eile && TAuftrag::Uhr::now() > *eile));
     };
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
@@ -294,11 +334,11 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     // On a large model every dive fixes many patterns per LP solve. On a small one the dives
     // fix one pattern at a time, which finds the exactly filled bars more often. Where the
-    // pricing is dear (long bars in fine units), a quick dive of many patterns per early-ended
-    // LP solve comes first, so that a plan comes soon.
+    // pricing is dear (long bars in fine units) or spans many stock lengths, a quick dive of
+    // many patterns per early-ended LP solve comes first, so that a plan comes soon.
     const bool gross = modell->sorten.size() >= GrossesModell;
     std::vector<TTauchregel> regeln = {{Nie, false, gross}, {1, false, gross}, {1, true, gross}};
-    if (!BilligeBepreisung(*modell, cg))
+    if (!BilligeBepreisung(*modell, cg) || modell->lager.size() > VieleLager)
         regeln.insert(regeln.begin(), {1, false, true, true});
     for (const TTauchregel& regel : regeln) {
         grob = regel.grob;

@@ -122,23 +122,23 @@ TEST(Rucksack, QuickAnswerOnLongBarsIsExactWhereItSaysSo) {
 TEST(Rucksack, OneTableGivesEveryCapacityTheBestValueOfItsOwnPricing) {
     std::mt19937 zufall(8);
     int gemeinsam = 0, einzeln = 0;
+    const auto zahl = [&zufall](int64_t von, int64_t bis) {
+        return std::uniform_int_distribution<int64_t>(von, bis)(zufall);
+    };
     for (int fall = 0; fall < 120; ++fall) {
         const bool lang = fall % 4 == 3;
         TRucksackAufgabe a;
-        const int n = std::uniform_int_distribution<int>(1, lang ? 30 : 6)(zufall);
-        for (int k = 0; k < n; ++k) {
-            a.groesse.push_back(lang ? std::uniform_int_distribution<int64_t>(20'000, 120'000)(zufall)
-                                     : std::uniform_int_distribution<int64_t>(3, 200)(zufall) * 10);
+        for (int64_t k = zahl(1, lang ? 30 : 6); k > 0; --k) {
+            a.groesse.push_back(lang ? zahl(20'000, 120'000) : zahl(3, 200) * 10);
             a.wert.push_back(std::uniform_real_distribution<double>(-0.2, 1)(zufall));
-            a.hoechstens.push_back(std::uniform_int_distribution<int32_t>(0, 4)(zufall));
+            a.hoechstens.push_back(static_cast<int32_t>(zahl(0, 4)));
         }
-        a.maxSorten = std::uniform_int_distribution<int>(0, 3)(zufall);
+        a.maxSorten = static_cast<int>(zahl(0, 3));
         std::vector<int64_t> kapazitaeten;
-        for (int i = std::uniform_int_distribution<int>(1, 16)(zufall); i > 0; --i)
-            kapazitaeten.push_back(
-                i % 5 == 0 ? 0
-                           : (lang ? std::uniform_int_distribution<int64_t>(150'000, 300'000)(zufall)
-                                   : std::uniform_int_distribution<int64_t>(50, 400)(zufall) * 10));
+        for (int64_t i = zahl(1, 16); i > 0; --i)
+            kapazitaeten.push_back(i % 5 == 0 ? 0
+                                   : lang     ? zahl(150'000, 300'000)
+                                              : zahl(50, 400) * 10);
         const auto alle = LoeseRucksackGemeinsam(a, kapazitaeten);
         if (!lang) {
             ASSERT_TRUE(alle) << fall;
@@ -156,8 +156,9 @@ TEST(Rucksack, OneTableGivesEveryCapacityTheBestValueOfItsOwnPricing) {
             ASSERT_TRUE(allein.exakt);
             EXPECT_TRUE((*alle)[i].exakt);
             pruefe(eine, (*alle)[i], allein.wert, fall);
-            if (!lang)
+            if (!lang) {
                 EXPECT_NEAR((*alle)[i].wert, durchprobiert(eine), 1e-9) << fall;
+            }
         }
     }
     EXPECT_GT(gemeinsam, 90);
