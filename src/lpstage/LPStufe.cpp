@@ -37,7 +37,7 @@ constexpr size_t VieleLager = 8;
 constexpr double Restluecke = 1e-3;
 // The share of the stage's time after which early-ended LP solves end at their first proven
 // bound on such models (see WurzelEnde).
-constexpr double Wurzelanteil = 0.4;
+constexpr double Wurzelanteil = 0.3;
 // How long past the stage's time a long step may go on to give its result.
 constexpr std::chrono::milliseconds Nachlauf{100};
 
@@ -316,6 +316,10 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
         return grob && (GenugGenau(*modell, zielwert, schranke) ||
                         (eile && TAuftrag::Uhr::now() > *eile));
     };
+    // On many stock lengths the LP may need all of the stage's time: a first-fit plan on the
+    // bars on hand is the plan the stage has until a dive finds a better one.
+    if (modell->lager.size() > VieleLager)
+        ergebnis.plan = Musterplan(job, basis, *modell, Festgelegt(ErstePassungAufVorrat(*modell)));
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
         // The root priced but not to its end within the stage's time: the order is too

@@ -80,6 +80,13 @@ std::unique_ptr<TBearbeitung> Plan(TAuftrag& job, const TBearbeitung& basis,
 
 } // namespace
 
+TFestgelegt Festgelegt(const std::vector<TMuster>& muster) {
+    TFestgelegt festgelegt;
+    for (const TMuster& m : muster)
+        festgelegt[m] += 1;
+    return festgelegt;
+}
+
 std::unique_ptr<TBearbeitung> Musterplan(TAuftrag& job, const TBearbeitung& basis,
                                          const TZuschnittmodell& modell,
                                          const TFestgelegt& festgelegt) {

@@ -12,6 +12,9 @@ namespace kavozr {
 
 using TFestgelegt = std::map<TMuster, int32_t>; // pattern -> bars
 
+// Each pattern one bar.
+TFestgelegt Festgelegt(const std::vector<TMuster>& muster);
+
 // The base plan's patterns, then the given ones without the pieces they deliver beyond the
 // demand; null when the layout refuses a pattern or the plan is not complete.
 std::unique_ptr<TBearbeitung> Musterplan(TAuftrag& job, const TBearbeitung& basis,

@@ -76,12 +76,13 @@ std::vector<TMuster> ErstePassung(const TZuschnittmodell& m, TQuellen quellen) {
     return muster;
 }
 
-// The stock entries, longest first.
-std::vector<size_t> LaengsteZuerst(const TZuschnittmodell& m) {
+// The stock entries, priority stock first, each kind longest first.
+std::vector<size_t> Bestandsreihe(const TZuschnittmodell& m) {
     std::vector<size_t> reihe(m.lager.size());
     std::iota(reihe.begin(), reihe.end(), size_t{0});
     std::stable_sort(reihe.begin(), reihe.end(), [&m](size_t x, size_t y) {
-        return m.lager[x].laenge > m.lager[y].laenge;
+        const TLagersorte &a = m.lager[x], &b = m.lager[y];
+        return a.prio != b.prio ? a.prio : a.laenge > b.laenge;
     });
     return reihe;
 }
@@ -90,7 +91,7 @@ std::vector<size_t> LaengsteZuerst(const TZuschnittmodell& m) {
 // and of priority stock. Pricing finds the patterns of the others; starting every stock
 // length would give the LP sorten times lager columns before its first solve.
 std::vector<size_t> Startlager(const TZuschnittmodell& m) {
-    const std::vector<size_t> reihe = LaengsteZuerst(m);
+    const std::vector<size_t> reihe = Bestandsreihe(m);
     std::vector<size_t> gewaehlt;
     size_t normal = 0, prio = 0;
     for (const size_t l : reihe)
@@ -134,15 +135,17 @@ TSpaltengenerierung::TSpaltengenerierung(const TZuschnittmodell& modell,
             NimmAuf(std::move(m));
     }
     // Where the start lengths' bars may not cover the demand, a first-fit packing on the bars
-    // on hand, longest first, covers what it can, so that the first solves need few
-    // artificial columns.
-    if (start.size() < modell.lager.size()) {
-        TQuellen quellen;
-        for (const size_t l : LaengsteZuerst(modell))
-            quellen.emplace_back(l, fVorrat[l]);
-        for (TMuster& m : ErstePassung(modell, std::move(quellen)))
+    // on hand covers what it can, so that the first solves need few artificial columns.
+    if (start.size() < modell.lager.size())
+        for (TMuster& m : ErstePassungAufVorrat(modell))
             NimmAuf(std::move(m));
-    }
+}
+
+std::vector<TMuster> ErstePassungAufVorrat(const TZuschnittmodell& modell) {
+    TQuellen quellen;
+    for (const size_t l : Bestandsreihe(modell))
+        quellen.emplace_back(l, modell.lager[l].vorrat);
+    return ErstePassung(modell, std::move(quellen));
 }
 
 double TSpaltengenerierung::Kosten(size_t l) const {

@@ -23,6 +23,10 @@ struct TMuster {
     auto operator<=>(const TMuster&) const = default;
 };
 
+// The model's demand packed first-fit, longest pieces first, on its bars: priority stock
+// first, then each kind's longest stock lengths first. Pieces no bar takes are left out.
+std::vector<TMuster> ErstePassungAufVorrat(const TZuschnittmodell& modell);
+
 class TSpaltengenerierung {
 public:
     enum class Ausgang { Optimal, Abgebrochen, Unerfuellbar };
