@@ -318,7 +318,7 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     };
     // On many stock lengths the LP may need all of the stage's time: a first-fit plan on the
     // bars on hand is the plan the stage has until a dive finds a better one.
-    if (modell->lager.size() > VieleLager)
+    if (modell->lager.size() > VieleLager && !IstLaufZuEnde(job) && !HalbeZeitUm(job))
         ergebnis.plan = Musterplan(job, basis, *modell, Festgelegt(ErstePassungAufVorrat(*modell)));
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
