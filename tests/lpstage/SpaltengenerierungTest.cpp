@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace kavozr {
 namespace {
@@ -53,6 +54,33 @@ TEST(Spaltengenerierung, StopBeforeTheNthSolveEndsAfterNMinusOneSolves) {
         TSpaltengenerierung cg(m, [&geloest, n] { return ++geloest >= n; });
         EXPECT_EQ(cg.Loese(), TSpaltengenerierung::Ausgang::Abgebrochen) << n;
         EXPECT_EQ(geloest, n);
+    }
+}
+
+// The first-fit plan on the bars on hand: every piece (each fits every bar here, and the
+// stock has room for all), no stock length beyond its bars, no bar beyond its length, and
+// every priority bar opened before any other.
+TEST(Spaltengenerierung, FirstFitOnTheBarsOnHandTakesPriorityStockFirst) {
+    for (const unsigned saat : {1u, 2u, 3u}) {
+        const TZuschnittmodell m = VieleLaengen(saat);
+        std::vector<int32_t> stueck(m.sorten.size(), 0), staebe(m.lager.size(), 0);
+        bool andereBenutzt = false;
+        for (const TMuster& muster : ErstePassungAufVorrat(m)) {
+            EXPECT_TRUE(m.Passt(muster.lager, muster.anzahl)) << saat;
+            ++staebe[muster.lager];
+            for (size_t k = 0; k < stueck.size(); ++k)
+                stueck[k] += muster.anzahl[k];
+            andereBenutzt = andereBenutzt || !m.lager[muster.lager].prio;
+        }
+        for (size_t k = 0; k < stueck.size(); ++k)
+            EXPECT_EQ(stueck[k], m.sorten[k].bedarf) << saat << ", length " << k;
+        for (size_t l = 0; l < staebe.size(); ++l) {
+            EXPECT_LE(staebe[l], m.lager[l].vorrat) << saat;
+            // Normal stock is opened only once every priority bar is.
+            if (andereBenutzt && m.lager[l].prio) {
+                EXPECT_EQ(staebe[l], m.lager[l].vorrat) << saat << ", stock " << l;
+            }
+        }
     }
 }
 
