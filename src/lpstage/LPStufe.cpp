@@ -344,7 +344,18 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     std::vector<TTauchregel> regeln = {{Nie, false, gross}, {1, false, gross}, {1, true, gross}};
     if (!BilligeBepreisung(*modell, cg) || modell->lager.size() > VieleLager)
         regeln.insert(regeln.begin(), {1, false, true, true});
+    // On many stock lengths, going back to the root costs one long LP solve, which no stop
+    // can end: a dive or search starts only while the time left would take the last dive.
+    const std::optional<TAuftrag::Uhr::time_point> ende = HalbeZeit(job);
+    TAuftrag::Uhr::duration letzterTauchgang{};
+    const auto zuKnapp = [&] {
+        return modell->lager.size() > VieleLager && ende &&
+               TAuftrag::Uhr::now() + letzterTauchgang > *ende;
+    };
     for (const TTauchregel& regel : regeln) {
+        if (zuKnapp())
+            return;
+        const TAuftrag::Uhr::time_point beginn = TAuftrag::Uhr::now();
         grob = regel.grob;
         cg.SetzeZustand(wurzel);
         if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal)
@@ -354,11 +365,13 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
             ergebnis.plan = std::move(plan);
         if (amZiel())
             return;
+        letzterTauchgang = TAuftrag::Uhr::now() - beginn;
     }
+    if (zuKnapp())
+        return;
     // Under a time limit the two searches share the rest of the stage's time; without one, each
     // may make a share of the LP solves the stage made so far.
     const long anteil = std::max(MindestLoesungen, AnteilAbweichungssuche * loesungen);
-    const std::optional<TAuftrag::Uhr::time_point> ende = HalbeZeit(job);
     for (const bool schnell : {false, true}) {
         const TAuftrag::Uhr::time_point jetzt = TAuftrag::Uhr::now();
         if (ende)
