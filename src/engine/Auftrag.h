@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,14 @@ using aBool_MaxIt = std::array<bool, MaxIt + 1>;
 class TBearbeitung;
 
 // The stage of a run that found its best plan.
-enum class Planherkunft { Keine, LP, Klassisch };
+enum class Planherkunft { Keine, LP, Klassisch, Schnellplan };
+
+// The step a run is in: the quick plan, the stage, the classic search.
+enum class Laufschritt : uint8_t { Keiner, Schnellplan, Stufe, Klassisch };
+
+// Why a stage stood aside without a plan of its own: the run's time ran out before it had one,
+// or the order is too large for it to price within the time it has.
+enum class Stufenverzicht : uint8_t { Keiner, Zeit, Groesse };
 
 // One finished-length order entry.
 struct Tfixlaenge {
@@ -89,6 +97,13 @@ public:
     // Lowest tot_hlmm any complete plan of the current run can reach, 1/100 mm; -1: unknown.
     long double untergrenze = -1;
     Planherkunft herkunft_bopt = Planherkunft::Keine; // which stage found bopt
+    // Steps of the combination search in the current run: its work, whatever the machine.
+    int64_t suchschritte = 0;
+    // The run ends once suchschritte reaches this; set when a plan meets the bound.
+    int64_t suchschritte_ende = std::numeric_limits<int64_t>::max();
+    // Written by the run while it goes on, read by the window at any time.
+    std::atomic<Laufschritt> laufschritt{Laufschritt::Keiner};
+    std::atomic<Stufenverzicht> stufenverzicht{Stufenverzicht::Keiner}; // of the current run
 
     Profilart profil_nr{};            // profile number 1..9; decides how a piece may be turned
     std::array<long double, 5> abm{}; // profile dimensions abm[1..4], mm

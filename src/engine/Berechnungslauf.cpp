@@ -2,9 +2,12 @@
 
 #include "engine/Bearbeitung.h"
 #include "engine/Optimierung.h"
+#include "engine/Schnellplan.h"
 #include "base/Texte.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -16,6 +19,25 @@ void rufe(const std::function<void()>& f) {
     if (f)
         f();
 }
+
+// The quick plan for basis's open demand; null when it fails or adds no bar. Like the stage it
+// is an addition: when its layout fails, the classic search reports the error.
+std::unique_ptr<TBearbeitung> SchnellplanFuer(TBearbeitung& basis) {
+    try {
+        basis.FillSummen();
+        std::unique_ptr<TBearbeitung> plan = Schnellplan(basis);
+        return plan->tot_hl > basis.tot_hl ? std::move(plan) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+// A plan with the stage that found it and when, from the start of the run.
+struct TFund {
+    std::unique_ptr<TBearbeitung> plan;
+    Planherkunft herkunft = Planherkunft::Keine;
+    std::chrono::duration<double> gefunden{};
+};
 
 } // namespace
 
@@ -37,6 +59,7 @@ std::unique_ptr<TBearbeitung> TBerechnungslauf::FuehreVorstufeAus(TBearbeitung& 
     }
     if (ergebnis.untergrenze)
         fAuftrag.untergrenze = *ergebnis.untergrenze;
+    fAuftrag.stufenverzicht = ergebnis.verzicht;
     return std::move(ergebnis.plan);
 }
 
@@ -45,9 +68,15 @@ void TBerechnungslauf::Execute() {
     const TAuftrag::Uhr::time_point start = TAuftrag::Uhr::now();
     job.StartedAt = start;
     DauerZumBesten = {};
-    const auto meldeBesten = [&] {
-        DauerZumBesten = TAuftrag::Uhr::now() - start;
+    const auto jetzt = [&] { return TAuftrag::Uhr::now() - start; };
+    const TBearbeitung* gezeigt = nullptr; // the plan shown last
+    const auto zeige = [&] {
+        gezeigt = fAuftrag.bopt.get();
         rufe(fSync.DisplayBewertung);
+    };
+    const auto meldeBesten = [&] {
+        DauerZumBesten = jetzt();
+        zeige();
     };
     rufe(fSync.Started);
 
@@ -58,10 +87,103 @@ void TBerechnungslauf::Execute() {
     };
 
     job.untergrenze = -1;
+    job.suchschritte = 0;
+    job.suchschritte_ende = std::numeric_limits<int64_t>::max();
     job.herkunft_bopt = Planherkunft::Keine;
+    job.stufenverzicht = Stufenverzicht::Keiner;
     TBearbeitung* plan = job.bakt.get();
+    if (plan)
+        job.bopt.reset();
+    job.bopt_prioverletzt.reset();
+    // Who found the plan kept in bopt_prioverletzt, while the run put it there.
+    const TBearbeitung* prioFund = nullptr;
+    Planherkunft prioHerkunft = Planherkunft::Keine;
+    const auto merkePrioverletzt = [&](std::unique_ptr<TBearbeitung> p, Planherkunft herkunft) {
+        if (IstBessererPlan(*p, job.bopt_prioverletzt.get())) {
+            job.bopt_prioverletzt = std::move(p);
+            prioFund = job.bopt_prioverletzt.get();
+            prioHerkunft = herkunft;
+        }
+    };
+    const auto nimm = [&](TFund fund) {
+        job.bopt = std::move(fund.plan);
+        job.herkunft_bopt = fund.herkunft;
+        DauerZumBesten = fund.gefunden;
+        if (job.bopt.get() != gezeigt)
+            zeige();
+        if (fund.herkunft == Planherkunft::LP)
+            job.tot_optiter += 1;
+    };
+
+    // Plans found before the classic search that compete with its plans only at the end, the
+    // better of them kept: the quick plan, and on miter orders the stage's plan. The classic
+    // search runs as it would without them.
+    TFund vorab;
+    const auto besserVorab = [&] {
+        return vorab.plan && IstBessererPlan(*vorab.plan, job.bopt.get());
+    };
+    // Shows the best plan so far again; while it is held back, it stands in bopt meanwhile.
+    const auto zeigeBesten = [&] {
+        const bool tausch = besserVorab();
+        if (tausch) {
+            std::swap(job.bopt, vorab.plan);
+            std::swap(job.herkunft_bopt, vorab.herkunft);
+        }
+        zeige();
+        if (tausch) {
+            std::swap(job.bopt, vorab.plan);
+            std::swap(job.herkunft_bopt, vorab.herkunft);
+        }
+    };
+
+    // With a stage the quick plan comes first and is shown at once.
+    if (plan && fVorstufe) {
+        job.laufschritt = Laufschritt::Schnellplan;
+        if (std::unique_ptr<TBearbeitung> schnell = SchnellplanFuer(*plan)) {
+            if (schnell->CheckHLPrio()) {
+                vorab = {std::move(schnell), Planherkunft::Schnellplan, jetzt()};
+                DauerZumBesten = vorab.gefunden;
+                zeigeBesten();
+            } else {
+                merkePrioverletzt(std::move(schnell), Planherkunft::Schnellplan);
+            }
+        }
+    }
+
+    job.laufschritt = Laufschritt::Stufe;
     std::unique_ptr<TBearbeitung> stufenplan = plan ? FuehreVorstufeAus(*plan) : nullptr;
-    if (plan && job.b_istneustart) {
+    // With miter cuts the stage counts no shared cuts: its plans leave more remnant than
+    // the classic search's of the same consumption, and as the classic search's bound they
+    // cut off the plans that share cuts (its estimate of what is left open is a whole bar).
+    // There the stage's plan is held back too; it wins a tie with the quick plan.
+    if (stufenplan && !stufenplan->CheckHLPrio()) {
+        merkePrioverletzt(std::move(stufenplan), Planherkunft::LP);
+    } else if (stufenplan && job.ber_usegehrung) {
+        if (!vorab.plan || !IstBessererPlan(*vorab.plan, stufenplan.get()))
+            vorab = {std::move(stufenplan), Planherkunft::LP, jetzt()};
+    } else if (stufenplan) {
+        job.bopt = std::move(stufenplan);
+        job.herkunft_bopt = Planherkunft::LP;
+        job.tot_optiter += 1;
+        if (!besserVorab())
+            meldeBesten();
+    }
+    if (job.untergrenze >= 0 && besserVorab())
+        zeigeBesten(); // with the stage's bound, the gap to it
+
+    // A plan at the bound cannot be beaten in consumption: the run ends with it once the
+    // classic search has had its first steps (see nachlaufAmZiel).
+    const auto pruefeZiel = [&](const TBearbeitung* p) {
+        if (p && ErreichtUntergrenze(job, *p))
+            job.suchschritte_ende =
+                std::min(job.suchschritte_ende, std::max(job.suchschritte, nachlaufAmZiel));
+    };
+    const auto amZiel = [&] { return job.suchschritte >= job.suchschritte_ende; };
+    pruefeZiel(job.bopt.get());
+    pruefeZiel(vorab.plan.get());
+
+    job.laufschritt = Laufschritt::Klassisch;
+    if (plan && job.b_istneustart && !amZiel()) {
         try {
             plan->FillSummen();
             plan->Kandidaten(maxtiefe, KandidatenNeustart);
@@ -73,63 +195,50 @@ void TBerechnungslauf::Execute() {
     }
 
     if (plan) {
-        job.bopt.reset();
-        job.bopt_prioverletzt.reset();
-        TBearbeitung* opt = nullptr; // owned by job.bopt, kept across both passes
-        const auto nimmStufenplan = [&](std::unique_ptr<TBearbeitung> stufenbester) {
-            job.bopt = std::move(stufenbester);
-            job.herkunft_bopt = Planherkunft::LP;
-            meldeBesten();
-            job.tot_optiter += 1;
-        };
-        // With miter cuts the stage counts no shared cuts: its plans leave more remnant than
-        // the classic search's of the same consumption, and as the classic search's bound they
-        // cut off the plans that share cuts (its estimate of what is left open is a whole bar).
-        // There the classic search runs as it does alone, and the stage's plan comes last.
-        std::unique_ptr<TBearbeitung> stufenplanZuletzt;
-        if (stufenplan) {
-            if (!stufenplan->CheckHLPrio()) {
-                // Kept to tell at the end whether a classic plan replaced it.
-                job.bopt_prioverletzt = TBearbeitung::CreateCopy(*stufenplan, true, false);
-            } else if (job.ber_usegehrung) {
-                stufenplanZuletzt = std::move(stufenplan);
-            } else {
-                nimmStufenplan(std::move(stufenplan));
-                opt = job.bopt.get();
-            }
-        }
+        TBearbeitung* opt = job.bopt.get(); // owned by job.bopt, kept across both passes
+        // A plan of the classic search no better than the one shown is not shown.
         const std::function<void()> neueBesteLoesung = [&] {
             job.herkunft_bopt = Planherkunft::Klassisch;
-            meldeBesten();
+            pruefeZiel(job.bopt.get());
+            if (!besserVorab())
+                meldeBesten();
         };
         try {
             for (const bool quick : {true, false}) {
-                // A plan at the bound cannot be beaten in consumption.
-                if (!quick && !job.ber_usegehrung && job.bopt &&
-                    ErreichtUntergrenze(job, *job.bopt))
+                if (amZiel())
                     break;
                 plan->Optimiere(neueBesteLoesung, quick, 4, maxtiefe, opt);
                 if (job.bopt)
-                    rufe(fSync.DisplayBewertung);
+                    zeigeBesten();
             }
         } catch (const std::exception& e) {
             meldeFehler(e);
         }
-        if (stufenplanZuletzt && IstBessererPlan(*stufenplanZuletzt, job.bopt.get()))
-            nimmStufenplan(std::move(stufenplanZuletzt));
-        // The priority rule refused every plan: the best plan that failed only that rule
-        // is better than none.
-        if (!job.bopt && job.bopt_prioverletzt) {
-            job.bopt = std::move(job.bopt_prioverletzt);
-            // The classic search replaces it only by a better plan.
-            job.herkunft_bopt = stufenplan && !IstBessererPlan(*job.bopt, stufenplan.get())
-                                    ? Planherkunft::LP
-                                    : Planherkunft::Klassisch;
-            meldeBesten();
+        // Without a stage the quick plan is only the fallback of a search that ended without a
+        // complete plan (time limit, stop): the classic search runs exactly as it always did.
+        if (!fVorstufe && !job.Fehler && (!job.bopt || !job.bopt->tot_komplett)) {
+            job.laufschritt = Laufschritt::Schnellplan;
+            if (std::unique_ptr<TBearbeitung> schnell = SchnellplanFuer(*plan)) {
+                if (!schnell->CheckHLPrio())
+                    merkePrioverletzt(std::move(schnell), Planherkunft::Schnellplan);
+                else if (IstBessererPlan(*schnell, job.bopt.get()))
+                    nimm({std::move(schnell), Planherkunft::Schnellplan, jetzt()});
+            }
         }
-        job.bopt_prioverletzt.reset();
     }
+    if (besserVorab())
+        nimm(std::move(vorab));
+    // The priority rule refused every plan: the best plan that failed only that rule is better
+    // than none.
+    if (plan && !job.bopt && job.bopt_prioverletzt) {
+        job.bopt = std::move(job.bopt_prioverletzt);
+        // The classic search replaces a plan kept by the run only by a better one.
+        job.herkunft_bopt = job.bopt.get() == prioFund ? prioHerkunft : Planherkunft::Klassisch;
+        meldeBesten();
+    }
+    job.bopt_prioverletzt.reset();
 
+    job.laufschritt = Laufschritt::Keiner;
     job.bakt.reset();
     ClearStabPool();
     job.StartedAt = {};

@@ -1,14 +1,16 @@
 #pragma once
 
-// One computation run over a job: the initial combination search, then the improvement in
-// quick and in full mode. It runs in the caller's thread; the caller decides which thread
-// that is. The four notifications are plain calls made from that thread, and the run waits
+// One computation run over a job: with a stage the quick plan and the stage's plan first, then
+// the initial combination search and the improvement in quick and in full mode. The run ends
+// as soon as its best plan meets the stage's bound. It runs in the caller's thread; the caller
+// decides which thread that is. The four notifications are plain calls made from that thread, and the run waits
 // while each of them runs, so the receiver may read the job's best plan without a lock.
 
 #include "engine/Auftrag.h"
 #include "engine/Planstufe.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,9 +26,11 @@ struct TLaufRueckmeldungen {
 class TBerechnungslauf {
 public:
     // maxtiefe: the computation depth of the combination search (2000, 20000 or 100000).
-    // vorstufe (not owned; null: the classic search alone) runs first; its plan competes with
-    // the classic search's and its bound may end the run after the quick pass. On miter orders
-    // the classic search runs as it does alone and the stage's plan competes at the end.
+    // vorstufe (not owned; null: the classic search alone) runs after the quick plan; the
+    // better of the two is the classic search's bound, and a plan at the stage's bound ends
+    // the run. On miter orders the classic search runs as it does alone and the stage's plan
+    // and the quick plan compete at the end. Without a stage the quick plan is taken only at the
+    // end, when the classic search ended without a complete plan.
     TBerechnungslauf(TAuftrag& auftrag, int maxtiefe, TLaufRueckmeldungen rueckmeldungen,
                      TPlanstufe* vorstufe = nullptr);
 
@@ -39,6 +43,10 @@ public:
 
     TAuftrag& fAuftrag;
     const int maxtiefe;
+    // Once a plan meets the bound, the run ends as soon as the classic search has made this
+    // many steps (Kombinationssuche): on small orders its whole search, which may still find
+    // smaller remnants, on large ones well under a second.
+    int64_t nachlaufAmZiel = int64_t{1} << 20;
     TLaufRueckmeldungen fSync;
     TPlanstufe* const fVorstufe;
     // Measured by Execute: the whole run, and from its start to the last new best plan.

@@ -64,11 +64,12 @@ public:
     }
 
 private:
-    // A stop request, or the run's time limit passed. The clock is read once every
+    // A stop request, the steps the run allows used up, or the run's time limit passed. Each
+    // call is one step of the search. The clock is read once every
     // Uhrintervall steps, the first step included: cheap, and well below a second apart even
     // on the largest jobs. A search that ends before the limit runs exactly as without it.
     bool abgebrochen() {
-        if (a.b_Terminated.load(std::memory_order_relaxed))
+        if (a.b_Terminated.load(std::memory_order_relaxed) || ++a.suchschritte >= a.suchschritte_ende)
             return true;
         if (schritte++ % Uhrintervall == 0 && a.CheckTimeOut())
             zeitUm = true;

@@ -48,7 +48,8 @@ std::unique_ptr<TBearbeitung> kindMit(const TBearbeitung& knoten, std::unique_pt
 
 bool IstLaufZuEnde(const TAuftrag& a) {
     return a.b_Terminated.load(std::memory_order_relaxed) || a.CheckTimeOut() ||
-           (a.ber_maxoptiter != 0 && a.tot_optiter >= a.ber_maxoptiter);
+           (a.ber_maxoptiter != 0 && a.tot_optiter >= a.ber_maxoptiter) ||
+           a.suchschritte >= a.suchschritte_ende;
 }
 
 void TBearbeitung::Optimiere(const std::function<void()>& neueBesteLoesung, bool QuickMode,

@@ -16,7 +16,8 @@ bool IstBessererPlan(const TBearbeitung& plan, const TBearbeitung* opt);
 // be smaller.
 bool LohntErkundung(const TBearbeitung& knoten, const TBearbeitung* opt);
 
-// Whether a run must stop: stop flag, time limit or the limit of improved plans reached.
+// Whether a run must stop: stop flag, time limit, the limit of improved plans reached, or the
+// search has made the steps the run allows it once a plan meets the bound (suchschritte_ende).
 bool IstLaufZuEnde(const TAuftrag& a);
 
 } // namespace kavozr

@@ -11,10 +11,6 @@
 
 namespace kavozr {
 
-// Why a stage stood aside without a plan of its own: the run's time ran out before it had one,
-// or the order is too large for it to price within the time it has.
-enum class Stufenverzicht { Keiner, Zeit, Groesse };
-
 struct TStufenergebnis {
     std::unique_ptr<TBearbeitung> plan; // the base plan's patterns and the stage's; null: none
     // Lowest tot_hlmm any plan of the order can reach, whatever it decides first, 1/100 mm;

@@ -2,10 +2,13 @@
 
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Bearbeitung.h"
+#include "engine/Optimierung.h"
+#include "engine/Schnellplan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +20,23 @@ class TFehlendeKollisionsfunktion : public TKollisionspruefung {
 public:
     bool CalcCollision(long double, long double, long double) override {
         throw std::runtime_error("CF5 fehlt");
+    }
+};
+
+// A stage with a fixed answer: its bound, and a plan made from the base plan.
+class TFesteStufe : public TPlanstufe {
+public:
+    std::optional<long double> untergrenze;
+    std::function<std::unique_ptr<TBearbeitung>(const TBearbeitung&)> plan;
+    int aufrufe = 0;
+
+    TStufenergebnis Berechne(TAuftrag&, const TBearbeitung& basis) override {
+        ++aufrufe;
+        TStufenergebnis e;
+        e.untergrenze = untergrenze;
+        if (plan)
+            e.plan = plan(basis);
+        return e;
     }
 };
 
@@ -48,21 +68,40 @@ struct Lauf : ::testing::Test {
         }
     }
 
-    void starte() {
+    void bereite() {
         FillArrays(job, true);
         job.ber_kbisitemindex = job.anzfixl - 1;
         job.ber_ablageplaetze = job.anzfixl - 1;
+    }
+    // The run; each shown plan is kept in gezeigt. nachlauf: see nachlaufAmZiel.
+    void starte(TPlanstufe* stufe = nullptr, int64_t nachlauf = int64_t{1} << 20) {
+        ablauf.clear();
+        gezeigt.clear();
+        herkunft.clear();
+        verbesserungen.clear();
+        bereite();
         job.bakt = std::make_unique<TBearbeitung>(&job);
         job.b_istneustart = true;
         const auto notiere = [this](const char* was) {
             return [this, was] { ablauf.push_back(was); };
         };
-        TBerechnungslauf lauf(
-            job, 2000, {notiere("started"), notiere("best"), notiere("error"), notiere("stopped")});
+        const auto zeige = [this] {
+            ablauf.push_back("best");
+            gezeigt.push_back(TBearbeitung::CreateCopy(*job.bopt, true, false));
+            herkunft.push_back(job.herkunft_bopt);
+            verbesserungen.push_back(job.tot_optiter);
+        };
+        TBerechnungslauf lauf(job, 2000,
+                              {notiere("started"), zeige, notiere("error"), notiere("stopped")},
+                              stufe);
+        lauf.nachlaufAmZiel = nachlauf;
         lauf.Execute();
         EXPECT_EQ(job.bakt, nullptr);
         EXPECT_EQ(job.StartedAt, TAuftrag::Uhr::time_point{});
     }
+    std::vector<std::unique_ptr<TBearbeitung>> gezeigt;
+    std::vector<Planherkunft> herkunft;
+    std::vector<int> verbesserungen; // improvements before each plan shown
     int gemeldet() const {
         return static_cast<int>(std::count(ablauf.begin(), ablauf.end(), "best"));
     }
@@ -103,8 +142,13 @@ TEST_F(Lauf, StopDuringTheInitialSearchStillEndsWithStopped) {
                            [&] { ablauf.push_back("best"); }, [&] { ablauf.push_back("error"); },
                            [&] { ablauf.push_back("stopped"); }});
     lauf.Execute();
-    EXPECT_EQ(ablauf, (std::vector<std::string>{"started", "stopped"}));
-    EXPECT_EQ(job.bopt, nullptr);
+    // The stopped search found nothing: the run ends with the quick plan.
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"started", "best", "stopped"}));
+    ASSERT_NE(job.bopt, nullptr);
+    EXPECT_TRUE(job.bopt->tot_komplett);
+    EXPECT_TRUE(job.bopt->CheckHLPrio());
+    EXPECT_EQ(job.herkunft_bopt, Planherkunft::Schnellplan);
+    EXPECT_EQ(job.tot_optiter, 0);
     EXPECT_EQ(job.bakt, nullptr);
 }
 
@@ -143,6 +187,88 @@ TEST_F(Lauf, PlanBreakingOnlyThePriorityRuleIsReportedAtTheEnd) {
     EXPECT_EQ(job.tot_optiter, 0);
     EXPECT_EQ(ablauf, (std::vector<std::string>{"started", "best", "stopped"}));
     EXPECT_EQ(job.bopt_prioverletzt, nullptr);
+}
+
+// 22376 mm of pieces and 11 kerfs: 4 bars (5965 mm usable each) at least, and the classic
+// search finds more plans of 4 bars with smaller remnants after its first, in its quick pass
+// (the quick plan needs 5). With the bound of 4 bars the run ends with that first.
+TEST_F(Lauf, RunEndsInTheQuickPassWithThePlanThatMeetsTheBound) {
+    job.source_fixl[1].clear();
+    for (const auto& [laenge, anzahl] : std::vector<std::pair<long double, int>>{
+             {2420, 4}, {2163, 4}, {1348, 3}}) {
+        Tfixlaenge f;
+        f.laenge = laenge;
+        f.anzahl = anzahl;
+        job.source_fixl[1].push_back(f);
+    }
+    job.source_hsl[0].anzahl = 40;
+    starte();
+    const long double vierStaebe = 4 * job.prodlaenge[1];
+    std::vector<int> klassisch; // improvements before each plan of 4 bars shown
+    for (size_t k = 0; k < gezeigt.size(); ++k)
+        if (gezeigt[k]->tot_hlmm == vierStaebe)
+            klassisch.push_back(verbesserungen[k]);
+    ASSERT_GE(klassisch.size(), 2u);
+    ASSERT_LT(klassisch.front(), klassisch.back());
+
+    TFesteStufe stufe;
+    stufe.untergrenze = vierStaebe;
+    job.tot_optiter = 0;
+    starte(&stufe, 0);
+    ASSERT_NE(job.bopt, nullptr);
+    EXPECT_TRUE(ErreichtUntergrenze(job, *job.bopt));
+    EXPECT_EQ(job.herkunft_bopt, Planherkunft::Klassisch);
+    EXPECT_EQ(job.tot_optiter, klassisch.front() + 1);
+}
+
+// The quick plan is shown first; a stage whose bound it meets ends the run before the
+// classic search.
+TEST_F(Lauf, QuickPlanAtTheStageBoundEndsTheRun) {
+    for (const bool gehrung : {false, true}) {
+        SCOPED_TRACE(gehrung ? "miter" : "square");
+        job.ber_usegehrung = gehrung;
+        bereite();
+        TBearbeitung basis(&job);
+        basis.FillSummen();
+        TFesteStufe stufe;
+        stufe.untergrenze = Schnellplan(basis)->tot_hlmm;
+        starte(&stufe, 0);
+        EXPECT_EQ(stufe.aufrufe, 1);
+        // The quick plan, then again with the stage's bound.
+        EXPECT_EQ(ablauf, (std::vector<std::string>{"started", "best", "best", "stopped"}));
+        ASSERT_NE(job.bopt, nullptr);
+        EXPECT_TRUE(ErreichtUntergrenze(job, *job.bopt));
+        EXPECT_EQ(job.herkunft_bopt, Planherkunft::Schnellplan);
+        EXPECT_EQ(job.tot_optiter, 0);
+    }
+}
+
+// A stage plan worse than the quick plan is not shown; every plan shown is at least as good as
+// the one before, square and miter (where the classic search runs as it does alone).
+TEST_F(Lauf, PlansShownNeverGetWorse) {
+    for (const bool gehrung : {false, true}) {
+        SCOPED_TRACE(gehrung ? "miter" : "square");
+        job.ber_usegehrung = gehrung;
+        TFesteStufe stufe;
+        // The quick plan and one bar more.
+        stufe.plan = [](const TBearbeitung& basis) {
+            auto p = Schnellplan(basis);
+            auto stab = std::make_unique<TStab>(basis.a, 1, basis.a->prodlaenge[1]);
+            stab->hl_maxanz = 1;
+            p->Staebe.push_back(std::move(stab));
+            p->FillSummen();
+            return p;
+        };
+        starte(&stufe);
+        ASSERT_FALSE(gezeigt.empty());
+        EXPECT_EQ(herkunft.front(), Planherkunft::Schnellplan);
+        for (size_t k = 1; k < gezeigt.size(); ++k)
+            EXPECT_FALSE(IstBessererPlan(*gezeigt[k - 1], gezeigt[k].get())) << k;
+        EXPECT_EQ(std::count(herkunft.begin(), herkunft.end(), Planherkunft::LP), 0);
+        ASSERT_NE(job.bopt, nullptr);
+        EXPECT_TRUE(job.bopt->tot_komplett);
+        EXPECT_EQ(job.bopt->tot_hl, 5);
+    }
 }
 
 } // namespace

@@ -342,7 +342,8 @@ TEST(LPStufe, StageStopsAtHalfTheTimeLimit) {
     }
 }
 
-TEST(LPStufe, StopAtTheRunsStartLeavesNoPlan) {
+// The quick plan comes before the stage and does not stop: it is what a stopped run ends with.
+TEST(LPStufe, StopAtTheRunsStartLeavesTheQuickPlanWithoutBound) {
     Auftrag a(BeispielLager, BeispielStuecke);
     a.job.bakt = std::make_unique<TBearbeitung>(&a.job);
     a.job.b_istneustart = true;
@@ -350,7 +351,9 @@ TEST(LPStufe, StopAtTheRunsStartLeavesNoPlan) {
     TLaufRueckmeldungen r;
     r.Started = [&] { a.job.b_Terminated = true; };
     TBerechnungslauf(a.job, 2000, r, &stufe).Execute();
-    EXPECT_EQ(a.job.bopt, nullptr);
+    ASSERT_NE(a.job.bopt, nullptr);
+    EXPECT_TRUE(a.job.bopt->tot_komplett);
+    EXPECT_EQ(a.job.herkunft_bopt, Planherkunft::Schnellplan);
     EXPECT_LT(a.job.untergrenze, 0);
 }
 

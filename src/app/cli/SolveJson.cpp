@@ -267,7 +267,9 @@ void SchreibeUntergrenze(const TAuftrag& job, const TBearbeitung& plan, QJsonObj
     }
     o["proven_optimal"] = IstBewiesenOptimal(job, plan, grenze);
     if (job.herkunft_bopt != Planherkunft::Keine)
-        o["stage_of_best"] = job.herkunft_bopt == Planherkunft::LP ? "lp" : "classic";
+        o["stage_of_best"] = job.herkunft_bopt == Planherkunft::LP          ? "lp"
+                             : job.herkunft_bopt == Planherkunft::Schnellplan ? "quick"
+                                                                            : "classic";
 }
 
 } // namespace kavozr::cli

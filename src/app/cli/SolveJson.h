@@ -23,8 +23,8 @@ QJsonObject SchreibeSolveErgebnis(const TAuftrag& job, const TBearbeitung& plan)
 
 // The last run's lower bound of the consumed stock ("lower_bound", mm of stock length like
 // the consumption; "lower_bound_bars" with one stock length), whether plan meets it
-// ("proven_optimal") and the stage that found the run's best plan ("stage_of_best": "lp" or
-// "classic").
+// ("proven_optimal") and the stage that found the run's best plan ("stage_of_best": "quick",
+// "lp" or "classic").
 void SchreibeUntergrenze(const TAuftrag& job, const TBearbeitung& plan, QJsonObject& o);
 
 } // namespace kavozr::cli
