@@ -31,14 +31,15 @@ public:
     long double Berechnebewert(const TStab& a_stab) const;
     bool CheckHLPrio() const;
 
-    // Combination search.
-    void berechnekombi(int maxtiefe);
+    // Combination search; false, with no candidates, when the run must end before it is
+    // through (stop, time limit, the steps a run at its bound allows).
+    bool berechnekombi(int maxtiefe);
     void KuerzeKombi();
     void Bewertekombi();
     void KuerzeBeste(int anz);
     // The four steps above in their order: the best anzahl candidates for the demand the
-    // plan leaves open, searched to the given depth.
-    void Kandidaten(int maxtiefe, int anzahl);
+    // plan leaves open, searched to the given depth; false as berechnekombi.
+    bool Kandidaten(int maxtiefe, int anzahl);
 
     // Branch-and-bound. neueBesteLoesung is called (synchronously) for every new best plan.
     // opt is the best plan so far, shared by the whole tree; it is owned by the job (bopt).

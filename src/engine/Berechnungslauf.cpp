@@ -239,6 +239,7 @@ void TBerechnungslauf::Execute() {
     job.bopt_prioverletzt.reset();
 
     job.laufschritt = Laufschritt::Keiner;
+    job.suchschritte_ende = std::numeric_limits<int64_t>::max(); // the expert searches' steps
     job.bakt.reset();
     ClearStabPool();
     job.StartedAt = {};

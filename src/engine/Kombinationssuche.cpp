@@ -43,37 +43,46 @@ void entferneLeere(TStabListe& liste) {
     std::erase(liste, nullptr);
 }
 
+void gibFrei(TStabListe& liste) {
+    for (auto& c : liste)
+        ReleaseStab(std::move(c));
+    liste.clear();
+}
+
 class TKombinationssuche {
 public:
     TKombinationssuche(TBearbeitung& plan, int maxtiefe)
         : P(plan), a(*plan.a), maxtiefe(maxtiefe) {}
 
-    void berechne() {
+    // False when the run must end before the search is through: no candidates then.
+    bool berechne() {
         // The old candidates are recycled rather than destroyed: emptying the pool here would
         // make every candidate of every node a fresh allocation. The run empties it at its end.
-        for (auto& c : P.hl_opt)
-            ReleaseStab(std::move(c));
-        P.hl_opt.clear();
+        gibFrei(P.hl_opt);
         index.Leere(a.anzfixl);
         waehleAufzuzaehlende();
-        if (!aufzaehlen())
-            return;
-        if (!fuelleJedesLager())
-            return;
+        aufzaehlen();
+        fuelleJedesLager();
+        if (beendet) {
+            gibFrei(P.hl_opt);
+            return false;
+        }
         setzeWiederholungen();
+        return true;
     }
 
 private:
     // A stop request, the steps the run allows used up, or the run's time limit passed. Each
-    // call is one step of the search. The clock is read once every
-    // Uhrintervall steps, the first step included: cheap, and well below a second apart even
-    // on the largest jobs. A search that ends before the limit runs exactly as without it.
+    // call is one step of the search. The clock is read once every Uhrintervall steps, the
+    // first step included: cheap, and well below a second apart even on the largest jobs. A
+    // search that ends before the limit runs exactly as without it.
     bool abgebrochen() {
-        if (a.b_Terminated.load(std::memory_order_relaxed) || ++a.suchschritte >= a.suchschritte_ende)
-            return true;
-        if (schritte++ % Uhrintervall == 0 && a.CheckTimeOut())
-            zeitUm = true;
-        return zeitUm;
+        if (a.b_Terminated.load(std::memory_order_relaxed) ||
+            ++a.suchschritte >= a.suchschritte_ende)
+            beendet = true;
+        else if (schritte++ % Uhrintervall == 0 && a.CheckTimeOut())
+            beendet = true;
+        return beendet;
     }
     int kandidaten() const { return static_cast<int>(P.hl_opt.size()); }
 
@@ -99,31 +108,29 @@ private:
     }
 
     // One enumeration per stock length with bars left, rooted at the first enumerated length.
-    bool aufzaehlen() {
+    void aufzaehlen() {
         const int erste = naechste[1];
         for (int h = 1; h <= a.anzprodl && erste != 0 && kandidaten() < maxtiefe; ++h) {
             if (P.hl_rest[h] <= 0)
                 continue;
             if (abgebrochen())
-                return false;
+                return;
             auto s = GetStab(&a, h, a.prodlaenge[h]);
             Kombiniere(*s, erste);
             ReleaseStab(std::move(s));
         }
-        return true;
     }
 
-    bool fuelleJedesLager() {
+    void fuelleJedesLager() {
         for (int h = 1; h <= a.anzprodl; ++h) {
             if (abgebrochen())
-                return false;
+                return;
             if (P.hl_rest[h] > 0 && kandidaten() < 1.3 * maxtiefe) {
                 auto s = GetStab(&a, h, a.prodlaenge[h]);
                 FuelleAuf(*s);
                 ReleaseStab(std::move(s));
             }
         }
-        return true;
     }
 
     // As many bars as are left and as no finished length gets more pieces than are missing,
@@ -240,7 +247,7 @@ private:
     const int maxtiefe;
     static constexpr uint32_t Uhrintervall = 1024;
     uint32_t schritte = 0;
-    bool zeitUm = false;
+    bool beendet = false; // once set, the search only unwinds
     int32_t minTake = -1;
     TKandidatenindex index;
     // First enumerated length from index i on, 0 when none.
@@ -281,8 +288,8 @@ void uebernimm(TStabListe& quelle, TStabListe& kept, int anz) {
 
 } // namespace
 
-void TBearbeitung::berechnekombi(int maxtiefe) {
-    TKombinationssuche(*this, maxtiefe).berechne();
+bool TBearbeitung::berechnekombi(int maxtiefe) {
+    return TKombinationssuche(*this, maxtiefe).berechne();
 }
 
 void TBearbeitung::KuerzeKombi() {
@@ -339,11 +346,14 @@ void TBearbeitung::KuerzeBeste(int anz) {
     hl_opt = std::move(kept);
 }
 
-void TBearbeitung::Kandidaten(int maxtiefe, int anzahl) {
-    berechnekombi(maxtiefe);
+bool TBearbeitung::Kandidaten(int maxtiefe, int anzahl) {
+    // A run that must end ranks no candidates: on large orders that alone takes long.
+    if (!berechnekombi(maxtiefe))
+        return false;
     KuerzeKombi();
     Bewertekombi();
     KuerzeBeste(anzahl);
+    return true;
 }
 
 } // namespace kavozr

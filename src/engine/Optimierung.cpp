@@ -65,7 +65,9 @@ void TBearbeitung::Optimiere(const std::function<void()>& neueBesteLoesung, bool
         anzahl = startflag > 0 ? 5 : 3;
         startflag = 0;
     }
-    Kandidaten(maxtiefe, anzahl);
+    // Ended while the candidates were searched: the node is no plan.
+    if (!Kandidaten(maxtiefe, anzahl))
+        return;
     if (!hl_opt.empty()) {
         TStabListe kandidaten = std::move(hl_opt);
         hl_opt.clear();

@@ -400,7 +400,16 @@ void TBerechnung_Frame::t_prgTimer() {
 
 void TBerechnung_Frame::ZeigeLaufzeit() {
     const TAuftrag* job = ablauf.Auftrag();
-    L_Laufzeit->setText(FLaufstatus.Text(job && job->bdisplay ? job->bdisplay->tot_hl : -1));
+    TLaufstand stand;
+    if (job && ablauf.Laeuft()) {
+        // The step and the stage's absence are written by the run as it goes; the gap is the
+        // result display's, from the last plan shown.
+        stand.schritt = job->laufschritt.load(std::memory_order_relaxed);
+        stand.verzicht = job->stufenverzicht.load(std::memory_order_relaxed);
+        stand.abstand = ablauf.anzeige.L_Abstand;
+    }
+    L_Laufzeit->setText(
+        FLaufstatus.Text(job && job->bdisplay ? job->bdisplay->tot_hl : -1, stand));
 }
 
 } // namespace kavozr
