@@ -20,18 +20,18 @@ TEST(Laufstatus, SaysWhatRunsAndHowTheRunEnded) {
          "Optimierung läuft – bester Plan: 12 Stäbe, seit 1:01 keine "
          "Verbesserung"},
         {false, 12, 605000, 0, 7, {}, "Fertig nach 10:05 – 7 Verbesserungen"},
-        {true, -1, 300, 300, 0, {Laufschritt::Schnellplan},
+        {true, -1, 300, 300, 0, {Laufschritt::Schnellplan, Stufenverzicht::Keiner, {}},
          "Optimierung läuft – noch kein Plan, 0:00 – erster Plan wird erstellt"},
-        {true, 12, 1500, 1000, 1, {Laufschritt::Stufe},
+        {true, 12, 1500, 1000, 1, {Laufschritt::Stufe, Stufenverzicht::Keiner, {}},
          "Optimierung läuft – bester Plan: 12 Stäbe, seit 0:01 keine Verbesserung – LP-Stufe "
          "rechnet"},
         {true, 12, 9000, 2000, 2, {Laufschritt::Klassisch, Stufenverzicht::Keiner, stabe},
          "Optimierung läuft – bester Plan: 12 Stäbe, seit 0:02 keine Verbesserung – klassische "
          "Suche rechnet, Abstand zur Untergrenze 2 Stäbe"},
-        {true, 12, 9000, 2000, 2, {Laufschritt::Klassisch, Stufenverzicht::Groesse},
+        {true, 12, 9000, 2000, 2, {Laufschritt::Klassisch, Stufenverzicht::Groesse, {}},
          "Optimierung läuft – bester Plan: 12 Stäbe, seit 0:02 keine Verbesserung – klassische "
          "Suche rechnet, LP-Stufe ausgelassen: Auftrag zu groß"},
-        {true, -1, 2000, 2000, 0, {Laufschritt::Klassisch, Stufenverzicht::Zeit},
+        {true, -1, 2000, 2000, 0, {Laufschritt::Klassisch, Stufenverzicht::Zeit, {}},
          "Optimierung läuft – noch kein Plan, 0:02 – klassische Suche rechnet, LP-Stufe "
          "ausgelassen: Zeit reicht nicht"},
         // The finished text stays as it is.
