@@ -71,7 +71,7 @@ void TBerechnungslauf::Execute() {
     const auto jetzt = [&] { return TAuftrag::Uhr::now() - start; };
     const TBearbeitung* gezeigt = nullptr; // the plan shown last
     const auto zeige = [&] {
-        gezeigt = fAuftrag.bopt.get();
+        gezeigt = job.bopt.get();
         rufe(fSync.DisplayBewertung);
     };
     const auto meldeBesten = [&] {
@@ -159,8 +159,10 @@ void TBerechnungslauf::Execute() {
     if (stufenplan && !stufenplan->CheckHLPrio()) {
         merkePrioverletzt(std::move(stufenplan), Planherkunft::LP);
     } else if (stufenplan && job.ber_usegehrung) {
-        if (!vorab.plan || !IstBessererPlan(*vorab.plan, stufenplan.get()))
+        if (!vorab.plan || !IstBessererPlan(*vorab.plan, stufenplan.get())) {
             vorab = {std::move(stufenplan), Planherkunft::LP, jetzt()};
+            DauerZumBesten = vorab.gefunden;
+        }
     } else if (stufenplan) {
         job.bopt = std::move(stufenplan);
         job.herkunft_bopt = Planherkunft::LP;
@@ -168,8 +170,9 @@ void TBerechnungslauf::Execute() {
         if (!besserVorab())
             meldeBesten();
     }
-    if (job.untergrenze >= 0 && besserVorab())
-        zeigeBesten(); // with the stage's bound, the gap to it
+    // The stage's plan held back, or its bound, to which the window shows the gap.
+    if (besserVorab() && (vorab.plan.get() != gezeigt || job.untergrenze >= 0))
+        zeigeBesten();
 
     // A plan at the bound cannot be beaten in consumption: the run ends with it once the
     // classic search has had its first steps (see nachlaufAmZiel).
