@@ -43,8 +43,8 @@ struct TFund {
 
 TBerechnungslauf::TBerechnungslauf(TAuftrag& auftrag, int maxtiefe,
                                    TLaufRueckmeldungen rueckmeldungen, TPlanstufe* vorstufe)
-    : fAuftrag(auftrag), maxtiefe(maxtiefe), fSync(std::move(rueckmeldungen)),
-      fVorstufe(vorstufe) {}
+    : fAuftrag(auftrag), maxtiefe(maxtiefe), fSync(std::move(rueckmeldungen)), fVorstufe(vorstufe) {
+}
 
 std::unique_ptr<TBearbeitung> TBerechnungslauf::FuehreVorstufeAus(TBearbeitung& basis) {
     if (!fVorstufe || IstLaufZuEnde(fAuftrag))
@@ -136,10 +136,13 @@ void TBerechnungslauf::Execute() {
         }
     };
 
-    // With a stage the quick plan comes first and is shown at once.
+    // With a stage the quick plan comes first and is shown at once. Each plan is shown with
+    // the step that runs next.
     if (plan && fVorstufe) {
         job.laufschritt = Laufschritt::Schnellplan;
-        if (std::unique_ptr<TBearbeitung> schnell = SchnellplanFuer(*plan)) {
+        std::unique_ptr<TBearbeitung> schnell = SchnellplanFuer(*plan);
+        job.laufschritt = Laufschritt::Stufe;
+        if (schnell) {
             if (schnell->CheckHLPrio()) {
                 vorab = {std::move(schnell), Planherkunft::Schnellplan, jetzt()};
                 DauerZumBesten = vorab.gefunden;
@@ -150,8 +153,8 @@ void TBerechnungslauf::Execute() {
         }
     }
 
-    job.laufschritt = Laufschritt::Stufe;
     std::unique_ptr<TBearbeitung> stufenplan = plan ? FuehreVorstufeAus(*plan) : nullptr;
+    job.laufschritt = Laufschritt::Klassisch;
     // With miter cuts the stage counts no shared cuts: its plans leave more remnant than
     // the classic search's of the same consumption, and as the classic search's bound they
     // cut off the plans that share cuts (its estimate of what is left open is a whole bar).
@@ -185,7 +188,6 @@ void TBerechnungslauf::Execute() {
     pruefeZiel(job.bopt.get());
     pruefeZiel(vorab.plan.get());
 
-    job.laufschritt = Laufschritt::Klassisch;
     if (plan && job.b_istneustart && !amZiel()) {
         try {
             plan->FillSummen();

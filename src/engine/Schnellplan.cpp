@@ -72,8 +72,8 @@ private:
     bool istNeu(int i) const { return rest[i] == a.fixORGanzahlen[i]; }
 
     TStabregeln regeln() const {
-        const auto begonnen = std::count_if(offen.begin(), offen.end(),
-                                            [this](int i) { return !istNeu(i); });
+        const auto begonnen =
+            std::count_if(offen.begin(), offen.end(), [this](int i) { return !istNeu(i); });
         return {maxLaengen, ablagen, static_cast<int>(begonnen)};
     }
 

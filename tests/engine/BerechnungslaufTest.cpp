@@ -91,9 +91,8 @@ struct Lauf : ::testing::Test {
             herkunft.push_back(job.herkunft_bopt);
             verbesserungen.push_back(job.tot_optiter);
         };
-        TBerechnungslauf lauf(job, 2000,
-                              {notiere("started"), zeige, notiere("error"), notiere("stopped")},
-                              stufe);
+        TBerechnungslauf lauf(
+            job, 2000, {notiere("started"), zeige, notiere("error"), notiere("stopped")}, stufe);
         lauf.nachlaufAmZiel = nachlauf;
         lauf.Execute();
         EXPECT_EQ(job.bakt, nullptr);
@@ -194,8 +193,8 @@ TEST_F(Lauf, PlanBreakingOnlyThePriorityRuleIsReportedAtTheEnd) {
 // (the quick plan needs 5). With the bound of 4 bars the run ends with that first.
 TEST_F(Lauf, RunEndsInTheQuickPassWithThePlanThatMeetsTheBound) {
     job.source_fixl[1].clear();
-    for (const auto& [laenge, anzahl] : std::vector<std::pair<long double, int>>{
-             {2420, 4}, {2163, 4}, {1348, 3}}) {
+    for (const auto& [laenge, anzahl] :
+         std::vector<std::pair<long double, int>>{{2420, 4}, {2163, 4}, {1348, 3}}) {
         Tfixlaenge f;
         f.laenge = laenge;
         f.anzahl = anzahl;

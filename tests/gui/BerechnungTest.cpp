@@ -262,6 +262,28 @@ TEST_F(Rechenlauf, DoubleClickInExpertModeShowsTheCuttingInstructions) {
                                             }));
 }
 
+// While the run goes on, the line beside the bar says with each plan shown which step runs
+// next and, once the stage has its bound, the gap to it.
+TEST_F(Rechenlauf, RunningLineSaysTheStepAndTheGapToTheBound) {
+    RegalBerechnen();
+    f->Auftragsberechnung.Optimierung = Optimierungsart::Kombiniert;
+    QStringList zeilen;
+    QObject::connect(&f->Auftragsberechnung, &TAuftragsberechnung::NeuerBesterPlan,
+                     &f->Auftragsberechnung,
+                     [&] { zeilen << ImRahmen<QLabel>("L_Laufzeit")->text(); });
+    ImRahmen("Btn_Komb")->click();
+    ASSERT_TRUE(WarteAufEnde());
+    ASSERT_GE(zeilen.size(), 2);
+    // The quick plan first, while the stage runs.
+    EXPECT_TRUE(zeilen[0].startsWith(QString::fromUtf8("Optimierung läuft – bester Plan:")));
+    EXPECT_TRUE(zeilen[0].endsWith(QString::fromUtf8(" – LP-Stufe rechnet")))
+        << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].contains(QString::fromUtf8("klassische Suche rechnet, Abstand zur "
+                                                     "Untergrenze ")))
+        << zeilen[1].toStdString();
+    EXPECT_TRUE(ImRahmen<QLabel>("L_Laufzeit")->text().startsWith("Fertig nach"));
+}
+
 // A new job with as many columns as the last still gets its own finished-length headers.
 // A new order starts from an empty plan: no bar row, no sums and no run time of the last one.
 TEST_F(Rechenlauf, NewOrderKeepsNothingOfTheLastOnesPlanSumsAndTime) {

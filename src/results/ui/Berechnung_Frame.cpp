@@ -95,6 +95,7 @@ TBerechnung_Frame::TBerechnung_Frame(TAuftragsberechnung& ablauf, QWidget* paren
     connect(&ablauf, &TAuftragsberechnung::NeuerBesterPlan, this, [this] {
         FLaufstatus.Verbessert();
         ZeigeZustand();
+        ZeigeLaufzeit(); // the new plan's bars and gap at once, not at the next tick
     });
     connect(&ablauf, &TAuftragsberechnung::Fehler, this, &TBerechnung_Frame::Sync_DisplayFehler);
     connect(&ablauf, &TAuftragsberechnung::Beendet, this, &TBerechnung_Frame::Sync_StoppedA);
@@ -408,8 +409,7 @@ void TBerechnung_Frame::ZeigeLaufzeit() {
         stand.verzicht = job->stufenverzicht.load(std::memory_order_relaxed);
         stand.abstand = ablauf.anzeige.L_Abstand;
     }
-    L_Laufzeit->setText(
-        FLaufstatus.Text(job && job->bdisplay ? job->bdisplay->tot_hl : -1, stand));
+    L_Laufzeit->setText(FLaufstatus.Text(job && job->bdisplay ? job->bdisplay->tot_hl : -1, stand));
 }
 
 } // namespace kavozr
