@@ -285,10 +285,12 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     std::optional<long> loesungsgrenze;
     // abbrechen, asked before every LP solve: the run or the stage's time is over, or the
     // search's time or share of solves. halt, asked within the long steps (pricing, bound,
-    // finish): the run is over or the stage's time is past by more than a step nearly done
-    // may take to give its result.
-    const std::function<bool()> halt = [&job] {
-        return IstLaufZuEnde(job) || Ueberzogen(job);
+    // finish): the run is over, or on many stock lengths, where these steps take long, the
+    // stage's time is past by more than a step nearly done may take to give its result. On
+    // few, a step begun in time ends with its result, as a late plan beats none.
+    const bool vieleLager = modell->lager.size() > VieleLager;
+    const std::function<bool()> halt = [&job, vieleLager] {
+        return IstLaufZuEnde(job) || (vieleLager && Ueberzogen(job));
     };
     const std::function<bool()> abbrechen = [&job, &frist, &loesungen, &loesungsgrenze] {
         ++loesungen;
@@ -318,7 +320,7 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     };
     // On many stock lengths the LP may need all of the stage's time: a first-fit plan on the
     // bars on hand is the plan the stage has until a dive finds a better one.
-    if (modell->lager.size() > VieleLager && !IstLaufZuEnde(job) && !HalbeZeitUm(job))
+    if (vieleLager && !IstLaufZuEnde(job) && !HalbeZeitUm(job))
         ergebnis.plan = Musterplan(job, basis, *modell, Festgelegt(ErstePassungAufVorrat(*modell)));
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
     if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
@@ -342,14 +344,14 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     // many patterns per early-ended LP solve comes first, so that a plan comes soon.
     const bool gross = modell->sorten.size() >= GrossesModell;
     std::vector<TTauchregel> regeln = {{Nie, false, gross}, {1, false, gross}, {1, true, gross}};
-    if (!BilligeBepreisung(*modell, cg) || modell->lager.size() > VieleLager)
+    if (!BilligeBepreisung(*modell, cg) || vieleLager)
         regeln.insert(regeln.begin(), {1, false, true, true});
     // On many stock lengths, going back to the root costs one long LP solve, which no stop
     // can end: a dive or search starts only while the time left would take the last dive.
     const std::optional<TAuftrag::Uhr::time_point> ende = HalbeZeit(job);
     TAuftrag::Uhr::duration letzterTauchgang{};
     const auto zuKnapp = [&] {
-        return modell->lager.size() > VieleLager && ende &&
+        return vieleLager && ende &&
                TAuftrag::Uhr::now() + letzterTauchgang > *ende;
     };
     for (const TTauchregel& regel : regeln) {
