@@ -105,6 +105,18 @@ bool GenugGenau(const TZuschnittmodell& modell, double zielwert, double schranke
            GerundeteGrenze(modell, schranke) >= GerundeteGrenze(modell, zielwert);
 }
 
+// What the pieces alone take from bars, in bars of the longest stock length: a bound that needs
+// no LP, and the floor of one whose solve had too little time to come near its optimum.
+double Materialschranke(const TZuschnittmodell& modell) {
+    long double summe = 0;
+    Hundertstel laengste = 0;
+    for (const TSorte& s : modell.sorten)
+        summe += static_cast<long double>(s.bedarf) * s.fussabdruck;
+    for (const TLagersorte& l : modell.lager)
+        laengste = std::max(laengste, l.laenge);
+    return laengste > 0 ? static_cast<double>(summe / laengste) : 0.0;
+}
+
 // The usable length no plan of the order undercuts, proven from the duals of cg's last solve
 // over modell, rounded up to whole bars; none where it is not proven.
 std::optional<long double> BewieseneGrenze(const TZuschnittmodell& modell,
@@ -323,20 +335,32 @@ void Rechne(TAuftrag& job, const TBearbeitung& basis, TStufenergebnis& ergebnis)
     if (vieleLager && !IstLaufZuEnde(job) && !HalbeZeitUm(job))
         ergebnis.plan = Musterplan(job, basis, *modell, Festgelegt(ErstePassungAufVorrat(*modell)));
     TSpaltengenerierung cg(*modell, abbrechen, genugGenau, halt);
-    if (cg.Loese() != TSpaltengenerierung::Ausgang::Optimal) {
+    const bool geloest = cg.Loese() == TSpaltengenerierung::Ausgang::Optimal;
+    // The first call of abbrechen only asks whether time is left: a stage that never began
+    // gives nothing. One that did gives a bound that holds for every plan of the order: the
+    // material the pieces take at the least, raised below by the LP where its duals prove more.
+    const bool begonnen = geloest || loesungen > 1;
+    const std::optional<TZuschnittmodell> ganz = BaueSchrankenmodell(job);
+    if (ganz && begonnen)
+        ergebnis.untergrenze =
+            static_cast<long double>(GerundeteGrenze(*ganz, Materialschranke(*ganz)));
+    if (!geloest) {
         // The root priced but not to its end within the stage's time: the order is too
-        // large for it (the first call only asks whether time is left).
-        if (UhrAbgelaufen(job) && loesungen > 1)
+        // large for it.
+        if (UhrAbgelaufen(job) && begonnen)
             ergebnis.verzicht = Stufenverzicht::Groesse;
         return;
     }
     ziel = basis.tot_hlmm + static_cast<long double>(GerundeteGrenze(*modell, cg.Schranke()));
-    // The bound shown holds for every plan of the order. Where the stage's model is the
-    // order's own (nothing decided before, square cuts, no limit of lengths per bar) its
-    // duals prove it; else the order's model gets a column generation of its own.
-    if (const std::optional<TZuschnittmodell> ganz = BaueSchrankenmodell(job))
-        ergebnis.untergrenze =
+    // Where the stage's model is the order's own (nothing decided before, square cuts, no
+    // limit of lengths per bar) its duals prove the LP bound; else the order's model gets a
+    // column generation of its own.
+    if (ganz) {
+        const std::optional<long double> lp =
             *ganz == *modell ? BewieseneGrenze(*ganz, cg) : Schranke(*ganz, abbrechen, halt);
+        if (lp)
+            ergebnis.untergrenze = std::max(*ergebnis.untergrenze, *lp);
+    }
     const TSpaltengenerierung::TZustand wurzel = cg.Zustand();
     // On a large model every dive fixes many patterns per LP solve. On a small one the dives
     // fix one pattern at a time, which finds the exactly filled bars more often. Where the

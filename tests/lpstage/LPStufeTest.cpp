@@ -443,15 +443,15 @@ TEST(LPStufe, RepeatedStockRowsAreOneLengthWithTheirBarsSummed) {
 }
 
 // An order of many stock lengths (a shop's remnants) and many finished lengths.
-Auftrag VieleLaengen() {
+Auftrag VieleLaengen(int anzLager = 24, int anzStuecke = 12) {
     std::mt19937 zufall(5);
     const auto zahl = [&zufall](int von, int bis) {
         return std::uniform_int_distribution<int>(von, bis)(zufall);
     };
     Laengen lager, stuecke;
-    for (int h = 0; h < 24; ++h)
+    for (int h = 0; h < anzLager; ++h)
         lager.push_back({zahl(3000, 12000), zahl(1, 5)});
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < anzStuecke; ++k)
         stuecke.push_back({zahl(150, 2500), zahl(1, 6)});
     return Auftrag(lager, stuecke);
 }
@@ -468,6 +468,24 @@ TEST(LPStufe, ManyStockLengthsGetAPlanAndABoundBelowIt) {
     ASSERT_TRUE(e.untergrenze);
     EXPECT_LE(*e.untergrenze, e.plan->tot_hlmm);
     EXPECT_EQ(e.verzicht, Stufenverzicht::Keiner);
+}
+
+// A stage whose root LP gets a fraction of a second on a large order still bounds by the
+// material the pieces take: every piece with its kerf on the usable length of the bars.
+TEST(LPStufe, StageCutShortBoundsAtLeastByThePiecesMaterial) {
+    Auftrag a = VieleLaengen(400, 400);
+    a.job.ber_maxopttime = 2;
+    TBearbeitung basis(&a.job);
+    basis.FillSummen();
+    a.job.StartedAt = TAuftrag::Uhr::now() - std::chrono::milliseconds(600);
+    const TStufenergebnis e = TLPStufe().Berechne(a.job, basis);
+    long double material = 0;
+    for (int k = 1; k <= a.job.anzfixl; ++k)
+        material += static_cast<long double>(a.job.fixORGanzahlen[k]) * a.job.fixlaengen[k];
+    ASSERT_TRUE(e.untergrenze);
+    EXPECT_GE(*e.untergrenze, material);
+    if (e.plan)
+        EXPECT_LE(*e.untergrenze, e.plan->tot_hlmm);
 }
 
 // The stage's half of the time limit is over before it starts: it hands back at once, says
