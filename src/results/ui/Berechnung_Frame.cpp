@@ -161,6 +161,8 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     s_PG->hide();
     L_Laufzeit = new QLabel(panel);
     L_Laufzeit->setObjectName(QStringLiteral("L_Laufzeit"));
+    // The running line names step, gap and reasons: it wraps rather than widen the window.
+    L_Laufzeit->setWordWrap(true);
 
     auto* knoepfe = new QHBoxLayout;
     for (QToolButton* k : {Btn_Komb, OptBtn, Btn_Rest, Btn_Stop})
@@ -186,8 +188,7 @@ QWidget* TBerechnung_Frame::Laufsteuerung() {
     boxen->addStretch();
     auto* fortschritt = new QHBoxLayout;
     fortschritt->addWidget(marke);
-    fortschritt->addWidget(L_Laufzeit);
-    fortschritt->addStretch();
+    fortschritt->addWidget(L_Laufzeit, 1);
     auto* spalte = new QVBoxLayout(panel);
     spalte->setContentsMargins(0, 4, 0, 0);
     spalte->addLayout(knoepfe);
