@@ -378,7 +378,7 @@ bool TStab::CheckFixlFit(int fixidx) {
 }
 
 TStabListe& StabPool() {
-    static TStabListe pool;
+    thread_local TStabListe pool;
     return pool;
 }
 

@@ -71,8 +71,8 @@ Hundertstel Fussabdruck(const TAuftrag& a, int k);
 // holds pieces whose least lengths add up to more than the usable length.
 Hundertstel KleinsterFussabdruck(const TAuftrag& a, int k);
 
-// Patterns kept for reuse by the search. Used by one thread at a time (the computation
-// thread or the window thread's expert actions, never both), so it has no lock.
+// Patterns kept for reuse by the search, one pool per thread: runs of two services (or of a
+// service and the window) in one process may search at the same time, and need no lock.
 using TStabListe = std::vector<std::unique_ptr<TStab>>;
 TStabListe& StabPool();
 

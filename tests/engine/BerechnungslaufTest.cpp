@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kavozr {
@@ -41,38 +43,43 @@ public:
 };
 
 // 10 bars of 6000 mm, trim 5, clamp 30, kerf 3; 7 x 1500, 5 x 1200, 9 x 800, 12 x 350 mm.
+void FuelleBeispiel(TAuftrag& job) {
+    job.ber_asl = 5;
+    job.ber_rsl = 30;
+    job.ber_skb = 3;
+    job.profil_nr = Profilart::Rundstahl;
+    job.ber_defaultanordnung = Anordnungscode::Liegend;
+    job.abm[1] = 40;
+    job.masch_minwinkel = -90;
+    job.masch_maxwinkel = 90;
+    TLagerLaenge lager;
+    lager.laenge = 6000;
+    lager.anzahl = 10;
+    job.source_hsl = {lager};
+    for (const auto& [laenge, anzahl] :
+         std::vector<std::pair<long double, int>>{{1500, 7}, {1200, 5}, {800, 9}, {350, 12}}) {
+        Tfixlaenge f;
+        f.laenge = laenge;
+        f.anzahl = anzahl;
+        job.source_fixl[1].push_back(f);
+    }
+}
+
+// The example prepared for a new run, every length allowed per bar and on its own tray.
+void BereiteBeispielVor(TAuftrag& job) {
+    FillArrays(job, true);
+    job.ber_kbisitemindex = job.anzfixl - 1;
+    job.ber_ablageplaetze = job.anzfixl - 1;
+}
+
 struct Lauf : ::testing::Test {
     TAuftrag job;
     std::vector<std::string> ablauf;
     TFehlendeKollisionsfunktion kollision;
 
-    void SetUp() override {
-        job.ber_asl = 5;
-        job.ber_rsl = 30;
-        job.ber_skb = 3;
-        job.profil_nr = Profilart::Rundstahl;
-        job.ber_defaultanordnung = Anordnungscode::Liegend;
-        job.abm[1] = 40;
-        job.masch_minwinkel = -90;
-        job.masch_maxwinkel = 90;
-        TLagerLaenge lager;
-        lager.laenge = 6000;
-        lager.anzahl = 10;
-        job.source_hsl = {lager};
-        for (const auto& [laenge, anzahl] :
-             std::vector<std::pair<long double, int>>{{1500, 7}, {1200, 5}, {800, 9}, {350, 12}}) {
-            Tfixlaenge f;
-            f.laenge = laenge;
-            f.anzahl = anzahl;
-            job.source_fixl[1].push_back(f);
-        }
-    }
+    void SetUp() override { FuelleBeispiel(job); }
 
-    void bereite() {
-        FillArrays(job, true);
-        job.ber_kbisitemindex = job.anzfixl - 1;
-        job.ber_ablageplaetze = job.anzfixl - 1;
-    }
+    void bereite() { BereiteBeispielVor(job); }
     // The run; each shown plan is kept in gezeigt. nachlauf: see nachlaufAmZiel.
     void starte(TPlanstufe* stufe = nullptr, int64_t nachlauf = int64_t{1} << 20) {
         ablauf.clear();
@@ -105,6 +112,28 @@ struct Lauf : ::testing::Test {
         return static_cast<int>(std::count(ablauf.begin(), ablauf.end(), "best"));
     }
 };
+
+// Two services in one process compute at the same time: each run keeps its own patterns.
+TEST(LaufNebenlaeufig, RunsInTwoThreadsAtOnceEachFindTheExamplesPlan) {
+    std::array<std::vector<int64_t>, 2> verbrauch;
+    std::vector<std::thread> faeden;
+    for (auto& ergebnisse : verbrauch)
+        faeden.emplace_back([&ergebnisse] {
+            for (int lauf = 0; lauf < 20; ++lauf) {
+                auto job = std::make_unique<TAuftrag>();
+                FuelleBeispiel(*job);
+                BereiteBeispielVor(*job);
+                job->bakt = std::make_unique<TBearbeitung>(job.get());
+                job->b_istneustart = true;
+                TBerechnungslauf(*job, 20000, {}).Execute();
+                ergebnisse.push_back(job->bopt ? static_cast<int64_t>(job->bopt->tot_hlmm) : -1);
+            }
+        });
+    for (std::thread& faden : faeden)
+        faden.join();
+    for (const auto& ergebnisse : verbrauch)
+        EXPECT_EQ(ergebnisse, std::vector<int64_t>(20, 2981000));
+}
 
 TEST_F(Lauf, ExampleOrderNeedsFiveBars) {
     starte();
