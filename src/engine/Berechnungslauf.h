@@ -2,9 +2,10 @@
 
 // One computation run over a job: with a stage the quick plan and the stage's plan first, then
 // the initial combination search and the improvement in quick and in full mode. The run ends
-// as soon as its best plan meets the stage's bound. It runs in the caller's thread; the caller
-// decides which thread that is. The four notifications are plain calls made from that thread, and the run waits
-// while each of them runs, so the receiver may read the job's best plan without a lock.
+// soon after its best plan meets the stage's bound. It runs in the caller's thread; the caller
+// decides which thread that is. The four notifications are plain calls made from that thread,
+// and the run waits while each of them runs, so the receiver may read the job's best plan
+// without a lock.
 
 #include "engine/Auftrag.h"
 #include "engine/Planstufe.h"
@@ -26,10 +27,11 @@ struct TLaufRueckmeldungen {
 class TBerechnungslauf {
 public:
     // maxtiefe: the computation depth of the combination search (2000, 20000 or 100000).
-    // vorstufe (not owned; null: the classic search alone) runs after the quick plan; the
-    // better of the two is the classic search's bound, and a plan at the stage's bound ends
-    // the run. On miter orders the classic search runs as it does alone and the stage's plan
-    // and the quick plan compete at the end. Without a stage the quick plan is taken only at the
+    // vorstufe (not owned; null: the classic search alone) runs after the quick plan; on
+    // square-cut orders its plan is the classic search's bound, while the quick plan is held
+    // back and competes only at the end, so the classic search's path does not depend on it.
+    // A plan at the stage's bound ends the run. On miter orders the classic search runs as it
+    // does alone and the stage's plan and the quick plan compete at the end. Without a stage the quick plan is taken only at the
     // end, when the classic search ended without a complete plan.
     TBerechnungslauf(TAuftrag& auftrag, int maxtiefe, TLaufRueckmeldungen rueckmeldungen,
                      TPlanstufe* vorstufe = nullptr);
