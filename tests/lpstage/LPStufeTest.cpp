@@ -484,8 +484,9 @@ TEST(LPStufe, StageCutShortBoundsAtLeastByThePiecesMaterial) {
         material += static_cast<long double>(a.job.fixORGanzahlen[k]) * a.job.fixlaengen[k];
     ASSERT_TRUE(e.untergrenze);
     EXPECT_GE(*e.untergrenze, material);
-    if (e.plan)
+    if (e.plan) {
         EXPECT_LE(*e.untergrenze, e.plan->tot_hlmm);
+    }
 }
 
 // The stage's half of the time limit is over before it starts: it hands back at once, says
