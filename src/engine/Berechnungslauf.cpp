@@ -111,8 +111,6 @@ void TBerechnungslauf::Execute() {
         DauerZumBesten = fund.gefunden;
         if (job.bopt.get() != gezeigt)
             zeige();
-        if (fund.herkunft == Planherkunft::LP)
-            job.tot_optiter += 1;
     };
 
     // Plans found before the classic search that compete with its plans only at the end, the
@@ -155,23 +153,17 @@ void TBerechnungslauf::Execute() {
 
     std::unique_ptr<TBearbeitung> stufenplan = plan ? FuehreVorstufeAus(*plan) : nullptr;
     job.laufschritt = Laufschritt::Klassisch;
-    // With miter cuts the stage counts no shared cuts: its plans leave more remnant than
-    // the classic search's of the same consumption, and as the classic search's bound they
-    // cut off the plans that share cuts (its estimate of what is left open is a whole bar).
-    // There the stage's plan is held back too; it wins a tie with the quick plan.
+    // The stage's plan is held back as well, so that the classic search walks the path it
+    // walks in classic mode and the run ends with the better of both. As the classic search's
+    // bound it would cut off plans of the same consumption with better remnants, and on miter
+    // orders (where the stage counts no shared cuts) plans that share cuts. It wins a tie
+    // with the quick plan.
     if (stufenplan && !stufenplan->CheckHLPrio()) {
         merkePrioverletzt(std::move(stufenplan), Planherkunft::LP);
-    } else if (stufenplan && job.ber_usegehrung) {
-        if (!vorab.plan || !IstBessererPlan(*vorab.plan, stufenplan.get())) {
-            vorab = {std::move(stufenplan), Planherkunft::LP, jetzt()};
-            DauerZumBesten = vorab.gefunden;
-        }
-    } else if (stufenplan) {
-        job.bopt = std::move(stufenplan);
-        job.herkunft_bopt = Planherkunft::LP;
+    } else if (stufenplan && (!vorab.plan || !IstBessererPlan(*vorab.plan, stufenplan.get()))) {
+        vorab = {std::move(stufenplan), Planherkunft::LP, jetzt()};
+        DauerZumBesten = vorab.gefunden;
         job.tot_optiter += 1;
-        if (!besserVorab())
-            meldeBesten();
     }
     // The stage's plan held back, or its bound, to which the window shows the gap.
     if (besserVorab() && (vorab.plan.get() != gezeigt || job.untergrenze >= 0))
@@ -231,7 +223,9 @@ void TBerechnungslauf::Execute() {
             }
         }
     }
-    if (besserVorab())
+    // The stage's plan keeps a tie, as it did when it was the classic search's bound.
+    if (besserVorab() || (vorab.plan && vorab.herkunft == Planherkunft::LP && job.bopt &&
+                          !IstBessererPlan(*job.bopt, vorab.plan.get())))
         nimm(std::move(vorab));
     // The priority rule refused every plan: the best plan that failed only that rule is better
     // than none.

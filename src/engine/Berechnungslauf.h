@@ -27,11 +27,10 @@ struct TLaufRueckmeldungen {
 class TBerechnungslauf {
 public:
     // maxtiefe: the computation depth of the combination search (2000, 20000 or 100000).
-    // vorstufe (not owned; null: the classic search alone) runs after the quick plan; on
-    // square-cut orders its plan is the classic search's bound, while the quick plan is held
-    // back and competes only at the end, so the classic search's path does not depend on it.
-    // A plan at the stage's bound ends the run. On miter orders the classic search runs as it
-    // does alone and the stage's plan and the quick plan compete at the end. Without a stage the quick plan is taken only at the
+    // vorstufe (not owned; null: the classic search alone) runs after the quick plan. Both
+    // plans are held back and compete with the classic search's only at the end, so the
+    // classic search walks the same path as without them; the stage's plan keeps a tie. A plan
+    // at the stage's bound ends the run. Without a stage the quick plan is taken only at the
     // end, when the classic search ended without a complete plan.
     TBerechnungslauf(TAuftrag& auftrag, int maxtiefe, TLaufRueckmeldungen rueckmeldungen,
                      TPlanstufe* vorstufe = nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/Auftragsvorbereitung.h"
 #include "engine/Berechnungslauf.h"
+#include "engine/Optimierung.h"
 #include "engine/Stab.h"
 #include "lpstage/Untergrenze.h"
 
@@ -216,7 +217,24 @@ int64_t Physisch(const TAuftrag& job, const TBearbeitung& plan) {
 
 struct TZaehler {
     int faelle = 0, gehrung = 0, loesbar = 0, grenzen = 0, unterOptimum = 0, optimal = 0;
+    int kombiniertBesser = 0;
 };
+
+// Without a time limit the combined run ends with a plan no worse than the classic run's by
+// the comparison rules, remnants included, and keeps the priority rule where that one does.
+void PruefeKombiniertNichtHinten(const TAuftrag& kombiniert, const TAuftrag& klassisch,
+                                 const std::string& fall, TZaehler& zaehler) {
+    if (!klassisch.bopt)
+        return;
+    ASSERT_NE(kombiniert.bopt, nullptr) << fall;
+    const bool prioKlassisch = klassisch.bopt->CheckHLPrio();
+    const bool prioKombiniert = kombiniert.bopt->CheckHLPrio();
+    EXPECT_TRUE(prioKombiniert || !prioKlassisch) << fall;
+    if (prioKombiniert == prioKlassisch) {
+        EXPECT_FALSE(IstBessererPlan(*klassisch.bopt, kombiniert.bopt.get())) << fall;
+        zaehler.kombiniertBesser += IstBessererPlan(*kombiniert.bopt, klassisch.bopt.get());
+    }
+}
 
 // The best plan of a finished run against the exact optimum, and what the run claims of it.
 void PruefePlan(const TAuftrag& job, const TOptimum& opt, const std::string& fall,
@@ -279,6 +297,7 @@ TEST(ExaktesOptimum, BoundLiesBelowAndPlansAboveTheOptimumOfRandomSmallOrders) {
         }
         PruefePlan(*kombiniert, opt, fall + ", combined", z);
         PruefePlan(*klassisch, opt, fall + ", classic", z);
+        PruefeKombiniertNichtHinten(*kombiniert, *klassisch, fall, z);
     }
     // The orders mix what they should, and every check above had cases to check.
     EXPECT_GT(z.gehrung, 100);
@@ -286,6 +305,7 @@ TEST(ExaktesOptimum, BoundLiesBelowAndPlansAboveTheOptimumOfRandomSmallOrders) {
     EXPECT_GT(z.grenzen, 150);
     EXPECT_GT(z.unterOptimum, 10);
     EXPECT_GT(z.optimal, 100);
+    EXPECT_GT(z.kombiniertBesser, 0);
 }
 
 } // namespace
