@@ -24,15 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         return 0;
     kavozr::TAuftrag job;
     try {
-        const kavozr::cli::TSolveEinstellungen einstellungen =
-            kavozr::cli::LeseSolveAuftrag(dokument.object(), job);
+        const kavozr::TLaufoptionen optionen = kavozr::cli::LeseSolveAuftrag(dokument.object(), job);
         job.ber_maxopttime = 1;
         job.ber_maxoptiter = 1;
         job.bakt = std::make_unique<kavozr::TBearbeitung>(&job);
         job.b_istneustart = true;
         const auto vorstufe = kavozr::Vorstufe(groesse % 2 ? kavozr::Optimierungsart::Kombiniert
                                                            : kavozr::Optimierungsart::Klassisch);
-        kavozr::TBerechnungslauf lauf(job, einstellungen.maxtiefe, {}, vorstufe.get());
+        kavozr::TBerechnungslauf lauf(job, kavozr::Kombinationstiefe(optionen.Tiefe), {},
+                                      vorstufe.get());
         lauf.Execute();
     } catch (const kavozr::EMeldung&) {
     }

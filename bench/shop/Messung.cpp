@@ -36,7 +36,7 @@ long double verbrauch(const TAuftrag& job, const TBearbeitung& plan) {
 // The run as `kavozr-cli solve` starts it, timed from the start of the run.
 TMessung rechne(const QJsonObject& datei, Modus modus) {
     TAuftrag job;
-    const cli::TSolveEinstellungen einstellungen = cli::LeseSolveAuftrag(datei, job);
+    const TLaufoptionen optionen = cli::LeseSolveAuftrag(datei, job);
     job.bakt = std::make_unique<TBearbeitung>(&job);
     job.b_istneustart = true;
     const std::unique_ptr<TPlanstufe> vorstufe = Vorstufe(
@@ -58,7 +58,7 @@ TMessung rechne(const QJsonObject& datei, Modus modus) {
         }
     };
     r.DisplayFehler = [&] { std::cerr << job.Fehler->what() << "\n"; };
-    TBerechnungslauf lauf(job, einstellungen.maxtiefe, r, vorstufe.get());
+    TBerechnungslauf lauf(job, Kombinationstiefe(optionen.Tiefe), r, vorstufe.get());
     start = Uhr::now();
     lauf.Execute();
     m.dauer = sekundenSeit(start);

@@ -3,9 +3,9 @@
 #include "base/Fehler.h"
 #include "base/Grenzen.h"
 #include "base/Texte.h"
+#include "order/Auftragswerte.h"
 #include "order/Profilliste.h"
 #include "order/Zellpruefung.h"
-#include "base/qt/Meldungstext.h"
 #include "base/qt/Textdatei.h"
 #include "base/qt/Textzeilen.h"
 
@@ -80,7 +80,7 @@ int versionAus(const QString& zeile) {
 }
 
 void leseLagerblock(TAuftragsdaten& daten, TZeilenleser& leser) {
-    const int n = leser.Anzahl(N_("Die Anzahl der Lagerlängen ist auf maximal %d begrenzt!"));
+    const int n = leser.Anzahl(LagerlaengenBegrenzt);
     daten.g_hsl.SetRowCount(n);
     for (int r = 0; r < n; ++r) {
         const QStringList f = leser.Zeile(LagerSpalten, LagerZellinhalt);
@@ -155,6 +155,36 @@ void leseAuftrag(TAuftragsdaten& daten, TZeilenleser& leser, int version) {
     zeigeGeladeneGruppen(daten);
 }
 
+// Magic and unit from line zeile on, zeile then past them; the version read. Throws before
+// the order is touched: EMeldung for a line that names no version, EFehlschlag for a list that
+// does not reach zeile and for a unit other than "mm".
+int leseKopf(const QStringList& zeilen, int& zeile, const TZahlenformat& zahlen) {
+    if (zeilen.size() <= zeile)
+        throw EFehlschlag(N_("Die Auftragsdaten sind ungültig."));
+    const int version = versionAus(zeilen[zeile]);
+    if (version == 0)
+        throw EMeldung(N_("Die Auftragsdaten sind ungültig."));
+    ++zeile;
+    TZeilenleser leser(zeilen, zeile, zahlen);
+    if (version >= 2 && leser.Naechste() != u"mm")
+        throw EFehlschlag(N_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
+    return version;
+}
+
+// The order after the header, read into a copy: a row refused by the gate leaves the order as
+// it was, a file cut short leaves what was read up to there.
+void leseRumpf(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile, int version) {
+    TZeilenleser leser(zeilen, zeile, daten.Zahlen);
+    TAuftragsdaten gelesen = daten;
+    try {
+        leseAuftrag(gelesen, leser, version);
+    } catch (const EFehlschlag&) {
+        daten = std::move(gelesen);
+        throw;
+    }
+    daten = std::move(gelesen);
+}
+
 } // namespace
 
 void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen) {
@@ -182,33 +212,9 @@ void AuftragToStrings(const TAuftragsdaten& daten, QStringList& zeilen) {
         zeilen << gruppe.e_fixbez;
 }
 
-std::optional<EMeldung> StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen,
-                                         int& zeile) {
-    if (zeilen.size() <= zeile)
-        return EMeldung(N_("Die Auftragsdaten sind ungültig."));
-    const int version = versionAus(zeilen[zeile]);
-    if (version == 0)
-        throw EMeldung(N_("Die Auftragsdaten sind ungültig."));
-    ++zeile;
-    TZeilenleser leser(zeilen, zeile, daten.Zahlen);
-    if (version >= 2 && leser.Naechste() != u"mm")
-        return EMeldung(N_("Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!"));
-
-    // Read into a copy: a row refused by the gate leaves the order as it was, a file cut short
-    // leaves what was read up to there.
-    TAuftragsdaten gelesen = daten;
-    try {
-        leseAuftrag(gelesen, leser, version);
-    } catch (const EFehlschlag&) {
-        daten = std::move(gelesen);
-        throw;
-    }
-    daten = std::move(gelesen);
-    return std::nullopt;
-}
-
-QString LadeAuftragsdaten(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile) {
-    return Meldungstext(StringsToAuftrag(daten, zeilen, zeile));
+void StringsToAuftrag(TAuftragsdaten& daten, const QStringList& zeilen, int& zeile) {
+    const int version = leseKopf(zeilen, zeile, daten.Zahlen);
+    leseRumpf(daten, zeilen, zeile, version);
 }
 
 void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei) {
@@ -225,14 +231,20 @@ void AuftragSpeichern(TAuftragsdaten& daten, const QString& datei) {
     daten.Datei = QFileInfo(datei).absoluteFilePath();
 }
 
-QString AuftragLaden(TAuftragsdaten& daten, const QString& datei) {
+void AuftragLaden(TAuftragsdaten& daten, const QString& datei) {
     const QStringList zeilen = LeseTextdatei(datei);
     int zeile = 0;
-    const QString fehler = LadeAuftragsdaten(daten, zeilen, zeile);
+    int version = 0;
+    try {
+        version = leseKopf(zeilen, zeile, daten.Zahlen);
+    } catch (const EFehlschlag&) {
+        // A refused list or unit leaves the order as it was, tidied as after a load.
+        daten.BereinigeLagerlaengen(true);
+        throw;
+    }
+    leseRumpf(daten, zeilen, zeile, version);
     daten.BereinigeLagerlaengen(true);
-    if (fehler.isEmpty())
-        daten.Datei = QFileInfo(datei).absoluteFilePath();
-    return fehler;
+    daten.Datei = QFileInfo(datei).absoluteFilePath();
 }
 
 } // namespace kavozr

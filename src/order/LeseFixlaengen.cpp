@@ -33,14 +33,15 @@ template <class T> T pflichtwert(const std::optional<T>& wert) {
     throw EEingabefehler(meldung, {QString(), zeile, spalte});
 }
 
-void pruefeWinkel(long double winkel, const TAuftrag& job, const TZahlenformat& zahlen) {
-    if (!WinkelFuerSaege(winkel, job.masch_minwinkel, job.masch_maxwinkel))
+void pruefeWinkel(long double winkel, const TSchnittvorgaben& vorgaben,
+                  const TZahlenformat& zahlen) {
+    if (!WinkelFuerSaege(winkel, vorgaben.MinWinkel, vorgaben.MaxWinkel))
         throw EMeldung(N_("Der Winkel %n der Fixlänge ist für die Maschine nicht zulässig."),
                        {zahlen.MitTausendern(winkel).toStdString()});
 }
 
 // The working values of data row r.
-Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
+Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TSchnittvorgaben& vorgaben,
                      const TZahlenformat& zahlen) {
     const int zeile = r - grid.FixedRows();
     Tfixlaenge w;
@@ -74,14 +75,15 @@ Tfixlaenge leseZeile(const TTextTabelle& grid, int r, const TAuftrag& job,
         w.abm5 = details->Werte[3];
         w.bez1 = w.schnittschema + " " + zahlen.Kurz(w.abm1).toStdString();
     }
-    pruefeWinkel(w.winkel1, job, zahlen);
-    pruefeWinkel(w.winkel2, job, zahlen);
+    pruefeWinkel(w.winkel1, vorgaben, zahlen);
+    pruefeWinkel(w.winkel2, vorgaben, zahlen);
     return w;
 }
 
 // Cut length and angles of a new entry, from its schema or from its own length and angles.
-void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job, const TZahlenformat& zahlen) {
-    const long double W = job.ber_singlecutmatbreite;
+void berechneGeometrie(Tfixlaenge& e, const TSchnittvorgaben& vorgaben,
+                       const TZahlenformat& zahlen) {
+    const long double W = vorgaben.Materialbreite;
     if (e.schnittschema.empty()) {
         InitKomplexschema(e.kdata);
         e.kdata.l[1] = e.laenge;
@@ -92,7 +94,7 @@ void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job, const TZahlenformat& 
         return;
     }
     const TSchnittschema& schema = *FindSchnittschema(e.schnittschema);
-    if (!SchemaPasstZuProfil(job.profil_nr, schema.profil))
+    if (!SchemaPasstZuProfil(vorgaben.Profil, schema.profil))
         throw std::invalid_argument("Das Schnittschema \"" + e.schnittschema +
                                     "\" passt nicht zum Profil des Auftrags");
     BerechneKomplexschema(schema, e.kdata, e.abm1, e.abm2, e.abm3, e.abm4, e.abm5, W);
@@ -106,9 +108,9 @@ void berechneGeometrie(Tfixlaenge& e, const TAuftrag& job, const TZahlenformat& 
 }
 
 // Row r into the group: a new entry with its geometry, or more of an equal one.
-void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r, const TAuftrag& job,
-                  const TZahlenformat& zahlen) {
-    const Tfixlaenge w = leseZeile(grid, r, job, zahlen);
+void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r,
+                  const TSchnittvorgaben& vorgaben, const TZahlenformat& zahlen) {
+    const Tfixlaenge w = leseZeile(grid, r, vorgaben, zahlen);
     const int gleich = FindeFixlaenge(gruppe, w);
     if (gleich >= 0) {
         // Each row is bounded, so the sum fits; the entry it makes must be bounded too.
@@ -118,7 +120,7 @@ void leseInGruppe(AFixLaengen& gruppe, const TTextTabelle& grid, int r, const TA
         return;
     }
     Tfixlaenge e = w;
-    berechneGeometrie(e, job, zahlen);
+    berechneGeometrie(e, vorgaben, zahlen);
     if (e.winkel1 != 0 || e.winkel2 != 0)
         e.bez2 = (zahlen.Kurz(e.winkel2) + QStringLiteral("°  ") + zahlen.Kurz(e.winkel1) +
                   QStringLiteral("°"))
@@ -150,12 +152,12 @@ int FindeFixlaenge(const AFixLaengen& gruppe, const Tfixlaenge& w) {
     return -1;
 }
 
-void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TAuftrag& job,
+void LeseFixlaengen(AFixLaengen& gruppe, const TTextTabelle& grid, const TSchnittvorgaben& vorgaben,
                     const TZahlenformat& zahlen) {
     gruppe.clear();
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
         try {
-            leseInGruppe(gruppe, grid, r, job, zahlen);
+            leseInGruppe(gruppe, grid, r, vorgaben, zahlen);
         } catch (const EEingabefehler&) {
             throw;
         } catch (const EMeldung& meldung) {

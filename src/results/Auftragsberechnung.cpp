@@ -3,13 +3,10 @@
 #include "engine/Bearbeitung.h"
 #include "order/Auftragsdatei.h"
 #include "order/Initberechnung.h"
-#include "base/qt/Textdatei.h"
 #include "results/Berechnungsthread.h"
 #include "results/ExcelExport.h"
 #include "results/MaschinenCSV.h"
 #include "masterdata/Programmordner.h"
-
-#include <QFileInfo>
 
 namespace kavozr {
 
@@ -25,12 +22,7 @@ TAuftragsberechnung::~TAuftragsberechnung() {
 }
 
 void TAuftragsberechnung::LadeDatei(const QString& pfad) {
-    const QStringList zeilen = LeseTextdatei(pfad);
-    int zeile = 0;
-    if (std::optional<EMeldung> abgelehnt = StringsToAuftrag(daten, zeilen, zeile))
-        throw *abgelehnt;
-    daten.BereinigeLagerlaengen(true);
-    daten.Datei = QFileInfo(pfad).absoluteFilePath();
+    AuftragLaden(daten, pfad);
 }
 
 void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_t maxTime,
@@ -41,7 +33,10 @@ void TAuftragsberechnung::Berechnung(const TMaschinendatensatz& maschine, int32_
 
 void TAuftragsberechnung::Initberechnung(const TMaschinendatensatz& maschine, int32_t maxTime,
                                          int32_t maxIter) {
-    kavozr::Initberechnung(daten, maschine, maxTime, maxIter, a);
+    TLaufoptionen optionen;
+    optionen.MaxZeit = maxTime;
+    optionen.MaxVerbesserungen = maxIter;
+    kavozr::Initberechnung(daten, maschine, optionen, a);
     anzeige.UpdateDisplayBewertung(a.get());
 }
 

@@ -37,11 +37,7 @@ public:
     // Stops a running computation without its notifications and waits for its end.
     ~TAuftragsberechnung() override;
 
-    // Reads the order file into the model, drops stock rows without count and makes it the
-    // order's file. Throws
-    // EMeldung for a file that is no order or whose unit is not "mm" (model untouched) and
-    // EFehlschlag for an unreadable file, one that ends early or holds a count that is
-    // no whole number.
+    // Reads the order file into the model (AuftragLaden, with its exceptions).
     void LadeDatei(const QString& pfad);
 
     // "Berechnung": Initberechnung, then UebernimmAuftrag.

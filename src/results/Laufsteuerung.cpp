@@ -51,14 +51,7 @@ void TLaufsteuerung::FillKBisBox(bool olditemIndex) {
 }
 
 int TLaufsteuerung::GetRechentiefe() const {
-    switch (cb_rechentiefe.ItemIndex) {
-    case 2:
-        return 20000;
-    case 3:
-        return 100000;
-    default:
-        return 2000;
-    }
+    return Kombinationstiefe(RechentiefeAusIndex(cb_rechentiefe.ItemIndex));
 }
 
 void TLaufsteuerung::CB_KBISChange(int itemIndex) {

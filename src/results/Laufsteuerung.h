@@ -5,15 +5,12 @@
 // buttons and labels that the frame's actions set.
 
 #include "engine/Auftrag.h"
+#include "order/Laufoptionen.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kavozr {
-
-// The items of the depth box, from the fewest combinations tried to the most.
-inline const QStringList Rechentiefen{QStringLiteral("S"), QStringLiteral("M"),
-                                      QStringLiteral("L")};
 
 // A combo box: its items and the selected index (-1: none).
 struct TAuswahlliste {

@@ -18,11 +18,8 @@ class TServiceHost {
 public:
     virtual ~TServiceHost() = default;
 
-    // Reads the order file into the order panel (StringsToAuftrag from line 0, then
-    // BereinigeLagerlaengen(true) when that succeeded). Returns the error text of a wrong
-    // unit, empty otherwise. Throws EMeldung when the file is no order, EFehlschlag
-    // when it cannot be read, ends early or holds a count that is no whole number.
-    virtual QString LadeAuftrag(const QString& datei) = 0;
+    // Reads the order file into the order panel (AuftragLaden, with its exceptions).
+    virtual void LadeAuftrag(const QString& datei) = 0;
     // The "Berechnung" action with the current machine and these limits; EMeldung when the
     // order is refused.
     virtual void Berechnung(int32_t maxTime, int32_t maxIter) = 0;

@@ -20,13 +20,13 @@ TServiceRechner::TServiceRechner(TMaschinendatensatz maschine, std::ostream& mel
 
 TServiceRechner::~TServiceRechner() = default;
 
-QString TServiceRechner::LadeAuftrag(const QString& datei) {
+void TServiceRechner::LadeAuftrag(const QString& datei) {
     rechner = std::make_unique<TAuftragsberechnung>();
     // Queued: the run still waits in its stopped notification, and the cycle may drop the
     // order at once.
     connect(rechner.get(), &TAuftragsberechnung::Beendet, this, &TServiceRechner::laufBeendet,
             Qt::QueuedConnection);
-    return AuftragLaden(rechner->daten, datei);
+    AuftragLaden(rechner->daten, datei);
 }
 
 void TServiceRechner::Berechnung(int32_t maxTime, int32_t maxIter) {

@@ -32,7 +32,7 @@ public:
     // Stops a running computation and waits for it.
     ~TServiceRechner() override;
 
-    QString LadeAuftrag(const QString& datei) override;
+    void LadeAuftrag(const QString& datei) override;
     void Berechnung(int32_t maxTime, int32_t maxIter) override;
     void StarteBerechnung() override;
     bool BerechnungLaeuft() const override;

@@ -170,11 +170,7 @@ void TServicemodus::naechsteDatei() {
         return;
     }
     try {
-        const QString fehler = host.LadeAuftrag(auftragsdatei());
-        if (!fehler.isEmpty()) {
-            ServiceWriteError({fehler});
-            return;
-        }
+        host.LadeAuftrag(auftragsdatei());
         host.Berechnung(FMaxTime, FMaxIter);
         fFehlerGemeldet = false;
         fFehlerBeantwortet = false;

@@ -64,7 +64,7 @@ TEST(Auftragsdatei, SavedOrderLoadsBackTheSame) {
     TAuftragsdaten geladen(Deutsch());
     geladen.E_ABez = "vorher";
     geladen.LagerzeileHinzufuegen();
-    EXPECT_EQ(AuftragLaden(geladen, pfad), "");
+    EXPECT_NO_THROW(AuftragLaden(geladen, pfad));
     EXPECT_EQ(Abbild(geladen), Abbild(d));
 }
 
@@ -94,7 +94,7 @@ struct Alt : ::testing::Test {
     void SetUp() override { d.E_ASL = "7"; }
     void lade(const QStringList& zeilen) {
         int zeile = 0;
-        EXPECT_EQ(StringsToAuftrag(d, zeilen, zeile), std::nullopt);
+        EXPECT_NO_THROW(StringsToAuftrag(d, zeilen, zeile));
         EXPECT_EQ(zeile, zeilen.size());
     }
 };
@@ -186,16 +186,26 @@ TEST_F(Alt, GroupTwoEmptyHidesItEvenWhenGroupThreeHoldsRows) {
                 d.Gruppe(3).p_enter_Sichtbar);
 }
 
+// The text of the file's refusal, empty when it is read.
+std::string Ablehnung(TAuftragsdaten& d, const QStringList& zeilen, int& zeile) {
+    try {
+        StringsToAuftrag(d, zeilen, zeile);
+    } catch (const EMeldung& e) {
+        return e.what();
+    }
+    return {};
+}
+
 TEST(Auftragsdatei, ReadsFromTheStartLineOn) {
     TAuftragsdaten d(Deutsch());
     const QStringList zeilen = QStringList{"vorher", "KAVO_ADATA V1"} + Kopf + Bloecke;
     int zeile = 1;
-    EXPECT_EQ(LadeAuftragsdaten(d, zeilen, zeile), "");
+    EXPECT_NO_THROW(StringsToAuftrag(d, zeilen, zeile));
     EXPECT_EQ(zeile, zeilen.size());
     zeile = zeilen.size();
-    EXPECT_EQ(LadeAuftragsdaten(d, zeilen, zeile), "Die Auftragsdaten sind ungültig.");
+    EXPECT_EQ(Ablehnung(d, zeilen, zeile), "Die Auftragsdaten sind ungültig.");
     zeile = 0;
-    EXPECT_EQ(LadeAuftragsdaten(d, {}, zeile), "Die Auftragsdaten sind ungültig.");
+    EXPECT_EQ(Ablehnung(d, {}, zeile), "Die Auftragsdaten sind ungültig.");
 }
 
 TEST(Auftragsdatei, WrongMagicOrUnitLeavesTheOrderAlone) {
@@ -205,7 +215,7 @@ TEST(Auftragsdatei, WrongMagicOrUnitLeavesTheOrderAlone) {
         d.E_ABez = "Alt";
         int zeile = 0;
         try {
-            LadeAuftragsdaten(d, QStringList{magie, "mm"} + Kopf + Bloecke, zeile);
+            StringsToAuftrag(d, QStringList{magie, "mm"} + Kopf + Bloecke, zeile);
             ADD_FAILURE() << magie;
         } catch (const EMeldung& e) {
             EXPECT_STREQ(e.what(), "Die Auftragsdaten sind ungültig.");
@@ -215,7 +225,7 @@ TEST(Auftragsdatei, WrongMagicOrUnitLeavesTheOrderAlone) {
     TAuftragsdaten d(Deutsch());
     d.E_ABez = "Alt";
     int zeile = 0;
-    EXPECT_EQ(LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V2", "cm"} + Kopf + Bloecke, zeile),
+    EXPECT_EQ(Ablehnung(d, QStringList{"KAVO_ADATA V2", "cm"} + Kopf + Bloecke, zeile),
               "Die Maßeinheit von Auftrag und Maschine stimmen nicht überein!");
     EXPECT_EQ(d.E_ABez, "Alt");
 }
@@ -231,7 +241,7 @@ TEST(Auftragsdatei, TheOrderKnowsItsFile) {
     EXPECT_EQ(d.Datei, pfad);
     AuftragSpeichern(d, kopie);
     EXPECT_EQ(d.Datei, kopie);
-    EXPECT_EQ(AuftragLaden(d, pfad), "");
+    EXPECT_NO_THROW(AuftragLaden(d, pfad));
     EXPECT_EQ(d.Datei, pfad);
 
     const QString zoll = ordner.filePath("Zoll.kza");
@@ -239,7 +249,7 @@ TEST(Auftragsdatei, TheOrderKnowsItsFile) {
     ASSERT_TRUE(andere.open(QIODevice::WriteOnly));
     andere.write((QStringList{"KAVO_ADATA V2", "cm"} + Kopf + Bloecke).join("\r\n").toUtf8());
     andere.close();
-    EXPECT_NE(AuftragLaden(d, zoll), "");
+    EXPECT_THROW(AuftragLaden(d, zoll), EFehlschlag);
     EXPECT_EQ(d.Datei, pfad);
 
     d.NeuerAuftrag();
@@ -284,10 +294,10 @@ TEST(Auftragsdatei, ARowTheGridWouldNotTakeRefusesTheFile) {
         const QStringList vorher = Abbild(d);
         int zeile = 0;
         try {
-            LadeAuftragsdaten(d,
-                              QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
-                                  QStringList{"0", "-1", "", "", "", "", "0", "0"} + f.bloecke,
-                              zeile);
+            StringsToAuftrag(d,
+                             QStringList{"KAVO_ADATA V5", "mm"} + Kopf +
+                                 QStringList{"0", "-1", "", "", "", "", "0", "0"} + f.bloecke,
+                             zeile);
             EXPECT_EQ(f.meldung, "");
         } catch (const EMeldung& e) {
             EXPECT_EQ(e.what(), f.meldung);
@@ -310,7 +320,7 @@ TEST(Auftragsdatei, UnknownDetailsRefuseTheFile) {
                                                "1",  "5\t6000\tFalse",
                                                "1",  QString("1\t900\t") + details + "\tA"};
         try {
-            LadeAuftragsdaten(d, zeilen, zeile);
+            StringsToAuftrag(d, zeilen, zeile);
             ADD_FAILURE() << details;
         } catch (const EMeldung& e) {
             EXPECT_EQ(e.what(), "Auftragsdatei: Die Details \"" + std::string(details) +
@@ -327,7 +337,7 @@ TEST(Auftragsdatei, AFileThatEndsEarlyOrHasABadCountStopsWithAnError) {
     TAuftragsdaten d(Deutsch());
     int zeile = 0;
     try {
-        LadeAuftragsdaten(d, kurz, zeile);
+        StringsToAuftrag(d, kurz, zeile);
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Die Auftragsdaten enden vor Zeile 8.");
@@ -338,12 +348,12 @@ TEST(Auftragsdatei, AFileThatEndsEarlyOrHasABadCountStopsWithAnError) {
     for (const char* anzahl : {"zwei", "-1", ""}) {
         zeile = 0;
         EXPECT_THROW(
-            LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{anzahl}, zeile),
+            StringsToAuftrag(d, QStringList{"KAVO_ADATA V1"} + Kopf + QStringList{anzahl}, zeile),
             std::runtime_error)
             << anzahl;
     }
     zeile = 0;
-    EXPECT_THROW(LadeAuftragsdaten(d, QStringList{"KAVO_ADATA V2"}, zeile), std::runtime_error);
+    EXPECT_THROW(StringsToAuftrag(d, QStringList{"KAVO_ADATA V2"}, zeile), std::runtime_error);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ TEST(Beispielauftraege, LoadAndAssembleWithoutErrors) {
         for (const TZahlenformat& zahlen : {Deutsch(), Englisch()}) {
             SCOPED_TRACE(datei.toStdString() + " " + zahlen.Locale().name().toStdString());
             TAuftragsdaten d(zahlen);
-            ASSERT_EQ(AuftragLaden(d, data.filePath(datei)), "");
+            ASSERT_NO_THROW(AuftragLaden(d, data.filePath(datei)));
             std::unique_ptr<TAuftrag> a;
-            ASSERT_NO_THROW(Initberechnung(d, maschine, 0, 0, a));
+            ASSERT_NO_THROW(Initberechnung(d, maschine, {}, a));
             ASSERT_NO_THROW(FillArrays(*a, true));
             EXPECT_GT(a->anzprodl, 0);
             EXPECT_GT(a->anzfixl, 0);

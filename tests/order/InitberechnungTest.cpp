@@ -14,6 +14,14 @@
 namespace kavozr {
 namespace {
 
+// Run options with a time and an improvement limit.
+TLaufoptionen grenzen() {
+    TLaufoptionen o;
+    o.MaxZeit = 30;
+    o.MaxVerbesserungen = 100;
+    return o;
+}
+
 TMaschinendatensatz saege() {
     TMaschinendatensatz m;
     m.NR = 3;
@@ -52,7 +60,7 @@ struct Aufbau : ::testing::Test {
     }
     std::string pruefe() {
         try {
-            Initberechnung(d, maschine, 30, 100, a);
+            Initberechnung(d, maschine, grenzen(), a);
         } catch (const EMeldung& e) {
             return e.what();
         }
@@ -370,7 +378,7 @@ TEST_F(Aufbau, NamesTheEntryAtFault) {
         SetUp();
         f.aendere(*this);
         try {
-            Initberechnung(d, maschine, 30, 100, a);
+            Initberechnung(d, maschine, grenzen(), a);
             ADD_FAILURE() << "accepted";
         } catch (const EEingabefehler& e) {
             EXPECT_EQ(e.Stelle.Control, f.control);

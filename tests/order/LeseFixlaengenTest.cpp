@@ -17,19 +17,19 @@ const char* const EinzigeMeldung =
     "Fehler bei der Angabe einer Fixlänge. Bitte kontrollieren Sie die Eingabe.";
 
 struct Leser : ::testing::Test {
-    TAuftrag job;
+    TSchnittvorgaben vorgaben;
     TTextTabelle grid = NeueFixlTabelle();
     AFixLaengen gruppe;
     TZahlenformat zahlen = Deutsch();
 
     void SetUp() override {
-        job.masch_minwinkel = -45;
-        job.masch_maxwinkel = 45;
-        job.profil_nr = Profilart::Vierkantrohr;
-        job.ber_singlecutmatbreite = 80;
+        vorgaben.MinWinkel = -45;
+        vorgaben.MaxWinkel = 45;
+        vorgaben.Profil = Profilart::Vierkantrohr;
+        vorgaben.Materialbreite = 80;
         WendeGehrungslayoutAn(grid, true);
     }
-    void lies() { LeseFixlaengen(gruppe, grid, job, zahlen); }
+    void lies() { LeseFixlaengen(gruppe, grid, vorgaben, zahlen); }
     // The message the reader ends with, empty when it reads the grid.
     std::string meldung() {
         try {
@@ -146,7 +146,7 @@ TEST_F(Leser, SchemaRowsTakeTheirCutLengthAndKeepTheirDimensions) {
     EXPECT_NEAR(e.kdata.l[2], 873.81198L, Genau);
 
     Fuelle(grid, {{"1", "1000", "101 30", "S"}}); // Winkel, variant 12
-    job.profil_nr = Profilart::Winkel;
+    vorgaben.Profil = Profilart::Winkel;
     lies();
     EXPECT_NEAR(gruppe.at(0).laenge, 953.81198L, Genau);
     EXPECT_NEAR(gruppe[0].winkel1, -30, Genau);
@@ -201,8 +201,8 @@ TEST_F(Leser, AnglesOutsideTheMachineAreRefusedNamingTheAngle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.details);
-        job.masch_minwinkel = f.von;
-        job.masch_maxwinkel = f.bis;
+        vorgaben.MinWinkel = f.von;
+        vorgaben.MaxWinkel = f.bis;
         Fuelle(grid, {{"1", "1000", f.details, ""}});
         const std::string erwartet = f.winkel
                                          ? std::string("Der Winkel ") + f.winkel +
@@ -211,15 +211,15 @@ TEST_F(Leser, AnglesOutsideTheMachineAreRefusedNamingTheAngle) {
         EXPECT_EQ(meldung(), erwartet);
     }
     zahlen = Englisch();
-    job.masch_minwinkel = -45;
-    job.masch_maxwinkel = 45;
+    vorgaben.MinWinkel = -45;
+    vorgaben.MaxWinkel = 45;
     Fuelle(grid, {{"1", "1000", "WSW 50 0", ""}});
     EXPECT_EQ(meldung(), "Der Winkel 50.00 der Fixlänge ist für die Maschine nicht zulässig.");
 }
 
 TEST_F(Leser, ThreeColumnsNeverCheckAngles) {
     WendeGehrungslayoutAn(grid, false);
-    job.masch_minwinkel = 10;
+    vorgaben.MinWinkel = 10;
     Fuelle(grid, {{"1", "1000", "X-1"}});
     lies();
     ASSERT_EQ(gruppe.size(), 1u);
@@ -240,12 +240,12 @@ TEST_F(Leser, EveryOtherFaultGivesTheOneMessage) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.anzahl) + "/" + f.laenge + "/" + f.details);
-        job.profil_nr = AusNummer<Profilart>(f.profil);
+        vorgaben.Profil = AusNummer<Profilart>(f.profil);
         Fuelle(grid, {{"1", "500", "", "davor"}, {f.anzahl, f.laenge, f.details, ""}});
         EXPECT_EQ(meldung(), EinzigeMeldung);
         EXPECT_EQ(gruppe.at(0).id, "davor");
     }
-    job.profil_nr = Profilart::Vierkantstahl; // a square-tube schema fits solid square
+    vorgaben.Profil = Profilart::Vierkantstahl; // a square-tube schema fits solid square
     Fuelle(grid, {{"1", "1000", "73 45 30", ""}});
     EXPECT_EQ(meldung(), "");
 }

@@ -72,10 +72,10 @@ public:
         });
     }
 
-    QString LadeAuftrag(const QString& datei) override {
+    void LadeAuftrag(const QString& datei) override {
         genommen << QFileInfo(datei).fileName();
         antwortenBeimNehmen.push_back(QDir(ausgabe).entryList(QDir::Files));
-        return TServiceRechner::LadeAuftrag(datei);
+        TServiceRechner::LadeAuftrag(datei);
     }
 
     void StarteBerechnung() override {

@@ -4,9 +4,8 @@
 
 #include "app/cli/Befehl.h"
 #include "app/cli/Befehlszeile.h"
+#include "app/cli/ErgebnisJson.h"
 #include "app/cli/Fortschrittsanzeige.h"
-#include "app/cli/KennzahlenJson.h"
-#include "app/cli/SolveJson.h"
 
 #include "engine/Bearbeitung.h"
 #include "base/Fehler.h"
@@ -18,6 +17,7 @@
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
 #include "order/Fixlaengenimport.h"
+#include "order/Laufoptionen.h"
 #include "order/Stuecklistendatei.h"
 #include "results/Auftragsberechnung.h"
 #include "results/Nichterfuellung.h"
@@ -29,7 +29,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QPdfWriter>
 
 #include <optional>
@@ -88,9 +87,7 @@ constexpr int NichtErfuellt = 3;
 struct TComputeEingabe {
     QString auftrag, db, csv, json, xlsx, labels, pdf, ini, stueckliste;
     std::optional<int> maschine;
-    int tiefe = 1; // "M", as the depth box after a first start
-    int maxTime = 0, maxIter = 0;
-    bool klassisch = false;
+    TLaufoptionen optionen; // depth M, as the depth box after a first start
     bool buchen = false;
 };
 
@@ -120,15 +117,16 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
     e.pdf = p.value("pdf");
     e.ini = p.value("ini");
     e.stueckliste = p.value("pieces");
-    e.klassisch = p.isSet("classic");
+    e.optionen.Klassisch = p.isSet("classic");
     e.buchen = p.isSet("book");
     if (p.isSet("depth")) {
-        e.tiefe = QStringList{"S", "M", "L"}.indexOf(p.value("depth").toUpper());
-        if (e.tiefe < 0)
+        const std::optional<Rechentiefe> tiefe = RechentiefeAusText(p.value("depth").toUpper());
+        if (!tiefe)
             return false;
+        e.optionen.Tiefe = *tiefe;
     }
-    if (!leseZahl(p, "machine", e.maschine) || !leseZahl(p, "max-time", e.maxTime) ||
-        !leseZahl(p, "max-iter", e.maxIter))
+    if (!leseZahl(p, "machine", e.maschine) || !leseZahl(p, "max-time", e.optionen.MaxZeit) ||
+        !leseZahl(p, "max-iter", e.optionen.MaxVerbesserungen))
         return false;
     e.csv = p.value("csv");
     if (e.csv.isEmpty()) {
@@ -165,16 +163,8 @@ bool uebernimmStueckliste(TAuftragsdaten& daten, const QString& pfad, std::ostre
 }
 
 void schreibeJson(const QString& pfad, const TAuftragsberechnung& r) {
-    const TAuftrag& job = *r.Auftrag();
-    TBearbeitung keinPlan(r.Auftrag());
-    keinPlan.FillSummen();
-    const TBearbeitung& plan = job.bdisplay ? *job.bdisplay : keinPlan;
-    QJsonObject o = SchreibeSolveErgebnis(job, plan);
-    o["figures"] = SchreibeKennzahlen(Kennzahlen(plan));
-    o["improvements"] = job.tot_optiter;
-    o["seconds"] = r.Sekunden;
-    o["seconds_to_best"] = r.SekundenZumBesten;
-    schreibe(pfad, QJsonDocument(o).toJson(QJsonDocument::Indented));
+    TAuftrag& job = *r.Auftrag();
+    schreibe(pfad, ErgebnisJson(job, job.bdisplay.get(), {r.Sekunden, r.SekundenZumBesten}, true));
 }
 
 void schreibePdf(const QString& pfad, const TAuftragsberechnung& r, const TComputeEingabe& e) {
@@ -189,7 +179,7 @@ void schreibePdf(const QString& pfad, const TAuftragsberechnung& r, const TCompu
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setTitle(QString::fromStdString(r.Auftrag()->ber_abez));
         const TBerichtkopf kopf{
-            Rechentiefen.value(e.tiefe),
+            Rechentiefen.value(RechentiefeIndex(e.optionen.Tiefe)),
             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
         DruckeSaegeplan(r.anzeige, kopf, pdf);
     }
@@ -229,15 +219,18 @@ private:
         const TMaschinendatensatz maschine = waehleMaschine(dm, e.maschine);
 
         TAuftragsberechnung rechner;
-        rechner.Optimierung = e.klassisch ? Optimierungsart::Klassisch
-                                          : LiesOptimierungsart(einstellungen(e));
+        const TLaufoptionen& o = e.optionen;
+        rechner.Optimierung =
+            o.Klassisch ? Optimierungsart::Klassisch : LiesOptimierungsart(einstellungen(e));
         rechner.LadeDatei(e.auftrag);
         if (!e.stueckliste.isEmpty() && !uebernimmStueckliste(rechner.daten, e.stueckliste, err))
             return 1;
-        rechner.Berechnung(maschine, Zeitgrenze(e.maxTime, e.maxIter), e.maxIter);
+        rechner.Berechnung(maschine, Zeitgrenze(o.MaxZeit, o.MaxVerbesserungen),
+                           o.MaxVerbesserungen);
         {
             TFortschrittsanzeige fortschritt(err, *rechner.Auftrag());
-            rechner.StarteBerechnung(e.tiefe, [&] { fortschritt.NeuerBesterPlan(); });
+            rechner.StarteBerechnung(RechentiefeIndex(o.Tiefe),
+                                     [&] { fortschritt.NeuerBesterPlan(); });
         }
         const std::optional<EMeldung> unerfuellt = AuftragNichtErfuellt(rechner.anzeige);
         if (unerfuellt && rechner.Auftrag()->bdisplay->tot_hl == 0) {

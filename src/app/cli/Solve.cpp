@@ -3,6 +3,7 @@
 
 #include "app/cli/Befehl.h"
 #include "app/cli/Befehlszeile.h"
+#include "app/cli/ErgebnisJson.h"
 #include "app/cli/SolveJson.h"
 
 #include "engine/Bearbeitung.h"
@@ -86,26 +87,20 @@ private:
 
     static QByteArray loese(const QJsonObject& auftrag, bool klassisch) {
         TAuftrag job;
-        const TSolveEinstellungen einstellungen = LeseSolveAuftrag(auftrag, job);
+        const TLaufoptionen optionen = LeseSolveAuftrag(auftrag, job);
         job.ber_maxopttime = Zeitgrenze(job.ber_maxopttime, job.ber_maxoptiter);
         job.bakt = std::make_unique<TBearbeitung>(&job);
         job.b_istneustart = true;
 
         const std::unique_ptr<TPlanstufe> vorstufe =
-            Vorstufe(klassisch || einstellungen.klassisch ? Optimierungsart::Klassisch
-                                                          : Optimierungsart::Kombiniert);
-        TBerechnungslauf lauf(job, einstellungen.maxtiefe, {}, vorstufe.get());
+            Vorstufe(klassisch || optionen.Klassisch ? Optimierungsart::Klassisch
+                                                     : Optimierungsart::Kombiniert);
+        TBerechnungslauf lauf(job, Kombinationstiefe(optionen.Tiefe), {}, vorstufe.get());
         lauf.Execute();
         if (job.Fehler)
             throw *job.Fehler;
-
-        TBearbeitung keinPlan(&job);
-        keinPlan.FillSummen();
-        QJsonObject o = SchreibeSolveErgebnis(job, job.bopt ? *job.bopt : keinPlan);
-        o["improvements"] = job.tot_optiter;
-        o["seconds"] = lauf.Dauer.count();
-        o["seconds_to_best"] = lauf.DauerZumBesten.count();
-        return QJsonDocument(o).toJson(QJsonDocument::Indented);
+        return ErgebnisJson(job, job.bopt.get(), {lauf.Dauer.count(), lauf.DauerZumBesten.count()},
+                            false);
     }
 };
 

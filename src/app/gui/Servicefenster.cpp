@@ -107,10 +107,9 @@ TAuftragsberechnung& TServicefenster::ablauf() {
     return fenster.Auftragsberechnung;
 }
 
-QString TServicefenster::LadeAuftrag(const QString& datei) {
-    const QString fehler = AuftragLaden(ablauf().daten, datei);
+void TServicefenster::LadeAuftrag(const QString& datei) {
+    AuftragLaden(ablauf().daten, datei);
     fenster.ZeigeAuftragsdaten();
-    return fehler;
 }
 
 void TServicefenster::Berechnung(int32_t maxTime, int32_t maxIter) {

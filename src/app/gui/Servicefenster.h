@@ -40,7 +40,7 @@ public:
     bool VersteckeStattSchliessen();
     bool SchliesstEndgueltig() const { return FEndgueltig; }
 
-    QString LadeAuftrag(const QString& datei) override;
+    void LadeAuftrag(const QString& datei) override;
     void Berechnung(int32_t maxTime, int32_t maxIter) override;
     void StarteBerechnung() override;
     bool BerechnungLaeuft() const override;

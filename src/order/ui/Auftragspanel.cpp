@@ -271,13 +271,10 @@ void TAuftragspanel::Btn_ALoadClick() {
     if (datei.isEmpty())
         return;
     const bool geladen = FuehreAktionAus(this, [&] {
-        const QString fehler = AuftragLaden(daten, datei);
-        if (!fehler.isEmpty())
-            Meldung(this, fehler);
-        else
-            Neubeginn();
+        AuftragLaden(daten, datei);
+        Neubeginn();
     });
-    // A file that broke off half-read is one step, undone like any edit.
+    // A file refused or broken off half-read is one step, undone like any edit.
     if (!geladen)
         Verlauf.Merke();
     ZeigeDaten();
