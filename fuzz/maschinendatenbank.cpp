@@ -11,7 +11,6 @@
 #include "results/Auftragsberechnung.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <sstream>
@@ -26,8 +25,8 @@ constexpr int MaxZeilen = 8;
 void NimmMaschinen(kavozr::TDM& dm) {
     kavozr::TAuftragsberechnung rechner;
     rechner.LadeDatei(QStringLiteral(KAVOZR_SOURCE_DIR "/data/Gelaender-Winkel.kza"));
-    for (int zeile = 0; zeile < std::min(dm.q_maschinen.RecordCount(), MaxZeilen); ++zeile) {
-        dm.q_maschinen.SetRecNo(zeile);
+    for (int zeile = 0; zeile < std::min(dm.q_maschinen.rowCount(), MaxZeilen); ++zeile) {
+        dm.WaehleMaschine(zeile);
         try {
             rechner.Berechnung(dm.AktuelleMaschine(), 1, 1);
         } catch (const kavozr::EMeldung&) {
@@ -37,11 +36,11 @@ void NimmMaschinen(kavozr::TDM& dm) {
 
 void NimmLager(kavozr::TDM& dm) {
     namespace spalte = kavozr::lagerspalte;
-    for (int zeile = 0; zeile < std::min(dm.q_lager.RecordCount(), MaxZeilen); ++zeile) {
-        dm.q_lager.SetRecNo(zeile);
-        kavozr::TLagerprofil profil{dm.q_lager.Feld(spalte::PROFIL).toInt(), {}};
+    const kavozr::TStammtabelle& q = dm.q_lager;
+    for (int zeile = 0; zeile < std::min(q.rowCount(), MaxZeilen); ++zeile) {
+        kavozr::TLagerprofil profil{q.Wert(zeile, spalte::PROFIL).toInt(), {}};
         for (std::size_t i = 0; i < profil.Abm.size(); ++i)
-            profil.Abm[i] = dm.q_lager.Feld(kavozr::Abmessungsspalten[i]).toDouble();
+            profil.Abm[i] = q.Wert(zeile, kavozr::Abmessungsspalten[i]).toDouble();
         static_cast<void>(dm.Lager().Bestand(profil));
     }
 }
@@ -58,11 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (const char* tabelle : {"machine", "stock"})
         kavozr::cli::fuehreAus({tabelle, "list", "--db", pfad.toStdString()}, ausgabe, ausgabe);
     try {
-        const QFileInfo datei(pfad);
-        kavozr::TDM dm(datei.absolutePath(), datei.fileName());
-        dm.InitLagerDB();
-        NimmLager(dm);
-        NimmMaschinen(dm);
+        const std::unique_ptr<kavozr::TDM> dm = kavozr::OeffneDatenbank(pfad);
+        NimmLager(*dm);
+        NimmMaschinen(*dm);
     } catch (const std::exception&) {
     }
     return 0;

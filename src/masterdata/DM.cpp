@@ -1,28 +1,21 @@
 #include "masterdata/DM.h"
 
-#include "base/Eingangspruefung.h"
-#include "base/Fehler.h"
-#include "base/Grenzen.h"
-#include "base/Hundertstel.h"
-#include "base/Texte.h"
 #include "geometry/CollisionFuncs.h"
-#include "geometry/Profilcodes.h"
 #include "masterdata/Feldtext.h"
+#include "masterdata/Stammdatenpruefung.h"
 #include "masterdata/Stammdatentext.h"
 
-#include <QDate>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <atomic>
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
-#include <utility>
 
 namespace kavozr {
 
@@ -65,111 +58,80 @@ constexpr int Wartezeit = 30000;
     throw std::runtime_error(fehler.text().toStdString());
 }
 
+void Oeffne(QSqlDatabase& db, const QString& datei) {
+    const QString ordner = QFileInfo(datei).absolutePath();
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner.toStdString(), fehler);
+    if (fehler)
+        throw std::runtime_error(ordner.toStdString() + ": " + fehler.message());
+    db.setDatabaseName(datei);
+    // Another program booking into the store holds the file for a moment: wait for it.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Wartezeit));
+    if (!db.open())
+        Datenbankfehler(db.lastError());
+    db.transaction();
+    QSqlQuery q(db);
+    for (const QString& anlegen : QStringList{MaschinentabelleAnlegen()} + TLager::TabellenAnlegen())
+        if (!q.exec(anlegen)) {
+            const QSqlError fehler = q.lastError();
+            db.rollback();
+            Datenbankfehler(fehler);
+        }
+    if (!db.commit())
+        Datenbankfehler(db.lastError());
+}
+
+TStammtabelle::TVorgaben Lagervorgaben() {
+    TStammtabelle::TVorgaben vorgaben;
+    for (const char* abm : Abmessungsspalten)
+        vorgaben.emplace_back(abm, 0.0);
+    vorgaben.emplace_back(lagerspalte::ANZAHL, 0);
+    vorgaben.emplace_back(lagerspalte::REST, 0);
+    return vorgaben;
+}
+
 } // namespace
 
-TDM::TDM(QString DataBaseDir, QString dateiname)
-    : DataBaseDir(std::move(DataBaseDir)), FDateiname(std::move(dateiname)),
-      FVerbindung(NeueVerbindung()),
-      q_maschinen(FVerbindung, QLatin1String(Maschinentabelle), QLatin1String(spalte::NR)),
-      q_lager(FVerbindung, QLatin1String(Lagertabelle), QLatin1String(lagerspalte::NR)) {
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FVerbindung);
-    q_maschinen.BeforePost = [this] { q_maschinenBeforePost(); };
-    q_maschinen.OnNewRecord = [this] { q_maschinenNewRecord(); };
-    q_maschinen.SetzeTextereignisse(
-        spalte::KOLLISIONSPROC,
-        [this](const QVariant& wert) { return q_maschinenKOLLISIONSPROCGetText(wert); },
-        [this](const QString& text) { q_maschinenKOLLISIONSPROCSetText(text); });
-    q_lager.BeforePost = [this] { q_lagerBeforePost(); };
-    q_lager.OnNewRecord = [this] { q_lagerNewRecord(); };
-}
-
-TDM::~TDM() {
-    q_lager.Close();
-    q_maschinen.Close();
-    QSqlDatabase::database(FVerbindung, false).close();
-    QSqlDatabase::removeDatabase(FVerbindung);
-}
-
-QString TDM::Datenbankdatei() const {
-    return DataBaseDir + QLatin1Char('/') + FDateiname;
-}
-
-void TDM::InitLagerDB() {
-    QSqlDatabase FDB = QSqlDatabase::database(FVerbindung, false);
-    if (!FDB.isOpen()) {
-        std::error_code fehler;
-        std::filesystem::create_directories(DataBaseDir.toStdString(), fehler);
-        if (fehler)
-            throw std::runtime_error(DataBaseDir.toStdString() + ": " + fehler.message());
-        FDB.setDatabaseName(Datenbankdatei());
-        // Another program booking into the store holds the file for a moment: wait for it.
-        FDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Wartezeit));
-        if (!FDB.open())
-            Datenbankfehler(FDB.lastError());
-        FDB.transaction();
-        QSqlQuery q(FDB);
-        for (const QString& anlegen : QStringList{MaschinentabelleAnlegen()} + TLager::TabellenAnlegen())
-            if (!q.exec(anlegen)) {
-                const QSqlError fehler = q.lastError();
-                FDB.rollback();
-                Datenbankfehler(fehler);
-            }
-        if (!FDB.commit())
-            Datenbankfehler(FDB.lastError());
+TDM::TVerbindung::TVerbindung(const QString& datei) : FName(NeueVerbindung()) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
+    try {
+        Oeffne(db, datei);
+    } catch (...) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(FName);
+        throw;
     }
-    q_maschinen.Open();
-    q_lager.Open();
 }
 
-void TDM::q_maschinenBeforePost() {
-    // A column an older table lacks reads as NULL.
-    const auto zahl = [this](const char* feld) {
-        return static_cast<long double>(
-            q_maschinen.FeldOderNULL(QString::fromLatin1(feld)).toDouble());
-    };
-    const auto name = [this](const char* feld) {
-        return TextZulaessig(
-            q_maschinen.FeldOderNULL(QString::fromLatin1(feld)).toString().toStdString(),
-            MaxNamenZeichen);
-    };
-    const std::vector<std::string> abzugGrenze = {TZahlenformat().Kurz(MaxAbzug).toStdString()};
-    if (q_maschinen.Feld(spalte::BEZ).toString().isEmpty())
-        throw EMeldung(N_("Sie müssen eine Bezeichnung für die Maschine angeben."));
-    if (!name(spalte::BEZ))
-        throw EMeldung(N_("Die Bezeichnung darf höchstens %d Zeichen lang sein und keine "
-                          "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten."),
-                       {std::to_string(MaxNamenZeichen)});
-    if (!name(spalte::QUVETSNR))
-        throw EMeldung(N_("Die Seriennummer darf höchstens %d Zeichen lang sein und keine "
-                          "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten."),
-                       {std::to_string(MaxNamenZeichen)});
-    // A negative deduction would lengthen the bar.
-    if (!AbzugZulaessig(zahl(spalte::RESTSPANNL)))
-        throw EMeldung(N_("Die Restspannlänge muss zwischen 0 und %s mm liegen."), abzugGrenze);
-    if (!HatHoechstensZweiNachkommastellen(zahl(spalte::RESTSPANNL)))
-        throw EMeldung(N_("Die Restspannlänge darf nur zwei Nachkommastellen umfassen."));
-    if (!AbzugZulaessig(zahl(spalte::SCHNITTKBREITE)))
-        throw EMeldung(N_("Die Schnittkanalbreite muss zwischen 0 und %s mm liegen."), abzugGrenze);
-    if (!HatHoechstensZweiNachkommastellen(zahl(spalte::SCHNITTKBREITE)))
-        throw EMeldung(N_("Die Schnittkanalbreite darf nur zwei Nachkommastellen umfassen."));
-    if (!WinkelZulaessig(zahl(spalte::GEHVONWINKEL)))
-        throw EMeldung(N_("Der Winkel \"Gehrungsschnitt von\" muss größer als -90° und kleiner "
-                          "als 90° sein."));
-    if (!WinkelZulaessig(zahl(spalte::GEHBISWINKEL)))
-        throw EMeldung(N_("Der Winkel \"Gehrungsschnitt bis\" muss größer als -90° und kleiner "
-                          "als 90° sein."));
-    if (zahl(spalte::GEHVONWINKEL) > zahl(spalte::GEHBISWINKEL))
-        throw EMeldung(N_("Die Winkel \"Gehrungsschnitt von\" muss kleiner sein als der Winkel "
-                          "\"Gehrungsschnitt bis\"."));
+TDM::TVerbindung::~TVerbindung() {
+    QSqlDatabase::database(FName, false).close();
+    QSqlDatabase::removeDatabase(FName);
 }
 
-void TDM::q_maschinenNewRecord() {
-    q_maschinen.SetzeFeld(spalte::GEHVONWINKEL, 0);
-    q_maschinen.SetzeFeld(spalte::GEHBISWINKEL, 0);
-    q_maschinen.SetzeFeld(spalte::FIXWINKEL, 0);
+QSqlDatabase TDM::TVerbindung::Datenbank() const {
+    return QSqlDatabase::database(FName, false);
 }
 
-QString TDM::q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const {
+TDM::TDM(const QString& DataBaseDir, const QString& dateiname)
+    : FDatei(DataBaseDir + QLatin1Char('/') + dateiname), FVerbindung(FDatei),
+      q_maschinen(FVerbindung.Datenbank(), Maschinentabelle, &PruefeMaschine,
+                  {{spalte::GEHVONWINKEL, 0}, {spalte::GEHBISWINKEL, 0}, {spalte::FIXWINKEL, 0}}),
+      q_lager(FVerbindung.Datenbank(), Lagertabelle, &PruefeLagerzeile, Lagervorgaben()) {
+    q_maschinen.SetzeAnzeige(spalte::KOLLISIONSPROC, &TDM::Kollisionstext);
+}
+
+int TDM::Maschinenzeile() const {
+    const int zeile = q_maschinen.Zeile(FMaschine);
+    if (zeile >= 0)
+        return zeile;
+    return q_maschinen.rowCount() > 0 ? 0 : -1;
+}
+
+void TDM::WaehleMaschine(int zeile) {
+    FMaschine = q_maschinen.Wert(zeile, spalte::NR).toLongLong();
+}
+
+QString TDM::Kollisionstext(const QVariant& wert) {
     if (wert.isNull())
         return {};
     const int nummer = wert.toInt();
@@ -178,74 +140,26 @@ QString TDM::q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const {
     return QLatin1Char('#') + QString::number(nummer);
 }
 
-void TDM::q_maschinenKOLLISIONSPROCSetText(const QString& text) {
-    QVariant wert;
+QVariant TDM::Kollisionsnummer(const QString& text) {
     if (text.startsWith(QLatin1Char('#')))
-        wert = GanzzahlAusFeldtext(text.mid(1));
-    else if (const TColMaschineData* maschine =
-                 text.isEmpty() ? nullptr
-                                : GetCollisionFuncs().GetMaschineFromName(text.toStdString()))
-        wert = maschine->CFuncNumber;
-    q_maschinen.SetzeFeld(spalte::KOLLISIONSPROC, wert);
-}
-
-void TDM::q_lagerBeforePost() {
-    const auto zahl = [this](const char* feld) {
-        return static_cast<long double>(q_lager.Feld(QString::fromLatin1(feld)).toDouble());
-    };
-    const TZahlenformat format;
-    const int profil = q_lager.Feld(lagerspalte::PROFIL).toInt();
-    if (profil < 1 || profil > AnzahlProfile)
-        throw EMeldung(N_("Sie müssen ein Profil angeben."));
-    for (std::size_t i = 0; i < Abmessungsspalten.size(); ++i) {
-        const long double abm = zahl(Abmessungsspalten[i]);
-        if (abm < 0 || !BetragHoechstens(abm, MaxLaenge))
-            throw EMeldung(N_("Die Abmessung %d muss zwischen 0 und %s mm liegen."),
-                           {std::to_string(i + 1), format.Kurz(MaxLaenge).toStdString()});
-        if (!HatHoechstensZweiNachkommastellen(abm))
-            throw EMeldung(N_("Die Abmessung %d darf nur zwei Nachkommastellen umfassen."),
-                           {std::to_string(i + 1)});
-    }
-    const long double laenge = zahl(lagerspalte::LAENGE);
-    if (laenge <= 0 || !BetragHoechstens(laenge, MaxLaenge))
-        throw EMeldung(N_("Die Länge muss größer als 0 und höchstens %s mm sein."),
-                       {format.Kurz(MaxLaenge).toStdString()});
-    if (!HatHoechstensZweiNachkommastellen(laenge))
-        throw EMeldung(N_("Die Länge darf nur zwei Nachkommastellen umfassen."));
-    const long double anzahl = zahl(lagerspalte::ANZAHL);
-    if (!AnzahlImBereich(anzahl) || anzahl != std::trunc(anzahl))
-        throw EMeldung(N_("Die Anzahl muss eine ganze Zahl von 0 bis %d sein."),
-                       {std::to_string(MaxAnzahl)});
-    if (!TextZulaessig(q_lager.Feld(lagerspalte::AUFTRAG).toString().toStdString(),
-                       MaxNamenZeichen))
-        throw EMeldung(N_("Der Auftrag darf höchstens %d Zeichen lang sein und keine "
-                          "Steuerzeichen wie Tabulator oder Zeilenumbruch enthalten."),
-                       {std::to_string(MaxNamenZeichen)});
-    // The date written back as it was read: the reader alone takes trailing characters.
-    const QString datum = q_lager.Feld(lagerspalte::DATUM).toString();
-    if (!datum.isEmpty() && QDate::fromString(datum, Qt::ISODate).toString(Qt::ISODate) != datum)
-        throw EMeldung(N_("Das Datum muss leer sein oder die Form JJJJ-MM-TT haben."));
+        return GanzzahlAusFeldtext(text.mid(1));
+    if (const TColMaschineData* maschine =
+            text.isEmpty() ? nullptr : GetCollisionFuncs().GetMaschineFromName(text.toStdString()))
+        return maschine->CFuncNumber;
+    return {};
 }
 
 void TDM::LadeLagerNeu() {
-    q_lager.Close();
-    q_lager.Open();
-}
-
-void TDM::q_lagerNewRecord() {
-    for (const char* abm : Abmessungsspalten)
-        q_lager.SetzeFeld(abm, 0.0);
-    q_lager.SetzeFeld(lagerspalte::ANZAHL, 0);
-    q_lager.SetzeFeld(lagerspalte::REST, 0);
+    if (!q_lager.select())
+        Datenbankfehler(q_lager.lastError());
 }
 
 TMaschinendatensatz TDM::AktuelleMaschine() const {
     TMaschinendatensatz m;
-    if (q_maschinen.RecNo() < 0)
+    const int zeile = Maschinenzeile();
+    if (zeile < 0)
         return m;
-    const auto wert = [this](const char* feld) {
-        return q_maschinen.FeldOderNULL(QString::fromLatin1(feld));
-    };
+    const auto wert = [&](const char* feld) { return q_maschinen.Wert(zeile, feld); };
     const auto zahl = [&](const char* feld) -> std::optional<long double> {
         const QVariant v = wert(feld);
         return v.isNull() ? std::nullopt : std::optional<long double>(v.toDouble());
@@ -267,6 +181,11 @@ TMaschinendatensatz TDM::AktuelleMaschine() const {
     m.KOLLISIONSPROC = ganzzahl(spalte::KOLLISIONSPROC);
     m.MAXCLAMPPOSITION = ganzzahl(spalte::MAXCLAMPPOSITION);
     return m;
+}
+
+std::unique_ptr<TDM> OeffneDatenbank(const QString& datei) {
+    const QFileInfo info(datei.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei() : datei);
+    return std::make_unique<TDM>(info.absolutePath(), info.fileName());
 }
 
 } // namespace kavozr

@@ -1,67 +1,78 @@
 #pragma once
 
-// The machine database: the connection to its file, the table MASCHINEN and the machine
-// dataset q_maschinen with its checks before a row is stored, the defaults of a new row and
-// the text of the collision function number; beside it the store of stock bars and remnants
-// with its dataset q_lager.
+// The machine database: the one place that opens its file, with the table MASCHINEN as the
+// model q_maschinen and the selected machine, and beside it the store of stock bars and
+// remnants with its model q_lager.
 
-#include "masterdata/Datenmenge.h"
 #include "masterdata/Lager.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "masterdata/Programmordner.h"
+#include "masterdata/Stammtabelle.h"
 
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 namespace kavozr {
 
 class TDM {
-    QString DataBaseDir;
-    QString FDateiname;
-    QString FVerbindung; // declared before q_maschinen, which works on it
+    // Declared first, so that it outlives the models that work on it.
+    class TVerbindung {
+    public:
+        explicit TVerbindung(const QString& datei);
+        ~TVerbindung();
+        TVerbindung(const TVerbindung&) = delete;
+        TVerbindung& operator=(const TVerbindung&) = delete;
+        QSqlDatabase Datenbank() const;
+
+    private:
+        QString FName;
+    };
+
+    QString FDatei;
+    TVerbindung FVerbindung;
 
 public:
-    // Each instance has a connection of its own, so several databases can be open at once.
-    explicit TDM(QString DataBaseDir, QString dateiname = Datenbankdateiname);
-    ~TDM();
+    // Opens the file in DataBaseDir: the folder and the file are created when missing, the
+    // tables when missing (an existing one stays as it is). Each instance has a connection
+    // of its own, so several databases can be open at once. Errors of the database throw
+    // std::runtime_error with the driver's text.
+    explicit TDM(const QString& DataBaseDir, const QString& dateiname = Datenbankdateiname);
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
-    // Creates the folder and the database file when missing, the table when missing (an
-    // existing one stays as it is) and opens q_maschinen. Errors of the database throw
-    // std::runtime_error with the driver's text.
-    void InitLagerDB();
+    QString Datenbankdatei() const { return FDatei; }
 
-    QString Datenbankdatei() const;
-    // The connection's name, for work on the database beside the datasets.
-    const QString& Verbindung() const { return FVerbindung; }
-
-    // The machines; its current row is the selected machine.
-    TDatenmenge q_maschinen;
-
-    // Refuses the row in edit with the first failing check's message (EMeldung).
-    void q_maschinenBeforePost();
-    void q_maschinenNewRecord();
-    // The collision function number as the collision module's machine name, "#n" when the
-    // module does not list it; and back (empty: NULL, "#n": n, a listed name: its number,
-    // any other text: NULL).
-    QString q_maschinenKOLLISIONSPROCGetText(const QVariant& wert) const;
-    void q_maschinenKOLLISIONSPROCSetText(const QString& text);
-
-    // The current row as a value; NR 0 when there is none. Control characters of a name
+    // The machines; a new row holds the angles 0 and no manual angle setting.
+    TStammtabelle q_maschinen;
+    // The selected machine's row: the row chosen last, or the first row when that one is
+    // gone; -1 when there is no machine.
+    int Maschinenzeile() const;
+    void WaehleMaschine(int zeile);
+    // The selected machine as a value; NR 0 when there is none. Control characters of a name
     // stored before names were checked come as blanks.
     TMaschinendatensatz AktuelleMaschine() const;
 
-    // The store's rows, edited like the machines.
-    TDatenmenge q_lager;
-    // Refuses the row in edit with the first failing check's message (EMeldung).
-    void q_lagerBeforePost();
-    void q_lagerNewRecord();
+    // The collision function number as the collision module's machine name, "#n" when the
+    // module does not list it; and back (empty: NULL, "#n": n, a listed name: its number,
+    // any other text: NULL; "#" and no whole number: the conversion message).
+    static QString Kollisionstext(const QVariant& wert);
+    static QVariant Kollisionsnummer(const QString& text);
 
+    // The store's rows; a new one holds no dimensions, no bars and is no remnant.
+    TStammtabelle q_lager;
     // Bookings and what the store holds of a profile.
-    TLager Lager() const { return TLager(FVerbindung); }
+    TLager Lager() const { return TLager(FVerbindung.Datenbank()); }
     // q_lager read anew, after a booking or its undo.
     void LadeLagerNeu();
+
+private:
+    qlonglong FMaschine = 0;
 };
+
+// The database file the window, the command line and the service work with: datei, or the
+// window's when empty.
+std::unique_ptr<TDM> OeffneDatenbank(const QString& datei = {});
 
 } // namespace kavozr

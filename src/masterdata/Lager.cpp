@@ -232,7 +232,7 @@ void MerkeVorgang(const QSqlDatabase& db, const QString& vorgang) {
 
 } // namespace
 
-TLager::TLager(QString verbindung) : FVerbindung(std::move(verbindung)) {}
+TLager::TLager(QSqlDatabase db) : FDb(std::move(db)) {}
 
 QStringList TLager::TabellenAnlegen() {
     const QString kopie = QStringLiteral(
@@ -260,8 +260,7 @@ QStringList TLager::TabellenAnlegen() {
 
 std::vector<TLagerbestand> TLager::Bestand(const TLagerprofil& profil) const {
     QSqlQuery q = Abfrage(
-        QSqlDatabase::database(FVerbindung),
-        QStringLiteral("select round(%1 * 100), sum(%2), coalesce(%3, 0) from %4 where %5 "
+        FDb, QStringLiteral("select round(%1 * 100), sum(%2), coalesce(%3, 0) from %4 where %5 "
                        "and %2 > 0 group by 1, 3 order by 3 desc, 1 desc")
             .arg(L(spalte::LAENGE), L(spalte::ANZAHL), L(spalte::REST), L(Lagertabelle),
                  Profilbedingung()));
@@ -275,7 +274,7 @@ std::vector<TLagerbestand> TLager::Bestand(const TLagerprofil& profil) const {
 }
 
 bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
-    const QSqlDatabase db = QSqlDatabase::database(FVerbindung);
+    const QSqlDatabase& db = FDb;
     TSchreibtransaktion transaktion(db);
     if (!vorgang.isEmpty())
         if (const std::optional<bool> letzte = IstGebucht(db, vorgang)) {
@@ -393,7 +392,7 @@ bool TLager::Buche(const TLagerbuchung& buchung, const QString& vorgang) {
 }
 
 void TLager::NimmLetzteBuchungZurueck() {
-    const QSqlDatabase db = QSqlDatabase::database(FVerbindung);
+    const QSqlDatabase& db = FDb;
     TSchreibtransaktion transaktion(db);
     if (!LetzteBuchung())
         throw EMeldung(N_("Es gibt keine Lagerbuchung, die zurückgenommen werden kann."));
@@ -409,7 +408,7 @@ void TLager::NimmLetzteBuchungZurueck() {
 }
 
 void TLager::VergissVorgang(const QString& vorgang) {
-    QSqlQuery q = Abfrage(QSqlDatabase::database(FVerbindung),
+    QSqlQuery q = Abfrage(FDb,
                           QStringLiteral("delete from %1 where SCHLUESSEL = ?")
                               .arg(L(Vorgangstabelle)));
     q.addBindValue(vorgang);
@@ -417,7 +416,7 @@ void TLager::VergissVorgang(const QString& vorgang) {
 }
 
 std::optional<TLager::TBuchungskopf> TLager::LetzteBuchung() const {
-    QSqlQuery q = Abfrage(QSqlDatabase::database(FVerbindung),
+    QSqlQuery q = Abfrage(FDb,
                           QStringLiteral("select AUFTRAG, DATUM from %1 order by NR desc limit 1")
                               .arg(L(Buchungstabelle)));
     FuehreAus(q);

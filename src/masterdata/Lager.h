@@ -7,6 +7,7 @@
 
 #include "masterdata/Lagerdatensatz.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,8 @@ namespace kavozr {
 
 class TLager {
 public:
-    // verbindung: name of the open connection of the machine database.
-    explicit TLager(QString verbindung);
+    // db: the machine database's open connection.
+    explicit TLager(QSqlDatabase db);
 
     // The statements that create the store's tables when they are missing.
     static QStringList TabellenAnlegen();
@@ -58,7 +59,7 @@ public:
     std::function<void()> VorCommit;
 
 private:
-    QString FVerbindung;
+    QSqlDatabase FDb;
 };
 
 } // namespace kavozr

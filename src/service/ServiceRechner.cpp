@@ -6,7 +6,6 @@
 #include "results/Planbuchung.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <functional>
 #include <ostream>
@@ -65,10 +64,7 @@ namespace {
 
 // The store of the database file, opened for one call.
 void MitLager(const QString& datenbank, const std::function<void(TLager)>& tue) {
-    const QFileInfo datei(datenbank);
-    TDM dm(datei.absolutePath(), datei.fileName());
-    dm.InitLagerDB();
-    tue(dm.Lager());
+    tue(OeffneDatenbank(datenbank)->Lager());
 }
 
 } // namespace

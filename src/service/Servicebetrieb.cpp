@@ -7,7 +7,6 @@
 #include "service/Servicemodus.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -69,10 +68,7 @@ private:
 };
 
 TMaschinendatensatz leseMaschine(const QString& db) {
-    const QFileInfo datei(db);
-    TDM dm(datei.absolutePath(), datei.fileName());
-    dm.InitLagerDB();
-    return dm.AktuelleMaschine();
+    return OeffneDatenbank(db)->AktuelleMaschine();
 }
 
 } // namespace

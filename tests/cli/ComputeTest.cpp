@@ -46,7 +46,6 @@ protected:
     void BereiteVor(TAuftragsberechnung& erwartet) {
         ASSERT_NO_THROW(erwartet.LadeDatei(Beispiel));
         TDM dm(tmp.path(), "k.sdb");
-        dm.InitLagerDB();
         erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);
     }
 

@@ -71,7 +71,6 @@ TEST_P(SaegeplanPdf, HoldsThePiecesCountsFiguresAndPageNumbers) {
     TAuftragsberechnung erwartet;
     ASSERT_NO_THROW(erwartet.LadeDatei(auftrag));
     TDM dm(tmp.path(), "k.sdb");
-    dm.InitLagerDB();
     erwartet.Berechnung(dm.AktuelleMaschine(), 0, 0);
     const TAuftrag& job = *erwartet.Auftrag();
     for (int j = 1; j <= job.anzfixl; ++j)

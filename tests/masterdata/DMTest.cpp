@@ -29,7 +29,6 @@ protected:
 
 TEST_F(DM, ErsterStartLegtOrdnerDateiUndLeereTabelleAn) {
     TDM dm(ordner);
-    dm.InitLagerDB();
     EXPECT_EQ(dm.Datenbankdatei(), ordner + "/kavozr.sdb");
     EXPECT_EQ(Spalten(dm.Datenbankdatei()),
               "NR INTEGER PK, BEZ VARCHAR(50), SCHNITTKBREITE REAL, RESTSPANNL REAL, "
@@ -37,8 +36,8 @@ TEST_F(DM, ErsterStartLegtOrdnerDateiUndLeereTabelleAn) {
               "QUVETSNR VARCHAR(50), FIXWINKEL INTEGER, KOLLISIONSPROC INTEGER, "
               "MAXCLAMPPOSITION INTEGER");
     EXPECT_TRUE(LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN").isEmpty());
-    EXPECT_EQ(dm.q_maschinen.State(), TDatenmengenZustand::dsBrowse);
-    EXPECT_TRUE(dm.q_maschinen.IsEmpty());
+    EXPECT_FALSE(dm.q_maschinen.isDirty());
+    EXPECT_EQ(dm.q_maschinen.rowCount(), 0);
     EXPECT_EQ(dm.AktuelleMaschine().NR, 0);
 }
 
@@ -46,19 +45,17 @@ TEST_F(DM, ZweiterStartAendertNichts) {
     QString datei;
     {
         TDM dm(ordner);
-        dm.InitLagerDB();
-        dm.q_maschinen.Append();
-        dm.q_maschinen.SetzeFeld("BEZ", "Säge 1");
-        dm.q_maschinen.SetzeFeld("SCHNITTKBREITE", 4.2);
-        dm.q_maschinen.Post();
+        const int z = dm.q_maschinen.NeueZeile();
+        dm.q_maschinen.Setze(z, "BEZ", "Säge 1");
+        dm.q_maschinen.Setze(z, "SCHNITTKBREITE", 4.2);
+        dm.q_maschinen.Speichere();
         datei = dm.Datenbankdatei();
     }
     const QByteArray vorher = test::DateiInhalt(datei);
     const auto zeilenVorher = LiesZeilen(datei, "select * from MASCHINEN");
     {
         TDM dm(ordner);
-        dm.InitLagerDB();
-        EXPECT_EQ(dm.q_maschinen.RecordCount(), 1);
+        EXPECT_EQ(dm.q_maschinen.rowCount(), 1);
     }
     EXPECT_EQ(LiesZeilen(datei, "select * from MASCHINEN"), zeilenVorher);
     EXPECT_EQ(test::DateiInhalt(datei), vorher);
@@ -76,7 +73,6 @@ TEST_F(DM, VorhandeneAeltereTabelleBleibtWieSie) {
     }
     QSqlDatabase::removeDatabase("alt");
     TDM dm(ordner);
-    dm.InitLagerDB();
     EXPECT_EQ(Spalten(datei), "NR INTEGER PK, BEZ VARCHAR(50)");
     EXPECT_EQ(dm.AktuelleMaschine().BEZ, "Alt");
     EXPECT_FALSE(dm.AktuelleMaschine().SCHNITTKBREITE);
@@ -84,27 +80,24 @@ TEST_F(DM, VorhandeneAeltereTabelleBleibtWieSie) {
 
 TEST_F(DM, NeueZeileHatWinkelUndFixwinkelNullSonstNULL) {
     TDM dm(ordner);
-    dm.InitLagerDB();
-    dm.q_maschinen.Append();
-    dm.q_maschinen.SetzeFeld("BEZ", "S");
-    dm.q_maschinen.Post();
+    const int z = dm.q_maschinen.NeueZeile();
+    dm.q_maschinen.Setze(z, "BEZ", "S");
+    dm.q_maschinen.Speichere();
     const auto zeilen = LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN");
     ASSERT_EQ(zeilen.size(), 1);
     QStringList gelesen;
     for (const QVariant& v : zeilen[0])
         gelesen << (v.isNull() ? "NULL" : v.toString());
     EXPECT_EQ(gelesen.join(","), "1,S,NULL,NULL,NULL,NULL,0,0,NULL,0,NULL,NULL");
-    EXPECT_EQ(dm.q_maschinen.Feld("NR").toInt(), 1);
+    EXPECT_EQ(dm.q_maschinen.NeuerSchluessel(), 1);
+    EXPECT_EQ(dm.q_maschinen.Wert(0, "NR").toInt(), 1);
 }
 
 TEST_F(DM, ZweiInstanzenMitEigenenDatenbanken) {
     TDM a(ordner + "/a");
     TDM b(ordner + "/b");
-    a.InitLagerDB();
-    b.InitLagerDB();
-    a.q_maschinen.Append();
-    a.q_maschinen.SetzeFeld("BEZ", "A");
-    a.q_maschinen.Post();
+    a.q_maschinen.Setze(a.q_maschinen.NeueZeile(), "BEZ", "A");
+    a.q_maschinen.Speichere();
     EXPECT_EQ(LiesZeilen(a.Datenbankdatei(), "select BEZ from MASCHINEN").size(), 1);
     EXPECT_TRUE(LiesZeilen(b.Datenbankdatei(), "select BEZ from MASCHINEN").isEmpty());
 }
@@ -115,8 +108,7 @@ TEST_F(DM, KeineDatenbankdateiGibtDenFehlerWeiter) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
-    TDM dm(ordner);
-    EXPECT_THROW(dm.InitLagerDB(), std::runtime_error);
+    EXPECT_THROW(TDM dm(ordner), std::runtime_error);
 }
 
 struct PruefFall {
@@ -135,33 +127,32 @@ class DMPruefung : public DM, public testing::WithParamInterface<PruefFall> {};
 TEST_P(DMPruefung, PruefungVorDemSpeichern) {
     const PruefFall& fall = GetParam();
     TDM dm(ordner);
-    dm.InitLagerDB();
     auto& q = dm.q_maschinen;
-    q.Append();
-    q.SetzeFeld("BEZ", fall.bez);
-    q.SetzeFeld("RESTSPANNL", fall.rsl);
-    q.SetzeFeld("SCHNITTKBREITE", fall.skb);
-    q.SetzeFeld("GEHVONWINKEL", fall.von);
-    q.SetzeFeld("GEHBISWINKEL", fall.bis);
-    q.SetzeFeld("QUVETSNR", fall.seriennummer);
+    const int z = q.NeueZeile();
+    q.Setze(z, "BEZ", fall.bez);
+    q.Setze(z, "RESTSPANNL", fall.rsl);
+    q.Setze(z, "SCHNITTKBREITE", fall.skb);
+    q.Setze(z, "GEHVONWINKEL", fall.von);
+    q.Setze(z, "GEHBISWINKEL", fall.bis);
+    q.Setze(z, "QUVETSNR", fall.seriennummer);
     const auto gespeichert = [&] {
         return LiesZeilen(dm.Datenbankdatei(), "select * from MASCHINEN").size();
     };
     if (!fall.meldung) {
-        EXPECT_NO_THROW(q.Post());
-        EXPECT_EQ(q.State(), TDatenmengenZustand::dsBrowse);
+        EXPECT_NO_THROW(q.Speichere());
+        EXPECT_FALSE(q.isDirty());
         EXPECT_EQ(gespeichert(), 1);
         return;
     }
     try {
-        q.Post();
+        q.Speichere();
         FAIL() << "stored";
     } catch (const EMeldung& e) {
         EXPECT_STREQ(e.what(), fall.meldung);
     }
-    EXPECT_EQ(q.State(), TDatenmengenZustand::dsInsert);
-    EXPECT_EQ(q.Feld("SCHNITTKBREITE"), fall.skb);
-    EXPECT_EQ(q.Feld("GEHVONWINKEL"), fall.von);
+    EXPECT_TRUE(q.isDirty(q.index(z, 0)));
+    EXPECT_EQ(q.Wert(z, "SCHNITTKBREITE"), fall.skb);
+    EXPECT_EQ(q.Wert(z, "GEHVONWINKEL"), fall.von);
     EXPECT_EQ(gespeichert(), 0);
 }
 
@@ -221,36 +212,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DM, AbgelehnteAenderungBleibtImPufferUndNichtInDerDatei) {
     TDM dm(ordner);
-    dm.InitLagerDB();
     auto& q = dm.q_maschinen;
-    q.Append();
-    q.SetzeFeld("BEZ", "S");
-    q.SetzeFeld("SCHNITTKBREITE", 3.5);
-    q.Post();
-    q.SetzeFeld("SCHNITTKBREITE", 3.555);
-    EXPECT_EQ(q.State(), TDatenmengenZustand::dsEdit);
-    EXPECT_THROW(q.Post(), EMeldung);
-    EXPECT_EQ(q.State(), TDatenmengenZustand::dsEdit);
-    EXPECT_EQ(q.Feld("SCHNITTKBREITE").toDouble(), 3.555);
+    const int z = q.NeueZeile();
+    q.Setze(z, "BEZ", "S");
+    q.Setze(z, "SCHNITTKBREITE", 3.5);
+    q.Speichere();
+    const QByteArray vorher = test::DateiInhalt(dm.Datenbankdatei());
+    q.Setze(0, "SCHNITTKBREITE", 3.555);
+    EXPECT_TRUE(q.isDirty());
+    EXPECT_THROW(q.Speichere(), EMeldung);
+    EXPECT_TRUE(q.isDirty());
+    EXPECT_EQ(q.Wert(0, "SCHNITTKBREITE").toDouble(), 3.555);
     EXPECT_EQ(LiesZeilen(dm.Datenbankdatei(), "select SCHNITTKBREITE from MASCHINEN")[0][0], 3.5);
-    q.Cancel();
-    EXPECT_EQ(q.Feld("SCHNITTKBREITE").toDouble(), 3.5);
+    EXPECT_EQ(test::DateiInhalt(dm.Datenbankdatei()), vorher);
+    q.revertAll();
+    EXPECT_EQ(q.Wert(0, "SCHNITTKBREITE").toDouble(), 3.5);
 }
 
 TEST_F(DM, AktuelleMaschineAlsWert) {
     TDM dm(ordner);
-    dm.InitLagerDB();
     auto& q = dm.q_maschinen;
     for (const char* bez : {"Erste", "Zweite"}) {
-        q.Append();
-        q.SetzeFeld("BEZ", bez);
-        q.SetzeFeld("SCHNITTKBREITE", 4.25);
-        q.SetzeFeld("GEHBISWINKEL", 60);
-        q.SetzeFeld("FIXWINKEL", 1);
-        q.SetzeFeld("KOLLISIONSPROC", 12);
-        q.Post();
+        const int z = q.NeueZeile();
+        q.Setze(z, "BEZ", bez);
+        q.Setze(z, "SCHNITTKBREITE", 4.25);
+        q.Setze(z, "GEHBISWINKEL", 60);
+        q.Setze(z, "FIXWINKEL", 1);
+        q.Setze(z, "KOLLISIONSPROC", 12);
+        q.Speichere();
     }
-    q.SetRecNo(0);
+    dm.WaehleMaschine(0);
     const TMaschinendatensatz m = dm.AktuelleMaschine();
     EXPECT_EQ(m.NR, 1);
     EXPECT_EQ(m.BEZ, "Erste");
@@ -261,7 +252,7 @@ TEST_F(DM, AktuelleMaschineAlsWert) {
     EXPECT_EQ(m.FIXWINKEL, 1);
     EXPECT_EQ(m.KOLLISIONSPROC, 12);
     EXPECT_FALSE(m.MAXCLAMPPOSITION);
-    q.SetRecNo(1);
+    dm.WaehleMaschine(1);
     EXPECT_EQ(dm.AktuelleMaschine().NR, 2);
 }
 
@@ -269,13 +260,11 @@ TEST_F(DM, AktuelleMaschineAlsWert) {
 TEST_F(DM, AktuelleMaschineZeigtSteuerzeichenAlsLeerzeichen) {
     {
         TDM dm(ordner);
-        dm.InitLagerDB();
     }
     test::SchreibeAmProgrammVorbei(ordner + "/kavozr.sdb",
                                    "INSERT INTO MASCHINEN (BEZ) VALUES (?)",
                                    {QString("Säge\t1\x1b[2J\r\n") + QChar(0x85) + "B"});
     TDM dm(ordner);
-    dm.InitLagerDB();
     EXPECT_EQ(dm.AktuelleMaschine().BEZ, "Säge 1 [2J   B");
 }
 
@@ -285,10 +274,9 @@ protected:
 };
 
 TEST_F(DMKollisionstext, NummerAlsMaschinenname) {
-    TDM dm(ordner);
-    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(3), "SawA");
-    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(7), "#7");
-    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(QVariant()), "");
+    EXPECT_EQ(TDM::Kollisionstext(3), "SawA");
+    EXPECT_EQ(TDM::Kollisionstext(7), "#7");
+    EXPECT_EQ(TDM::Kollisionstext(QVariant()), "");
 }
 
 TEST_F(DMKollisionstext, TextAlsNummer) {
@@ -297,30 +285,29 @@ TEST_F(DMKollisionstext, TextAlsNummer) {
         QVariant gespeichert;
     };
     TDM dm(ordner);
-    dm.InitLagerDB();
-    dm.q_maschinen.Append();
+    auto& q = dm.q_maschinen;
+    const int z = q.NeueZeile();
     for (const Fall& fall : {Fall{"SawA", 3}, Fall{"#12", 12}, Fall{"SawB", QVariant()},
                              Fall{"#7", 7}, Fall{"", QVariant()}}) {
-        dm.q_maschinen.SetzeFeld("KOLLISIONSPROC", 99);
-        dm.q_maschinen.SetzeFeldText("KOLLISIONSPROC", fall.text);
-        EXPECT_EQ(dm.q_maschinen.Feld("KOLLISIONSPROC"), fall.gespeichert) << fall.text;
+        q.Setze(z, "KOLLISIONSPROC", 99);
+        q.Setze(z, "KOLLISIONSPROC", TDM::Kollisionsnummer(fall.text));
+        EXPECT_EQ(q.Wert(z, "KOLLISIONSPROC"), fall.gespeichert) << fall.text;
     }
     try {
-        dm.q_maschinen.SetzeFeldText("KOLLISIONSPROC", "#x");
+        q.Setze(z, "KOLLISIONSPROC", TDM::Kollisionsnummer("#x"));
         FAIL() << "#x taken";
     } catch (const EMeldung& e) {
         EXPECT_STREQ(e.what(), "'x' ist kein gültiger Integerwert");
     }
-    EXPECT_TRUE(dm.q_maschinen.Feld("KOLLISIONSPROC").isNull());
-    dm.q_maschinen.SetzeFeldText("KOLLISIONSPROC", "SawA");
-    EXPECT_EQ(dm.q_maschinen.FeldText("KOLLISIONSPROC"), "SawA");
+    EXPECT_TRUE(q.Wert(z, "KOLLISIONSPROC").isNull());
+    q.Setze(z, "KOLLISIONSPROC", TDM::Kollisionsnummer("SawA"));
+    EXPECT_EQ(q.index(z, q.Spalte("KOLLISIONSPROC")).data(), "SawA");
     EXPECT_TRUE(modul.meldungen.empty());
 }
 
 TEST_F(DM, OhneKollisionsmodulNummerMitRaute) {
     TModulordner ohne(TModulordner::Modul::keins, "3=SawA\n");
-    TDM dm(ordner);
-    EXPECT_EQ(dm.q_maschinenKOLLISIONSPROCGetText(3), "#3");
+    EXPECT_EQ(TDM::Kollisionstext(3), "#3");
     EXPECT_TRUE(ohne.meldungen.empty());
 }
 

@@ -33,23 +33,22 @@ protected:
     static void Zeile(TDM& dm, const TLagerprofil& p, double laenge, int anzahl, bool rest = false,
                       const QString& auftrag = {}) {
         auto& q = dm.q_lager;
-        q.Append();
-        q.SetzeFeld(lagerspalte::PROFIL, p.Profil);
+        const int z = q.NeueZeile();
+        q.Setze(z, lagerspalte::PROFIL, p.Profil);
         for (std::size_t i = 0; i < 4; ++i)
-            q.SetzeFeld(Abmessungsspalten[i], static_cast<double>(p.Abm[i]));
-        q.SetzeFeld(lagerspalte::LAENGE, laenge);
-        q.SetzeFeld(lagerspalte::ANZAHL, anzahl);
-        q.SetzeFeld(lagerspalte::REST, rest ? 1 : 0);
+            q.Setze(z, Abmessungsspalten[i], static_cast<double>(p.Abm[i]));
+        q.Setze(z, lagerspalte::LAENGE, laenge);
+        q.Setze(z, lagerspalte::ANZAHL, anzahl);
+        q.Setze(z, lagerspalte::REST, rest ? 1 : 0);
         if (!auftrag.isEmpty())
-            q.SetzeFeld(lagerspalte::AUFTRAG, auftrag);
-        q.Post();
+            q.Setze(z, lagerspalte::AUFTRAG, auftrag);
+        q.Speichere();
     }
 
     // Rohr: 10 × 6000 stock, 3 × 6000 stock (a second row), 2 × 6000 remnant, 4 × 2500 remnant;
     // Rund: 5 × 6000 stock.
     void FuelleLager() {
         TDM dm(ordner);
-        dm.InitLagerDB();
         Zeile(dm, Rohr, 6000, 10);
         Zeile(dm, Rohr, 6000, 3);
         Zeile(dm, Rohr, 6000, 2, true, "Alt");
@@ -94,8 +93,7 @@ TEST_F(Lager, VorhandeneDatenbankOhneLagerBekommtTabellenMaschinenBleiben) {
     const auto maschinen = LiesZeilen(datei, "select * from MASCHINEN");
     {
         TDM dm(ordner);
-        dm.InitLagerDB();
-        EXPECT_TRUE(dm.q_lager.IsEmpty());
+        EXPECT_EQ(dm.q_lager.rowCount(), 0);
         Zeile(dm, Rohr, 6000, 1);
     }
     EXPECT_EQ(LiesZeilen(datei, "select * from MASCHINEN"), maschinen);
@@ -111,7 +109,6 @@ TEST_F(Lager, VorhandeneDatenbankOhneLagerBekommtTabellenMaschinenBleiben) {
 TEST_F(Lager, BestandSummiertJeLaengeUndArtNurDesProfils) {
     FuelleLager();
     TDM dm(ordner);
-    dm.InitLagerDB();
     const std::vector<TLagerbestand> erwartet = {
         {600000, 2, true}, {250000, 4, true}, {600000, 13, false}};
     EXPECT_EQ(dm.Lager().Bestand(Rohr), erwartet);
@@ -123,14 +120,12 @@ TEST_F(Lager, BuchungIstNachDemWiederoeffnenDa) {
     FuelleLager();
     {
         TDM dm(ordner);
-        dm.InitLagerDB();
         // 11 stock bars: the first row is used up (and stays with 0), the second gives one;
         // 3 priority bars of 2500: the remnants, 3 of 4.
         dm.Lager().Buche(Buchung({{600000, 11, false}, {250000, 3, true}},
                                  {{85000, 2}, {123450, 1}}));
     }
     TDM dm(ordner);
-    dm.InitLagerDB();
     EXPECT_EQ(Anzahlen(), Zeilen({{1, 0}, {2, 2}, {3, 2}, {4, 1}, {5, 5}, {6, 2}, {7, 1}}));
     const auto neu = LiesZeilen(datei, "select PROFIL, ABM1, ABM2, ABM3, ABM4, LAENGE, REST, "
                                        "AUFTRAG, DATUM from LAGER where NR = 7");
@@ -151,7 +146,6 @@ TEST_F(Lager, PrioNimmtZuerstResteSonstZuerstLagerlaengen) {
         QDir(ordner).removeRecursively();
         FuelleLager();
         TDM dm(ordner);
-        dm.InitLagerDB();
         dm.Lager().Buche(Buchung({{600000, fall.anzahl, fall.prio}}, {}));
         EXPECT_EQ(LiesZeilen(datei, "select NR, ANZAHL from LAGER where NR <= 3 order by NR"),
                   fall.danach)
@@ -162,7 +156,6 @@ TEST_F(Lager, PrioNimmtZuerstResteSonstZuerstLagerlaengen) {
 TEST_F(Lager, ZuWenigImLagerWirdAbgelehntUndAendertNichts) {
     FuelleLager();
     TDM dm(ordner);
-    dm.InitLagerDB();
     const auto vorher = Stand();
     try {
         // 15 of 6000 are there, 16 are not; the first entry alone would fit.
@@ -179,7 +172,6 @@ TEST_F(Lager, ZuWenigImLagerWirdAbgelehntUndAendertNichts) {
 TEST_F(Lager, ZuruecknehmenStelltGenauDenStandVorherHer) {
     FuelleLager();
     TDM dm(ordner);
-    dm.InitLagerDB();
     dm.Lager().Buche(Buchung({{600000, 1, false}}, {{10000, 1}}, "Erste"));
     const auto vorher = Stand();
     // Uses up the remnants of 6000 (the rows leave the store) and adds new ones.
@@ -203,7 +195,6 @@ TEST_F(Lager, EinVorgangWirdNurEinmalGebucht) {
     const TLagerbuchung erste = Buchung({{600000, 3, false}}, {{85000, 3}});
     const TLagerbuchung zweite = Buchung({{600000, 2, false}, {250000, 1, true}}, {{40000, 2}});
     TDM dm(ordner);
-    dm.InitLagerDB();
     TLager lager = dm.Lager();
     ASSERT_TRUE(lager.Buche(zweite));
     const auto nurZweite = inhalt();
@@ -242,9 +233,8 @@ TEST_F(Lager, ZuruecknehmenNachAenderungDesLagersWirdAbgelehnt) {
         QDir(ordner).removeRecursively();
         FuelleLager();
         TDM dm(ordner);
-        dm.InitLagerDB();
         dm.Lager().Buche(Buchung({{600000, 2, false}}, {{85000, 2}}));
-        QSqlQuery(QSqlDatabase::database(dm.Verbindung())).exec(fall.aenderung);
+        test::SchreibeAmProgrammVorbei(datei, fall.aenderung, {});
         const auto geaendert = Stand();
         EXPECT_THROW(dm.Lager().NimmLetzteBuchungZurueck(), EMeldung) << fall.name;
         EXPECT_EQ(Stand(), geaendert) << fall.name;
@@ -261,7 +251,6 @@ pid_t BucheImKind(const QString& ordner, const TLagerbuchung& buchung,
     int ende = 0;
     try {
         TDM dm(ordner);
-        dm.InitLagerDB();
         TLager lager = dm.Lager();
         lager.VorCommit = imInnern;
         lager.Buche(buchung);
@@ -299,7 +288,6 @@ TEST_F(Lager, AbgebrocheneBuchungLaesstDasLagerWieVorher) {
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Stand(), vorher);
     TDM dm(ordner);
-    dm.InitLagerDB();
     EXPECT_FALSE(dm.Lager().LetzteBuchung());
     // The file is usable: a booking goes through.
     dm.Lager().Buche(Buchung({{600000, 1, false}}, {}));
@@ -328,7 +316,6 @@ TEST_F(Lager, ZweiProzesseBuchenGleichzeitigOhneVerlust) {
         int ende = 0;
         try {
             TDM dm(ordner);
-            dm.InitLagerDB();
             dm.Lager().Buche(Buchung({{600000, 7, false}, {250000, 1, true}}, {{42000, 2}}, "Zwei"));
         } catch (...) {
             ende = 1;
@@ -354,7 +341,6 @@ TEST_F(Lager, ZweiProzesseBuchenGleichzeitigOhneVerlust) {
 TEST_F(Lager, BuchungSpeichertDenAuftragsnamenPassendZurSpalte) {
     FuelleLager();
     TDM dm(ordner);
-    dm.InitLagerDB();
     const QString name = "Regal\t\x1b[2J\r\n" + QString(60, u'Ä');
     dm.Lager().Buche(Buchung({{600000, 1, false}}, {{100000, 1}}, name));
     const QString erwartet = "Regal  [2J  " + QString(38, u'Ä');
@@ -380,27 +366,26 @@ class LagerPruefung : public Lager, public testing::WithParamInterface<ZeilenFal
 TEST_P(LagerPruefung, PruefungVorDemSpeichern) {
     const ZeilenFall& fall = GetParam();
     TDM dm(ordner);
-    dm.InitLagerDB();
     auto& q = dm.q_lager;
-    q.Append();
-    q.SetzeFeld(lagerspalte::PROFIL, fall.profil);
-    q.SetzeFeld(lagerspalte::ABM1, fall.abm1);
-    q.SetzeFeld(lagerspalte::LAENGE, fall.laenge);
-    q.SetzeFeld(lagerspalte::ANZAHL, fall.anzahl);
-    q.SetzeFeld(lagerspalte::DATUM, fall.datum);
-    q.SetzeFeld(lagerspalte::AUFTRAG, fall.auftrag);
+    const int z = q.NeueZeile();
+    q.Setze(z, lagerspalte::PROFIL, fall.profil);
+    q.Setze(z, lagerspalte::ABM1, fall.abm1);
+    q.Setze(z, lagerspalte::LAENGE, fall.laenge);
+    q.Setze(z, lagerspalte::ANZAHL, fall.anzahl);
+    q.Setze(z, lagerspalte::DATUM, fall.datum);
+    q.Setze(z, lagerspalte::AUFTRAG, fall.auftrag);
     if (!fall.meldung) {
-        q.Post();
+        q.Speichere();
         EXPECT_EQ(LiesZeilen(datei, "select count(*) from LAGER")[0][0].toInt(), 1);
         return;
     }
     try {
-        q.Post();
+        q.Speichere();
         FAIL() << "stored";
     } catch (const EMeldung& e) {
         EXPECT_EQ(e.Id(), fall.meldung);
     }
-    EXPECT_EQ(q.State(), TDatenmengenZustand::dsInsert);
+    EXPECT_TRUE(q.isDirty(q.index(z, 0)));
     EXPECT_EQ(LiesZeilen(datei, "select count(*) from LAGER")[0][0].toInt(), 0);
 }
 

@@ -750,17 +750,16 @@ void FuelleLager(const QString& db, int lagerstaebe) {
     QFile::remove(db);
     const QFileInfo datei(db);
     TDM dm(datei.absolutePath(), datei.fileName());
-    dm.InitLagerDB();
     auto& q = dm.q_lager;
     for (const auto& [laenge, anzahl, rest] :
          {std::tuple{6000.0, lagerstaebe, 0}, std::tuple{3000.0, 10, 1}}) {
-        q.Append();
-        q.SetzeFeld("PROFIL", 1);
-        q.SetzeFeld("ABM1", 20.0);
-        q.SetzeFeld("LAENGE", laenge);
-        q.SetzeFeld("ANZAHL", anzahl);
-        q.SetzeFeld("REST", rest);
-        q.Post();
+        const int z = q.NeueZeile();
+        q.Setze(z, "PROFIL", 1);
+        q.Setze(z, "ABM1", 20.0);
+        q.Setze(z, "LAENGE", laenge);
+        q.Setze(z, "ANZAHL", anzahl);
+        q.Setze(z, "REST", rest);
+        q.Speichere();
     }
 }
 
@@ -790,7 +789,6 @@ TEST_F(Service, BuchtErfuelltePlaeneVorDerCSVWennDieEinstellungEsSagt) {
         }
         EXPECT_EQ(stand() != vorher, fall.gebucht) << name;
         TDM dm(tmp.path(), "lager.sdb");
-        dm.InitLagerDB();
         EXPECT_EQ(dm.Lager().LetzteBuchung().has_value(), fall.gebucht) << name;
     }
 }

@@ -137,8 +137,12 @@ bool deuteArgumente(const QCommandLineParser& p, TComputeEingabe& e) {
 }
 
 TMaschinendatensatz waehleMaschine(TDM& dm, const std::optional<int>& nr) {
-    if (nr && !dm.q_maschinen.Locate(maschinenspalte::NR, *nr))
-        throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(*nr)});
+    if (nr) {
+        const int zeile = dm.q_maschinen.Zeile(*nr);
+        if (zeile < 0)
+            throw EMeldung(N_("Es gibt keine Maschine mit der Nummer %d."), {std::to_string(*nr)});
+        dm.WaehleMaschine(zeile);
+    }
     return dm.AktuelleMaschine();
 }
 
@@ -212,11 +216,8 @@ public:
 
 private:
     static int berechne(const TComputeEingabe& e, std::ostream& out, std::ostream& err) {
-        const QString db = e.db.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei() : e.db;
-        const QFileInfo dbInfo(db);
-        TDM dm(dbInfo.absolutePath(), dbInfo.fileName());
-        dm.InitLagerDB();
-        const TMaschinendatensatz maschine = waehleMaschine(dm, e.maschine);
+        const std::unique_ptr<TDM> dm = OeffneDatenbank(e.db);
+        const TMaschinendatensatz maschine = waehleMaschine(*dm, e.maschine);
 
         TAuftragsberechnung rechner;
         const TLaufoptionen& o = e.optionen;
@@ -239,7 +240,7 @@ private:
         }
         if (e.buchen && !unerfuellt) {
             const TLagerbuchung buchung =
-                BucheAnzeige(dm.Lager(), rechner.anzeige, rechner.Laeuft());
+                BucheAnzeige(dm->Lager(), rechner.anzeige, rechner.Laeuft());
             out << Buchungstext(buchung, rechner.anzeige.Zahlen()).toStdString() << "\n";
         }
         const int ende = schreibeDateien(e, rechner, err);

@@ -15,6 +15,8 @@
 #include "order/Profilliste.h"
 
 #include <QLocale>
+#include <QSqlField>
+#include <QSqlRecord>
 
 #include <optional>
 #include <ostream>
@@ -147,11 +149,12 @@ public:
                 return *ende;
             const std::unique_ptr<TDM> datenbank = OeffneDatenbank(e.db);
             TDM& dm = *datenbank;
-            TZeilenbearbeitung zeilen(dm.q_lager, spalte::NR,
+            TZeilenbearbeitung zeilen(dm.q_lager,
                                       N_("Es gibt keinen Lagereintrag mit der Nummer %d."));
+            const auto uebernimm = [&](int zeile) { Uebernimm(dm.q_lager, zeile, e); };
             if (e.aktion == "list")
-                Liste(dm, e, out);
-            else if (!zeilen.FuehreAus(e.aktion, e.nr, [&] { Uebernimm(dm, e); }, out))
+                Liste(dm.q_lager, e, out);
+            else if (!zeilen.FuehreAus(e.aktion, e.nr, uebernimm, out))
                 dm.Lager().NimmLetzteBuchungZurueck(); // undo
             return 0;
         } catch (const std::exception& fehler) {
@@ -161,15 +164,13 @@ public:
     }
 
 private:
-    static void Liste(TDM& dm, const TEingabe& e, std::ostream& out) {
+    static void Liste(const TStammtabelle& q, const TEingabe& e, std::ostream& out) {
         const std::optional<std::array<double, 4>> abm =
             e.abmessungen ? std::optional(Abmessungen(*e.profil, *e.abmessungen)) : std::nullopt;
-        auto& q = dm.q_lager;
-        for (int zeile = 0; zeile < q.RecordCount(); ++zeile) {
-            q.SetRecNo(zeile);
-            if (e.profil && q.Feld(spalte::PROFIL).toInt() != *e.profil)
+        for (int zeile = 0; zeile < q.rowCount(); ++zeile) {
+            if (e.profil && q.Wert(zeile, spalte::PROFIL).toInt() != *e.profil)
                 continue;
-            if (abm && !GleicheAbmessungen(q, *abm))
+            if (abm && !GleicheAbmessungen(q, zeile, *abm))
                 continue;
             QStringList felder;
             for (const char* name :
@@ -177,33 +178,35 @@ private:
                   spalte::ABM4, spalte::LAENGE, spalte::ANZAHL, spalte::REST, spalte::AUFTRAG,
                   spalte::DATUM})
                 felder << SteuerzeichenAlsLeerzeichen(
-                    FeldtextAusWert(q.FeldOderNULL(name), Punktzahlen()));
+                    FeldtextAusWert(q.Wert(zeile, name), Punktzahlen()));
             out << felder.join('\t').toStdString() << "\n";
         }
     }
 
-    static bool GleicheAbmessungen(const TDatenmenge& q, const std::array<double, 4>& abm) {
+    static bool GleicheAbmessungen(const TStammtabelle& q, int zeile,
+                                   const std::array<double, 4>& abm) {
         for (std::size_t i = 0; i < abm.size(); ++i)
-            if (HundertstelGerundet(q.Feld(Abmessungsspalten[i]).toDouble()) !=
+            if (HundertstelGerundet(q.Wert(zeile, Abmessungsspalten[i]).toDouble()) !=
                 HundertstelGerundet(abm[i]))
                 return false;
         return true;
     }
 
-    // The given values into the row in edit.
-    static void Uebernimm(TDM& dm, const TEingabe& e) {
-        auto& q = dm.q_lager;
+    // The given values into the row.
+    static void Uebernimm(TStammtabelle& q, int zeile, const TEingabe& e) {
         if (e.profil)
-            q.SetzeFeld(spalte::PROFIL, *e.profil);
+            q.Setze(zeile, spalte::PROFIL, *e.profil);
         // A new profile takes its dimensions anew; without them it has none.
         if (e.profil || e.abmessungen) {
-            const std::array<double, 4> abm =
-                Abmessungen(q.Feld(spalte::PROFIL).toInt(), e.abmessungen.value_or(QString()));
+            const std::array<double, 4> abm = Abmessungen(q.Wert(zeile, spalte::PROFIL).toInt(),
+                                                          e.abmessungen.value_or(QString()));
             for (std::size_t i = 0; i < abm.size(); ++i)
-                q.SetzeFeld(Abmessungsspalten[i], abm[i]);
+                q.Setze(zeile, Abmessungsspalten[i], abm[i]);
         }
         for (const auto& [feld, text] : e.werte)
-            q.SetzeFeld(feld, WertAusFeldtext(text, q.Eingabetyp(feld), Punktzahlen()));
+            q.Setze(zeile, feld,
+                    WertAusFeldtext(text, q.record().field(QLatin1String(feld)).metaType(),
+                                    Punktzahlen()));
     }
 };
 

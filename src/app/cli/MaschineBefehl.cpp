@@ -158,12 +158,13 @@ public:
                 return *ende;
             const std::unique_ptr<TDM> datenbank = OeffneDatenbank(e.db);
             TDM& dm = *datenbank;
-            TZeilenbearbeitung zeilen(dm.q_maschinen, maschinenspalte::NR,
+            TZeilenbearbeitung zeilen(dm.q_maschinen,
                                       N_("Es gibt keine Maschine mit der Nummer %d."));
             if (e.aktion == "list")
-                Liste(dm, out);
+                Liste(dm.q_maschinen, out);
             else
-                zeilen.FuehreAus(e.aktion, e.nr, [&] { Uebernimm(dm, e); }, out);
+                zeilen.FuehreAus(
+                    e.aktion, e.nr, [&](int zeile) { Uebernimm(dm.q_maschinen, zeile, e); }, out);
             return 0;
         } catch (const std::exception& fehler) {
             err << fehler.what() << "\n";
@@ -172,34 +173,31 @@ public:
     }
 
 private:
-    static void Liste(TDM& dm, std::ostream& out) {
+    static void Liste(const TStammtabelle& q, std::ostream& out) {
         const TZahlenformat format(QLocale::c());
-        auto& q = dm.q_maschinen;
-        for (int zeile = 0; zeile < q.RecordCount(); ++zeile) {
-            q.SetRecNo(zeile);
+        for (int zeile = 0; zeile < q.rowCount(); ++zeile) {
             QStringList felder;
             for (const char* spalte :
                  {maschinenspalte::NR, maschinenspalte::BEZ, maschinenspalte::SCHNITTKBREITE,
                   maschinenspalte::RESTSPANNL, maschinenspalte::GEHVONWINKEL,
                   maschinenspalte::GEHBISWINKEL, maschinenspalte::FIXWINKEL})
                 felder << SteuerzeichenAlsLeerzeichen(
-                    FeldtextAusWert(q.FeldOderNULL(spalte), format));
+                    FeldtextAusWert(q.Wert(zeile, spalte), format));
             // The collision module's names come from its data file.
-            const bool kollision = q.HatFeld(maschinenspalte::KOLLISIONSPROC);
+            const int kollision = q.Spalte(maschinenspalte::KOLLISIONSPROC);
             felder << SteuerzeichenAlsLeerzeichen(
-                kollision ? q.FeldText(maschinenspalte::KOLLISIONSPROC) : QString());
+                kollision < 0 ? QString() : q.index(zeile, kollision).data().toString());
             out << felder.join('\t').toStdString() << "\n";
         }
     }
 
-    // The given values into the row in edit.
-    static void Uebernimm(TDM& dm, const TEingabe& e) {
-        auto& q = dm.q_maschinen;
+    // The given values into the row.
+    static void Uebernimm(TStammtabelle& q, int zeile, const TEingabe& e) {
         const TZahlenformat format(QLocale::c());
         for (const auto& [spalte, text] : e.werte)
-            q.SetzeFeld(spalte.name, WertAusFeldtext(text, QMetaType(spalte.typ), format));
+            q.Setze(zeile, spalte.name, WertAusFeldtext(text, QMetaType(spalte.typ), format));
         if (e.kollision)
-            q.SetzeFeldText(maschinenspalte::KOLLISIONSPROC, *e.kollision);
+            q.Setze(zeile, maschinenspalte::KOLLISIONSPROC, TDM::Kollisionsnummer(*e.kollision));
     }
 };
 

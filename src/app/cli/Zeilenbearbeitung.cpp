@@ -1,9 +1,6 @@
 #include "app/cli/Zeilenbearbeitung.h"
 
 #include "base/Fehler.h"
-#include "masterdata/Programmordner.h"
-
-#include <QFileInfo>
 
 #include <ostream>
 #include <string>
@@ -11,44 +8,36 @@
 namespace kavozr::cli {
 
 bool TZeilenbearbeitung::FuehreAus(const std::string& aktion, const std::optional<int>& nr,
-                                   const std::function<void()>& fuelle, std::ostream& out) {
+                                   const std::function<void(int zeile)>& fuelle,
+                                   std::ostream& out) {
     if (aktion == "add") {
-        q.Append();
-        Speichere(fuelle);
-        out << q.Feld(FSchluessel).toLongLong() << "\n";
+        Speichere(q.NeueZeile(), fuelle);
+        out << q.NeuerSchluessel() << "\n";
     } else if (aktion == "set") {
-        Suche(*nr);
-        q.Edit();
-        Speichere(fuelle);
+        Speichere(Suche(*nr), fuelle);
     } else if (aktion == "delete") {
-        Suche(*nr);
-        q.Delete();
+        q.Loesche(Suche(*nr));
     } else {
         return false;
     }
     return true;
 }
 
-void TZeilenbearbeitung::Suche(int nr) {
-    if (!q.Locate(FSchluessel, nr))
+int TZeilenbearbeitung::Suche(int nr) const {
+    const int zeile = q.Zeile(nr);
+    if (zeile < 0)
         throw EMeldung(FFehlt, {std::to_string(nr)});
+    return zeile;
 }
 
-void TZeilenbearbeitung::Speichere(const std::function<void()>& fuelle) {
+void TZeilenbearbeitung::Speichere(int zeile, const std::function<void(int zeile)>& fuelle) {
     try {
-        fuelle();
-        q.Post();
+        fuelle(zeile);
+        q.Speichere();
     } catch (...) {
-        q.Cancel();
+        q.revertAll();
         throw;
     }
-}
-
-std::unique_ptr<TDM> OeffneDatenbank(const QString& db) {
-    const QFileInfo datei(db.isEmpty() ? TProgrammordner::DesFensters().Datenbankdatei() : db);
-    auto dm = std::make_unique<TDM>(datei.absolutePath(), datei.fileName());
-    dm->InitLagerDB();
-    return dm;
 }
 
 } // namespace kavozr::cli

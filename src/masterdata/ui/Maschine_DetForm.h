@@ -1,30 +1,30 @@
 #pragma once
 
-// The machine dialog: name, clamping remnant, kerf, miter range and manual angle setting of
+// The machine form: name, clamping remnant, kerf, miter range and manual angle setting of
 // one machine row.
 
-#include "masterdata/ui/MyCustomStammIBDetForm.h"
+#include "masterdata/ui/Stammdialog.h"
+
+class QCheckBox;
+class QLineEdit;
 
 namespace kavozr {
 
-class TDBCheckBox;
-class TDBEdit;
-
-class TMaschine_DetForm : public TMyCustomStammIBDetForm {
+class TMaschine_DetForm : public TStammdialog {
     Q_OBJECT
 
 public:
-    explicit TMaschine_DetForm(QWidget* parent = nullptr);
+    TMaschine_DetForm(TStammtabelle& q_maschinen, int zeile, QWidget* parent = nullptr);
 
-    // The dialog on the machines over the active window, with a new row when anhaengen.
-    static void Maschinendialog(TDatenmenge& q_maschinen, bool anhaengen);
+    // The form on a row of the machines over the active window.
+    static void Maschinendialog(TStammtabelle& q_maschinen, int zeile);
 
-    TDBEdit* E_MBez;
-    TDBEdit* E_RSL;
-    TDBEdit* E_SKB;
-    TDBEdit* Edit1;
-    TDBEdit* Edit2;
-    TDBCheckBox* DBCheckBox1;
+    QLineEdit* E_MBez;
+    QLineEdit* E_RSL;
+    QLineEdit* E_SKB;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QCheckBox* DBCheckBox1;
 };
 
 } // namespace kavozr
