@@ -1,13 +1,13 @@
 #include "Fenster.h"
 #include "Modal.h"
 #include "app/gui/Maschinenpanel.h"
-#include "masterdata/ui/DBCheckBox.h"
-#include "masterdata/ui/DBEdit.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 #include "../masterdata/Datenbanklesen.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace kavozr::test {
@@ -31,7 +31,9 @@ protected:
         Starte();
     }
 
-    TDatenmenge& q() { return f->DM->q_maschinen; }
+    TStammtabelle& q() { return f->DM->q_maschinen; }
+    // A field of the selected machine.
+    QVariant Feld(const char* feld) { return q().Wert(f->DM->Maschinenzeile(), feld); }
 
     bool Aendere(const std::function<void(TMaschine_DetForm&)>& bediene) {
         return ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MChg->click(); }, bediene);
@@ -50,8 +52,7 @@ TEST_F(DialogStammdaten, NewMachineDiscardedAddsNoRow) {
     EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MNeu->click(); },
                                             [this](TMaschine_DetForm& d) {
                                                 EXPECT_EQ(d.windowTitle(), "Maschine - Details");
-                                                EXPECT_EQ(q().State(),
-                                                          TDatenmengenZustand::dsInsert);
+                                                EXPECT_TRUE(q().isDirty());
                                                 EXPECT_FALSE(d.OKBtn->isHidden());
                                                 EXPECT_TRUE(d.CancelBtn->isEnabled());
                                                 EXPECT_TRUE(d.CloseBtn->isHidden());
@@ -59,8 +60,8 @@ TEST_F(DialogStammdaten, NewMachineDiscardedAddsNoRow) {
                                                 Tippe(d.E_MBez, "Probe");
                                                 d.CancelBtn->click();
                                             }));
-    EXPECT_EQ(q().RecordCount(), 1);
-    EXPECT_EQ(q().State(), TDatenmengenZustand::dsBrowse);
+    EXPECT_EQ(q().rowCount(), 1);
+    EXPECT_FALSE(q().isDirty());
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
@@ -76,16 +77,16 @@ TEST_F(DialogStammdaten, NewMachineNeedsAName) {
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(meldungen,
                       QStringList{"Sie müssen eine Bezeichnung für die Maschine angeben."});
-            EXPECT_EQ(q().State(), TDatenmengenZustand::dsInsert);
+            EXPECT_TRUE(q().isDirty());
             Tippe(d.E_MBez, "Kappsaege");
             d.OKBtn->click();
             EXPECT_FALSE(d.isVisible());
             EXPECT_EQ(d.result(), QDialog::Accepted);
         }));
-    ASSERT_EQ(q().RecordCount(), 2);
-    EXPECT_EQ(q().FeldText("BEZ"), "Kappsaege");
-    EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), 2.5);
-    EXPECT_EQ(q().Feld("FIXWINKEL").toInt(), 1);
+    ASSERT_EQ(q().rowCount(), 2);
+    EXPECT_EQ(Feld("BEZ"), "Kappsaege");
+    EXPECT_EQ(Feld("SCHNITTKBREITE").toDouble(), 2.5);
+    EXPECT_EQ(Feld("FIXWINKEL").toInt(), 1);
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kappsaege");
 }
 
@@ -118,7 +119,7 @@ TEST_F(DialogStammdaten, NumberInTheWrongFormIsRefusedNotChanged) {
     const QString komma = QLocale::system().decimalPoint();
     const QString anders = komma == "," ? "." : ",";
     struct Fall {
-        TDBEdit* TMaschine_DetForm::*edit;
+        QLineEdit* TMaschine_DetForm::*edit;
         QString text;
         QString meldung;
         QString richtig; // typed after the refusal
@@ -151,9 +152,9 @@ TEST_F(DialogStammdaten, NumberInTheWrongFormIsRefusedNotChanged) {
         EXPECT_FALSE(d.isVisible());
     };
     EXPECT_TRUE(ImDialog<TMaschine_DetForm>([this] { Maschinen()->Btn_MNeu->click(); }, bediene));
-    EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), 2.5);
-    EXPECT_EQ(q().Feld("RESTSPANNL").toDouble(), 4.25);
-    EXPECT_EQ(q().Feld("GEHVONWINKEL").toInt(), -4);
+    EXPECT_EQ(Feld("SCHNITTKBREITE").toDouble(), 2.5);
+    EXPECT_EQ(Feld("RESTSPANNL").toDouble(), 4.25);
+    EXPECT_EQ(Feld("GEHVONWINKEL").toInt(), -4);
 }
 
 // Closing after typing asks "Änderungen speichern?" with Yes, No and Cancel: Cancel keeps the
@@ -186,8 +187,8 @@ TEST_F(DialogStammdaten, ClosingWithChangesAsksToSave) {
         }));
         EXPECT_EQ(meldungen.value(0), "Änderungen speichern?");
         EXPECT_EQ(angeboten.value(0), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        EXPECT_EQ(q().State(), TDatenmengenZustand::dsBrowse);
-        EXPECT_EQ(q().Feld("SCHNITTKBREITE").toDouble(), fall.kerf);
+        EXPECT_FALSE(q().isDirty());
+        EXPECT_EQ(Feld("SCHNITTKBREITE").toDouble(), fall.kerf);
     }
 }
 
@@ -209,7 +210,7 @@ TEST_F(DialogStammdaten, UnchangedRowClosesWithoutQuestion) {
         }));
     }
     EXPECT_TRUE(meldungen.isEmpty());
-    EXPECT_EQ(q().FeldText("BEZ"), "Bandsäge");
+    EXPECT_EQ(Feld("BEZ"), "Bandsäge");
 }
 
 // A negative deduction, an angle the saw cannot set or a name with a control character (which
@@ -217,7 +218,7 @@ TEST_F(DialogStammdaten, UnchangedRowClosesWithoutQuestion) {
 // nothing is stored.
 TEST_F(DialogStammdaten, ImpossibleSettingsAndNamesAreRefused) {
     struct Fall {
-        TDBEdit* TMaschine_DetForm::*edit;
+        QLineEdit* TMaschine_DetForm::*edit;
         QString text;
         QString meldung;
     };
@@ -250,15 +251,37 @@ TEST_F(DialogStammdaten, ImpossibleSettingsAndNamesAreRefused) {
             d.CancelBtn->click();
         }));
     }
-    EXPECT_EQ(q().FeldText("BEZ"), "Bandsäge");
+    EXPECT_EQ(Feld("BEZ"), "Bandsäge");
+    EXPECT_FALSE(q().isDirty());
     EXPECT_EQ(DateiInhalt(datei), vorher);
+}
+
+// What the form changes reaches the file, read back on a connection of its own; the columns
+// it leaves alone keep their values, NULL included.
+TEST_F(DialogStammdaten, ChangedFieldsReachTheFileOthersStay) {
+    const QString datei = Ordner().DataBaseDir + "/kavozr.sdb";
+    const QString spalten = "select BEZ, SCHNITTKBREITE, RESTSPANNL, GEHVONWINKEL, GEHBISWINKEL, "
+                            "FIXWINKEL, QUVETSNR, KOLLISIONSPROC from MASCHINEN";
+    QList<QVariantList> erwartet = LiesZeilen(datei, spalten);
+    ASSERT_EQ(erwartet.size(), 1);
+    EXPECT_TRUE(erwartet[0][6].isNull());
+    EXPECT_TRUE(Aendere([](TMaschine_DetForm& d) {
+        Tippe(d.E_SKB, "4" + QLocale::system().decimalPoint() + "25");
+        Tippe(d.Edit2, "30");
+        d.DBCheckBox1->click();
+        d.OKBtn->click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    erwartet[0][1] = 4.25;
+    erwartet[0][4] = 30;
+    erwartet[0][5] = 1;
+    EXPECT_EQ(LiesZeilen(datei, spalten), erwartet);
 }
 
 // A viewer offers only "Zurück", takes no input and never asks; a further button sits left of the
 // edit button with the same gap as the edit and cancel buttons.
 TEST_F(DialogStammdaten, ViewerAndExtraButton) {
-    TMaschine_DetForm d;
-    d.DataSource1->SetDataSet(&q());
+    TMaschine_DetForm d(q(), 0);
     d.SetNoPostMode();
     d.show();
     EXPECT_EQ(d.CloseBtn->text(), "Zurück");
@@ -272,7 +295,9 @@ TEST_F(DialogStammdaten, ViewerAndExtraButton) {
     EXPECT_EQ(d.BitBtn_tmp->y(), d.CloseBtn->y());
     EXPECT_TRUE(d.E_SKB->isReadOnly());
     Tippe(d.E_SKB, "9");
-    EXPECT_EQ(q().State(), TDatenmengenZustand::dsBrowse);
+    d.DBCheckBox1->click();
+    EXPECT_FALSE(d.DBCheckBox1->isChecked());
+    EXPECT_FALSE(q().isDirty());
     d.close();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(meldungen.isEmpty());

@@ -99,15 +99,15 @@ protected:
 
     void LegeMaschinenAn(std::initializer_list<Maschine> maschinen) {
         TDM dm(Ordner().DataBaseDir);
-        dm.InitLagerDB();
+        auto& q = dm.q_maschinen;
         for (const Maschine& m : maschinen) {
-            dm.q_maschinen.Append();
-            dm.q_maschinen.SetzeFeld(QStringLiteral("BEZ"), m.BEZ);
-            dm.q_maschinen.SetzeFeld(QStringLiteral("SCHNITTKBREITE"), m.SCHNITTKBREITE);
-            dm.q_maschinen.SetzeFeld(QStringLiteral("RESTSPANNL"), m.RESTSPANNL);
-            dm.q_maschinen.SetzeFeld(QStringLiteral("GEHVONWINKEL"), m.GEHVONWINKEL);
-            dm.q_maschinen.SetzeFeld(QStringLiteral("GEHBISWINKEL"), m.GEHBISWINKEL);
-            dm.q_maschinen.Post();
+            const int z = q.NeueZeile();
+            q.Setze(z, "BEZ", m.BEZ);
+            q.Setze(z, "SCHNITTKBREITE", m.SCHNITTKBREITE);
+            q.Setze(z, "RESTSPANNL", m.RESTSPANNL);
+            q.Setze(z, "GEHVONWINKEL", m.GEHVONWINKEL);
+            q.Setze(z, "GEHBISWINKEL", m.GEHBISWINKEL);
+            q.Speichere();
         }
     }
 

@@ -5,7 +5,6 @@
 #include "app/gui/Lager_DetForm.h"
 #include "app/gui/Lagerfenster.h"
 #include "app/gui/Lagerliste.h"
-#include "masterdata/ui/DBEdit.h"
 #include "order/ui/Eingaberaster.h"
 #include "results/ui/Buchungsknopf.h"
 
@@ -14,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace kavozr::test {
@@ -28,7 +28,6 @@ protected:
         LegeMaschinenAn({Maschine{}});
         {
             TDM dm(Ordner().DataBaseDir);
-            dm.InitLagerDB();
             Zeile(dm, 1, {20, 0, 0}, 6000, 40, false);
             Zeile(dm, 1, {20, 0, 0}, 3000, 10, true);
             Zeile(dm, 1, {20, 0, 0}, 6000, 5, true);
@@ -40,14 +39,14 @@ protected:
     static void Zeile(TDM& dm, int profil, std::array<double, 3> abm, double laenge, int anzahl,
                       bool rest) {
         auto& q = dm.q_lager;
-        q.Append();
-        q.SetzeFeld("PROFIL", profil);
+        const int z = q.NeueZeile();
+        q.Setze(z, "PROFIL", profil);
         for (std::size_t i = 0; i < abm.size(); ++i)
-            q.SetzeFeld(Abmessungsspalten[i], abm[i]);
-        q.SetzeFeld("LAENGE", laenge);
-        q.SetzeFeld("ANZAHL", anzahl);
-        q.SetzeFeld("REST", rest ? 1 : 0);
-        q.Post();
+            q.Setze(z, Abmessungsspalten[i], abm[i]);
+        q.Setze(z, "LAENGE", laenge);
+        q.Setze(z, "ANZAHL", anzahl);
+        q.Setze(z, "REST", rest ? 1 : 0);
+        q.Speichere();
     }
 
     QList<QStringList> Lagerzeilen() const {
@@ -138,13 +137,11 @@ TEST_F(Lager, PlanBuchenNimmtStaebeUndLegtResteEin) {
     EXPECT_TRUE(f->DM->Lager().LetzteBuchung());
     // Booked once: the button waits for another plan.
     EXPECT_FALSE(buchen->isEnabled());
-    // The dataset behind the store dialog shows the booking.
+    // The model behind the store dialog shows the booking.
     int imDatensatz = 0;
-    for (int r = 0; r < f->DM->q_lager.RecordCount(); ++r) {
-        f->DM->q_lager.SetRecNo(r);
-        if (f->DM->q_lager.Feld("PROFIL").toInt() == 1)
-            imDatensatz += f->DM->q_lager.Feld("ANZAHL").toInt();
-    }
+    for (int r = 0; r < f->DM->q_lager.rowCount(); ++r)
+        if (f->DM->q_lager.Wert(r, "PROFIL").toInt() == 1)
+            imDatensatz += f->DM->q_lager.Wert(r, "ANZAHL").toInt();
     EXPECT_EQ(imDatensatz, lager - bars + reste);
 
     // Taken back in the store dialog: the grid shows the store as before.

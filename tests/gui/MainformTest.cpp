@@ -169,7 +169,7 @@ TEST_F(Hauptfenster, MachineGridFollowsAndDeletesTheCurrentMachine) {
 
     Auftragsdaten().ACHanged = false;
     grid->selectRow(1);
-    EXPECT_EQ(f->DM->q_maschinen.RecNo(), 1);
+    EXPECT_EQ(f->DM->Maschinenzeile(), 1);
     EXPECT_EQ(f->DM->AktuelleMaschine().BEZ, "Kreissäge");
     EXPECT_TRUE(Auftragsdaten().ACHanged);
 

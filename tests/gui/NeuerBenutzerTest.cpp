@@ -3,7 +3,6 @@
 #include "../results/XlsxLeser.h"
 #include "app/gui/Maschinenpanel.h"
 #include "geometry/ui/Auftrag_fixlaenge_detForm.h"
-#include "masterdata/ui/DBEdit.h"
 #include "masterdata/ui/Maschine_DetForm.h"
 #include "order/ui/Eingaberaster.h"
 #include "order/ui/Fixlgruppenansicht.h"
@@ -76,7 +75,7 @@ TEST_F(NeuerBenutzer, CreatesAMachineAndComputesAMiterOrder) {
                                                 Tippe(d.Edit2, "45");
                                                 d.OKBtn->click();
                                             }));
-    ASSERT_EQ(f->DM->q_maschinen.RecordCount(), 1);
+    ASSERT_EQ(f->DM->q_maschinen.rowCount(), 1);
 
     // Entering the empty stock grid gives it its first row.
     Aktiviere();

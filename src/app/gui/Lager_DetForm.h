@@ -1,47 +1,45 @@
 #pragma once
 
-// The store row dialog: profile with its dimensions, length, count, and for a remnant its
+// The store row form: profile with its dimensions, length, count, and for a remnant its
 // order and date.
 
-#include "masterdata/ui/MyCustomStammIBDetForm.h"
+#include "masterdata/ui/Stammdialog.h"
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 namespace kavozr {
 
-class TDBCheckBox;
-class TDBEdit;
-
-class TLager_DetForm : public TMyCustomStammIBDetForm {
+class TLager_DetForm : public TStammdialog {
     Q_OBJECT
 
 public:
-    explicit TLager_DetForm(QWidget* parent = nullptr);
+    TLager_DetForm(TStammtabelle& q_lager, int zeile, QWidget* parent = nullptr);
 
-    // The dialog on the store over the active window, with a new row when anhaengen.
-    static void Lagerdialog(TDatenmenge& q_lager, bool anhaengen);
+    // The form on a row of the store over the active window.
+    static void Lagerdialog(TStammtabelle& q_lager, int zeile);
 
     QComboBox* cb_profil;
     std::array<QLabel*, 4> LAbm;
     std::array<QLabel*, 4> LEHAbm; // their units
-    std::array<TDBEdit*, 4> nnAbm;
-    TDBEdit* E_Laenge;
-    TDBEdit* E_Anzahl;
-    TDBCheckBox* cb_Rest;
-    TDBEdit* E_Auftrag;
-    TDBEdit* E_Datum;
+    std::array<QLineEdit*, 4> nnAbm;
+    QLineEdit* E_Laenge;
+    QLineEdit* E_Anzahl;
+    QCheckBox* cb_Rest;
+    QLineEdit* E_Auftrag;
+    QLineEdit* E_Datum;
 
 protected:
     // Dimensions the profile does not have become 0; those it has must be given.
     void PrePost() override;
 
 private:
-    // Profile box, dimension labels and edits follow the row's profile.
+    // Dimension labels and edits follow the chosen profile.
     void ZeigeProfil();
-    void cb_profilChange(int index);
 };
 
 } // namespace kavozr

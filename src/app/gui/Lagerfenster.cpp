@@ -94,35 +94,34 @@ void TLagerfenster::Lagerdialog(TDM& dm) {
     fenster.exec();
 }
 
-bool TLagerfenster::WaehleZeile() {
+int TLagerfenster::GewaehlteZeile() const {
     const QModelIndex aktuell = DBGridLager->currentIndex();
-    if (!aktuell.isValid())
-        return false;
-    dm.q_lager.SetRecNo(Liste->Quellzeile(aktuell.row()));
-    return true;
+    return aktuell.isValid() ? Liste->Quellzeile(aktuell.row()) : -1;
 }
 
 void TLagerfenster::Btn_LNeuClick() {
-    FuehreAktionAus(this, [this] { ExecuteStammDetForm(dm.q_lager, true); });
-    // The new row is the chosen one.
-    const int zeile = Liste->Listenzeile(dm.q_lager.RecNo());
+    TStammtabelle& q = dm.q_lager;
+    FuehreAktionAus(this, [&] { ExecuteStammDetForm(q, q.NeueZeile()); });
+    // A stored new row is the chosen one.
+    const int zeile = Liste->Listenzeile(q.Zeile(q.NeuerSchluessel()));
     if (zeile >= 0)
         DBGridLager->selectRow(zeile);
 }
 
 void TLagerfenster::Btn_LChgClick() {
-    if (WaehleZeile())
-        FuehreAktionAus(this, [this] { ExecuteStammDetForm(dm.q_lager, false); });
+    if (const int zeile = GewaehlteZeile(); zeile >= 0)
+        FuehreAktionAus(this, [&] { ExecuteStammDetForm(dm.q_lager, zeile); });
 }
 
 void TLagerfenster::Btn_LLoescheClick() {
-    if (!WaehleZeile())
+    const int zeile = GewaehlteZeile();
+    if (zeile < 0)
         return;
     // Deleting is not undone: Enter keeps the row.
     if (Meldung(this, Uebersetzt("Möchten Sie diesen Lagereintrag wirklich löschen?"),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, {},
                 QMessageBox::No) == QMessageBox::Yes)
-        FuehreAktionAus(this, [this] { dm.q_lager.Delete(); });
+        FuehreAktionAus(this, [&] { dm.q_lager.Loesche(zeile); });
 }
 
 void TLagerfenster::Btn_LZurueckClick() {

@@ -23,8 +23,8 @@ class TLagerfenster : public QDialog {
 public:
     TLagerfenster(TDM& dm, QWidget* parent = nullptr);
 
-    // The row dialog on the dataset, with a new row when anhaengen; a test may replace it.
-    std::function<void(TDatenmenge& q_lager, bool anhaengen)> ExecuteStammDetForm;
+    // The row form on a row of the store; a test may replace it.
+    std::function<void(TStammtabelle& q_lager, int zeile)> ExecuteStammDetForm;
 
     // Modal over the active window.
     static void Lagerdialog(TDM& dm);
@@ -43,8 +43,8 @@ public:
     TLagerliste* Liste;
 
 private:
-    // The dataset's current row is the grid's chosen one; false when none is chosen.
-    bool WaehleZeile();
+    // The store's row of the grid's chosen one; -1 when none is chosen.
+    int GewaehlteZeile() const;
     // "Letzte Buchung zurücknehmen" is offered while there is a booking to take back.
     void ZeigeBuchung();
 

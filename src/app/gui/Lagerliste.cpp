@@ -4,72 +4,54 @@
 #include "masterdata/Feldtext.h"
 #include "masterdata/Lagerdatensatz.h"
 #include "masterdata/Stammdatentext.h"
+#include "masterdata/Stammtabelle.h"
 #include "order/Profilliste.h"
 
+#include <QSqlRecord>
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kavozr {
 
 namespace {
 
+// The field of each grid column, in the table's order, and its title.
+const std::array<const char*, TLagerliste::AnzahlSpalten> Felder = {
+    lagerspalte::PROFIL, lagerspalte::ABM1,    lagerspalte::LAENGE, lagerspalte::ANZAHL,
+    lagerspalte::REST,   lagerspalte::AUFTRAG, lagerspalte::DATUM};
 const std::array<const char*, TLagerliste::AnzahlSpalten> Titel = {
     N_("Profil"), N_("Abmessungen"), N_("Länge mm"), N_("Stück"),
     N_("Art"),    N_("Auftrag"),     N_("Datum")};
 
 } // namespace
 
-TLagerliste::TLagerliste(TDatenmenge& q_lager, QObject* parent)
-    : QAbstractTableModel(parent), q_lager(q_lager) {
-    // Any change of the dataset is shown as a whole.
-    const auto neu = [this] {
-        beginResetModel();
-        Filtere();
-        endResetModel();
-    };
-    connect(&q_lager, &QAbstractItemModel::modelReset, this, neu);
-    connect(&q_lager, &QAbstractItemModel::rowsInserted, this, neu);
-    connect(&q_lager, &QAbstractItemModel::rowsRemoved, this, neu);
-    connect(&q_lager, &QAbstractItemModel::dataChanged, this, neu);
-    Filtere();
+TLagerliste::TLagerliste(TStammtabelle& q_lager, QObject* parent)
+    : QSortFilterProxyModel(parent), q_lager(q_lager) {
+    setSourceModel(&q_lager);
 }
 
 void TLagerliste::SetzeProfil(int profil) {
-    beginResetModel();
     FProfil = profil;
-    Filtere();
-    endResetModel();
+    invalidateRowsFilter();
 }
 
-void TLagerliste::Filtere() {
-    FZeilen.clear();
-    for (int zeile = 0; zeile < q_lager.rowCount(); ++zeile)
-        if (FProfil == 0 || Wert(zeile, lagerspalte::PROFIL).toInt() == FProfil)
-            FZeilen.push_back(zeile);
+int TLagerliste::Quellzeile(int zeile) const {
+    return mapToSource(index(zeile, 0)).row();
 }
 
 int TLagerliste::Listenzeile(int quellzeile) const {
-    const auto it = std::ranges::find(FZeilen, quellzeile);
-    return it == FZeilen.end() ? -1 : static_cast<int>(it - FZeilen.begin());
+    return mapFromSource(q_lager.index(quellzeile, q_lager.Spalte(Felder[0]))).row();
 }
 
-QVariant TLagerliste::Wert(int zeile, const char* feld) const {
-    // A table made by another program may lack the column.
-    const QString name = QLatin1String(feld);
-    if (!q_lager.HatFeld(name))
-        return {};
-    return q_lager.data(q_lager.index(zeile, q_lager.Feldnummer(name)), Qt::EditRole);
+bool TLagerliste::filterAcceptsRow(int zeile, const QModelIndex&) const {
+    return FProfil == 0 || q_lager.Wert(zeile, lagerspalte::PROFIL).toInt() == FProfil;
 }
 
-int TLagerliste::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(FZeilen.size());
-}
-
-int TLagerliste::columnCount(const QModelIndex& parent) const {
-    // Not tied to the dataset being open: reading it anew resets the grid before it is open.
-    return parent.isValid() ? 0 : AnzahlSpalten;
+bool TLagerliste::filterAcceptsColumn(int spalte, const QModelIndex&) const {
+    const QString name = q_lager.record().fieldName(spalte);
+    return std::ranges::any_of(Felder, [&](const char* feld) { return name == feld; });
 }
 
 QVariant TLagerliste::data(const QModelIndex& index, int role) const {
@@ -82,7 +64,8 @@ QVariant TLagerliste::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole)
         return {};
     const int zeile = Quellzeile(index.row());
-    const TProfil* profil = ProfilEintrag(static_cast<Profilart>(Wert(zeile, lagerspalte::PROFIL).toInt()));
+    const auto wert = [&](const char* feld) { return q_lager.Wert(zeile, feld); };
+    const TProfil* profil = ProfilEintrag(static_cast<Profilart>(wert(lagerspalte::PROFIL).toInt()));
     switch (index.column()) {
     case Profil:
         return profil ? QString::fromUtf8(_(profil->Name)) : QString();
@@ -90,21 +73,20 @@ QVariant TLagerliste::data(const QModelIndex& index, int role) const {
         QStringList abm;
         const int anzahl = profil ? PflichtAbmessungen(profil->Nr) : 4;
         for (int i = 0; i < anzahl; ++i)
-            abm << FeldtextAusWert(Wert(zeile, Abmessungsspalten[static_cast<std::size_t>(i)]));
+            abm << FeldtextAusWert(wert(Abmessungsspalten[static_cast<std::size_t>(i)]));
         return abm.join(QStringLiteral(" × "));
     }
     case Laenge:
-        return FeldtextAusWert(Wert(zeile, lagerspalte::LAENGE));
+        return FeldtextAusWert(wert(lagerspalte::LAENGE));
     case Anzahl:
-        return FeldtextAusWert(Wert(zeile, lagerspalte::ANZAHL));
+        return FeldtextAusWert(wert(lagerspalte::ANZAHL));
     case Art:
-        return QString::fromUtf8(Wert(zeile, lagerspalte::REST).toInt() == 1 ? _("Rest")
-                                                                             : _("Lagerlänge"));
+        return QString::fromUtf8(wert(lagerspalte::REST).toInt() == 1 ? _("Rest") : _("Lagerlänge"));
     // Texts stored before they were checked may hold control characters.
     case Auftrag:
-        return SteuerzeichenAlsLeerzeichen(Wert(zeile, lagerspalte::AUFTRAG).toString());
+        return SteuerzeichenAlsLeerzeichen(wert(lagerspalte::AUFTRAG).toString());
     case Datum:
-        return SteuerzeichenAlsLeerzeichen(Wert(zeile, lagerspalte::DATUM).toString());
+        return SteuerzeichenAlsLeerzeichen(wert(lagerspalte::DATUM).toString());
     default:
         return {};
     }

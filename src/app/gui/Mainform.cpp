@@ -55,8 +55,7 @@ TMainform::TMainform(TStartumgebung umgebung)
     schrift.setPointSize(8);
     setFont(schrift);
     Ordner.Einrichten();
-    DM = std::make_unique<TDM>(Ordner.DataBaseDir);
-    DM->InitLagerDB();
+    DM = OeffneDatenbank(Ordner.Datenbankdatei());
 
     auto* mitte = new QWidget(this);
     auto* layout = new QVBoxLayout(mitte);

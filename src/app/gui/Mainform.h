@@ -42,7 +42,7 @@ struct TStartumgebung {
     std::optional<bool> Infobereich;
     // The machine dialog and the finished-length dialog; a test may replace them, and without
     // them the buttons that open them do nothing.
-    std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> Maschinendialog =
+    std::function<void(TStammtabelle& q_maschinen, int zeile)> Maschinendialog =
         &TMaschine_DetForm::Maschinendialog;
     TFixlgruppenansicht::TFixlDialog FixlDialog = &TAuftrag_fixlaenge_detForm::FixlDialog;
     // The store dialog; a test may replace it.

@@ -55,7 +55,7 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
         if (spalten > 0)
             DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
         for (int s = 0; s < spalten; ++s)
-            DBGrid1->setColumnWidth(s, TMaschinenliste::Spaltenbreite(s));
+            DBGrid1->setColumnWidth(s, FListe->Spaltenbreite(s));
         SpaltenFuerTitel(*DBGrid1);
         int breite = 2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
         for (int s = 0; s < spalten; ++s)
@@ -63,9 +63,13 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
         DBGrid1->setMinimumWidth(breite);
         if (spalten > 0)
             DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        ZeigeAktuelleZeile(this->dm.q_maschinen.RecNo());
+        ZeigeAktuelleZeile();
     };
-    connect(FListe, &QAbstractItemModel::modelReset, this, breiten);
+    // The machines read anew after a change: the selected one stays selected.
+    connect(FListe, &QAbstractItemModel::modelReset, this, [this, breiten] {
+        breiten();
+        emit s_maschinenDataChange();
+    });
     breiten();
 
     auto* knoepfe = new QVBoxLayout;
@@ -88,18 +92,17 @@ TMaschinenpanel::TMaschinenpanel(TDM& dm, QWidget* parent)
     connect(Btn_Lager, &QPushButton::clicked, this, &TMaschinenpanel::Btn_LagerClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& aktuell) {
-                if (aktuell.isValid())
-                    FuehreAktionAus(this, [&] { this->dm.q_maschinen.SetRecNo(aktuell.row()); });
+                if (!aktuell.isValid())
+                    return;
+                this->dm.WaehleMaschine(FListe->mapToSource(aktuell).row());
+                emit s_maschinenDataChange();
             });
-    connect(&dm.q_maschinen, &TDatenmenge::aktuelleZeileGeaendert, this, [this](int zeile) {
-        ZeigeAktuelleZeile(zeile);
-        emit s_maschinenDataChange();
-    });
     connect(&dm.q_maschinen, &QAbstractItemModel::dataChanged, this,
             &TMaschinenpanel::s_maschinenDataChange);
 }
 
-void TMaschinenpanel::ZeigeAktuelleZeile(int zeile) {
+void TMaschinenpanel::ZeigeAktuelleZeile() {
+    const int zeile = dm.Maschinenzeile();
     if (zeile < 0 || zeile >= FListe->rowCount() || FListe->columnCount() == 0)
         return;
     const QModelIndex index = FListe->index(zeile, 0);
@@ -116,28 +119,44 @@ void TMaschinenpanel::Trenne() {
 }
 
 void TMaschinenpanel::Btn_MNeuClick() {
-    if (ExecuteStammDetForm)
-        FuehreAktionAus(this, [&] { ExecuteStammDetForm(dm.q_maschinen, true); });
+    if (!ExecuteStammDetForm)
+        return;
+    TStammtabelle& q = dm.q_maschinen;
+    FuehreAktionAus(this, [&] {
+        ExecuteStammDetForm(q, q.NeueZeile());
+        // A stored new machine is the selected one.
+        if (const int neu = q.Zeile(q.NeuerSchluessel()); neu >= 0)
+            dm.WaehleMaschine(neu);
+        ZeigeAktuelleZeile();
+    });
 }
 
 void TMaschinenpanel::Btn_MChgClick() {
-    if (ExecuteStammDetForm && !dm.q_maschinen.IsEmpty())
-        FuehreAktionAus(this, [&] { ExecuteStammDetForm(dm.q_maschinen, false); });
+    if (ExecuteStammDetForm && dm.Maschinenzeile() >= 0)
+        FuehreAktionAus(this, [&] { ExecuteStammDetForm(dm.q_maschinen, dm.Maschinenzeile()); });
 }
 
 void TMaschinenpanel::Btn_MLoescheClick() {
-    TDatenmenge& q = dm.q_maschinen;
-    if (q.IsEmpty()) {
+    TStammtabelle& q = dm.q_maschinen;
+    const int zeile = dm.Maschinenzeile();
+    if (zeile < 0) {
         Meldung(this, Uebersetzt("Es ist keine Maschine vorhanden!"));
         return;
     }
-    const std::string frage =
-        ersetzePlatzhalter(_("Möchten Sie die Maschine \"%s\" wirklich löschen?"), "%s",
-                           q.FeldText(maschinenspalte::BEZ).toStdString());
+    const std::string frage = ersetzePlatzhalter(
+        _("Möchten Sie die Maschine \"%s\" wirklich löschen?"), "%s",
+        q.index(zeile, q.Spalte(maschinenspalte::BEZ)).data().toString().toStdString());
     // Deleting is not undone: Enter keeps the machine.
     if (Meldung(this, QString::fromStdString(frage), QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::Question, {}, QMessageBox::No) == QMessageBox::Yes)
-        FuehreAktionAus(this, [&] { q.Delete(); });
+                QMessageBox::Question, {}, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    FuehreAktionAus(this, [&] {
+        q.Loesche(zeile);
+        // The next machine takes the row, or the one before when it was the last.
+        if (q.rowCount() > 0)
+            dm.WaehleMaschine(std::min(zeile, q.rowCount() - 1));
+        ZeigeAktuelleZeile();
+    });
 }
 
 void TMaschinenpanel::Btn_LagerClick() {

@@ -23,9 +23,9 @@ class TMaschinenpanel : public QWidget {
 public:
     TMaschinenpanel(TDM& dm, QWidget* parent = nullptr);
 
-    // The machine dialog on the dataset, with a new row when anhaengen; until it is
-    // supplied, creating and changing machines does nothing.
-    std::function<void(TDatenmenge& q_maschinen, bool anhaengen)> ExecuteStammDetForm;
+    // The machine form on a row of the machines; until it is supplied, creating and changing
+    // machines does nothing.
+    std::function<void(TStammtabelle& q_maschinen, int zeile)> ExecuteStammDetForm;
     // The store dialog; until it is supplied, "Lager" does nothing.
     std::function<void(TDM& dm)> Lagerdialog;
 
@@ -48,7 +48,8 @@ signals:
     void s_maschinenDataChange();
 
 private:
-    void ZeigeAktuelleZeile(int zeile);
+    // The grid's current row is the selected machine.
+    void ZeigeAktuelleZeile();
 
     TDM& dm;
     TMaschinenliste* FListe;

@@ -67,15 +67,21 @@ int TStammdialog::Zeile() const {
     return FMapper->currentIndex();
 }
 
+void TStammdialog::Binde(QWidget* control, const char* feld) {
+    FMapper->addMapping(control, FTabelle.Spalte(feld));
+    // The mapper fills its controls when it moves to a row: the new one shows it now.
+    FMapper->revert();
+}
+
 void TStammdialog::Binde(QLineEdit* edit, const char* feld) {
-    const int spalte = FTabelle.Spalte(feld);
-    edit->setValidator(new TFeldzeichenpruefung(FTabelle.record().field(spalte).metaType(), edit));
-    FMapper->addMapping(edit, spalte);
+    edit->setValidator(new TFeldzeichenpruefung(
+        FTabelle.record().field(FTabelle.Spalte(feld)).metaType(), edit));
+    Binde(static_cast<QWidget*>(edit), feld);
     connect(edit, &QLineEdit::textEdited, this, &TStammdialog::Bearbeite);
 }
 
 void TStammdialog::Binde(QCheckBox* box, const char* feld) {
-    FMapper->addMapping(box, FTabelle.Spalte(feld));
+    Binde(static_cast<QWidget*>(box), feld);
     connect(box, &QCheckBox::clicked, this, [this] {
         // A viewer's box shows the row, whatever is clicked.
         if (FNurAnsicht)
@@ -86,7 +92,7 @@ void TStammdialog::Binde(QCheckBox* box, const char* feld) {
 }
 
 void TStammdialog::Binde(QComboBox* auswahl, const char* feld) {
-    FMapper->addMapping(auswahl, FTabelle.Spalte(feld));
+    Binde(static_cast<QWidget*>(auswahl), feld);
     connect(auswahl, &QComboBox::activated, this, &TStammdialog::Bearbeite);
 }
 

@@ -71,6 +71,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Binde(QWidget* control, const char* feld);
     // The user changed a control: the buttons switch to editing.
     void Bearbeite();
     void ZeigeKnoepfe();
