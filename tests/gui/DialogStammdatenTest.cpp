@@ -278,6 +278,19 @@ TEST_F(DialogStammdaten, ChangedFieldsReachTheFileOthersStay) {
     EXPECT_EQ(LiesZeilen(datei, spalten), erwartet);
 }
 
+// A form that goes away without being closed leaves no row in edit behind.
+TEST_F(DialogStammdaten, FormGoneLeavesNoRowInEdit) {
+    {
+        TMaschine_DetForm d(q(), q().NeueZeile());
+        d.show();
+        Tippe(d.E_MBez, "Probe");
+        EXPECT_TRUE(q().isDirty());
+    }
+    EXPECT_FALSE(q().isDirty());
+    EXPECT_EQ(q().rowCount(), 1);
+    EXPECT_EQ(Feld("BEZ"), "Bandsäge");
+}
+
 // A viewer offers only "Zurück", takes no input and never asks; a further button sits left of the
 // edit button with the same gap as the edit and cancel buttons.
 TEST_F(DialogStammdaten, ViewerAndExtraButton) {

@@ -306,6 +306,8 @@ TEST_F(Lagerdialog, NeueZeileBrauchtDieAbmessungenIhresProfils) {
             EXPECT_FALSE(detail.isVisible());
         }));
     EXPECT_EQ(d->DBGridLager->model()->rowCount(), 5);
+    // The stored row is the chosen one.
+    EXPECT_EQ(Zelle(d->DBGridLager, d->DBGridLager->currentIndex().row(), 0), "Winkel");
     EXPECT_EQ(LiesZeilen(f->DM->Datenbankdatei(),
                          "select ABM1, ABM2, ABM3, ABM4, LAENGE, ANZAHL, REST from LAGER where "
                          "PROFIL = 9"),
