@@ -108,13 +108,8 @@ void zeigeGeladeneGruppen(TAuftragsdaten& daten) {
         const TTextTabelle& grid = daten.Gruppe(nr).Grid;
         return grid.DatenZeilen() > 0 && !grid.Cell(FixlSpalteAnzahl, 1).isEmpty();
     };
-    const bool zwei = belegt(2);
-    TFixlGruppe& g2 = daten.Gruppe(2);
-    g2.Sichtbar = g2.l_fix_Sichtbar = g2.p_enter_Sichtbar = g2.e_fixbez_Sichtbar = zwei;
-    daten.Gruppe(1).e_fixbez_Sichtbar = zwei;
-    const bool drei = belegt(3);
-    TFixlGruppe& g3 = daten.Gruppe(3);
-    g3.Sichtbar = g3.l_fix_Sichtbar = g3.p_enter_Sichtbar = g3.e_fixbez_Sichtbar = drei;
+    daten.Gruppe(2).Sichtbar = belegt(2);
+    daten.Gruppe(3).Sichtbar = belegt(3);
 }
 
 // Count and length as the shortest text of their number; a text that is none stays as is.

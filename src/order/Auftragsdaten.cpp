@@ -27,11 +27,10 @@ QString FixlRastername(int gruppe) {
 
 TAuftragsdaten::TAuftragsdaten(TZahlenformat zahlen, QString programmordner)
     : Zahlen(std::move(zahlen)), Programmordner(std::move(programmordner)) {
-    static const char* const beschriftung[4] = {N_("Abm 1"), N_("Abm 2"), N_("Abm 3"), N_("Abm 4")};
+    static const char* const namen[4] = {N_("Abm 1"), N_("Abm 2"), N_("Abm 3"), N_("Abm 4")};
     for (int i = 0; i < 4; ++i)
-        Abm[i].LAbm = QString::fromUtf8(_(beschriftung[i]));
-    TFixlGruppe& erste = Fixl[0];
-    erste.Sichtbar = erste.l_fix_Sichtbar = erste.p_enter_Sichtbar = true;
+        Abm[i].Name = namen[i];
+    Fixl[0].Sichtbar = true;
     NeuerAuftrag();
     // The boxes are filled after the reset, so neither has a selection.
     cb_profil = -1;
@@ -50,11 +49,9 @@ void TAuftragsdaten::NeuerAuftrag() {
         abm.nnAbm.clear();
     for (TFixlGruppe& gruppe : Fixl) {
         LeereFixlTabelle(gruppe.Grid);
-        gruppe.e_fixbez_Sichtbar = false;
         gruppe.e_fixbez.clear();
     }
-    for (TFixlGruppe* gruppe : {&Fixl[1], &Fixl[2]})
-        gruppe->Sichtbar = gruppe->l_fix_Sichtbar = gruppe->p_enter_Sichtbar = false;
+    Fixl[1].Sichtbar = Fixl[2].Sichtbar = false;
     EToleranz = QStringLiteral("0");
     E_WastToStock = QStringLiteral("0");
 }
@@ -114,7 +111,7 @@ void TAuftragsdaten::ZeigeProfil(int p, int o) {
         const char* name = profil->Abmessungen[i];
         Abm[i].Sichtbar = name != nullptr;
         if (name)
-            Abm[i].LAbm = QString::fromUtf8(_(name));
+            Abm[i].Name = name;
     }
 }
 
@@ -183,38 +180,28 @@ void TAuftragsdaten::SetzeFixlZeile(int gruppe, int zeile, const TFixlDialogwert
     ACHanged = true;
 }
 
-void TAuftragsdaten::zeigeName(int nr, bool sichtbar) {
+void TAuftragsdaten::benenneLeer(int nr) {
     TFixlGruppe& g = Gruppe(nr);
-    g.e_fixbez_Sichtbar = sichtbar;
-    if (sichtbar && g.e_fixbez.isEmpty())
+    if (g.e_fixbez.isEmpty())
         g.e_fixbez = QString::number(nr);
 }
 
-void TAuftragsdaten::zeigeGruppe(int nr, bool sichtbar) {
-    TFixlGruppe& g = Gruppe(nr);
-    g.l_fix_Sichtbar = g.p_enter_Sichtbar = sichtbar;
-    zeigeName(nr, sichtbar);
+void TAuftragsdaten::benenneGruppe(int nr) {
+    benenneLeer(nr);
     if (nr == 2)
-        zeigeName(1, sichtbar);
+        benenneLeer(1);
 }
 
 void TAuftragsdaten::btnNeueFLClick() {
     const int nr = Fixl[1].Sichtbar ? 3 : 2;
     Gruppe(nr).Sichtbar = true;
-    zeigeGruppe(nr, true);
+    benenneGruppe(nr);
     UpdateFixlGroups();
 }
 
 void TAuftragsdaten::UpdateFixlGroups() {
-    if (!Fixl[1].Sichtbar) {
-        zeigeGruppe(2, false);
-        zeigeGruppe(3, false);
-    } else if (Fixl[2].Sichtbar) {
-        zeigeGruppe(3, true);
-    } else {
-        zeigeGruppe(3, false);
-        zeigeGruppe(2, true);
-    }
+    if (Fixl[1].Sichtbar)
+        benenneGruppe(Fixl[2].Sichtbar ? 3 : 2);
 }
 
 } // namespace kavozr

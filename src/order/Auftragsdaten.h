@@ -1,8 +1,9 @@
 #pragma once
 
-// What the order panel shows, without the widgets: order fields, profile block, the stock
+// What the order panel holds, without the widgets: order fields, profile block, the stock
 // grid and the three finished-length groups, with the operations the panel's buttons and
-// boxes run on them. A view binds widgets to these fields.
+// boxes run on them. A view binds widgets to these fields; captions and which labels,
+// name edits and button panels show are the view's.
 
 #include "order/Fixlaengentabelle.h"
 #include "order/TextTabelle.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace kavozr {
 
@@ -40,23 +42,22 @@ struct TFixlDialogwerte {
     QString ID;
 };
 
-// One profile dimension: label LAbm<i> (with its letter and unit) and edit nnAbm<i>.
+// One profile dimension: its name (catalogue id), whether the profile has it, and the text of
+// edit nnAbm<i>.
 struct TAbmessungsfeld {
-    QString LAbm;
-    bool Sichtbar = true; // label, letter, unit and edit
+    const char* Name = "";
+    bool Sichtbar = true;
     QString nnAbm;
 
-    bool operator==(const TAbmessungsfeld&) const = default;
+    bool operator==(const TAbmessungsfeld& o) const {
+        return std::string_view(Name) == o.Name && Sichtbar == o.Sichtbar && nnAbm == o.nnAbm;
+    }
 };
 
-// One finished-length group: its grid, caption l_fix<i>, name edit e_fixbez<i> and button
-// panel p_enterFL<i>.
+// One finished-length group: its grid, whether the group is shown, and its name e_fixbez<i>.
 struct TFixlGruppe {
     TTextTabelle Grid = NeueFixlTabelle();
-    bool Sichtbar = false; // the grid
-    bool l_fix_Sichtbar = false;
-    bool e_fixbez_Sichtbar = false;
-    bool p_enter_Sichtbar = false;
+    bool Sichtbar = false;
     QString e_fixbez;
 
     bool operator==(const TFixlGruppe&) const = default;
@@ -110,7 +111,8 @@ public:
 
     // Change of the profile or arrangement box.
     void cb_profilChange();
-    // Picture, labels and visible edits for profile number p and arrangement number o.
+    // Picture, dimension names and the dimensions the profile has, for profile number p and
+    // arrangement number o.
     void ZeigeProfil(int p, int o);
 
     // Leaving a finished-length grid: drop empty rows, then sort all three grids.
@@ -129,17 +131,17 @@ public:
     void SetzeFixlZeile(int gruppe, int zeile, const TFixlDialogwerte& werte);
     // "Fixlängen": shows the next group.
     void btnNeueFLClick();
-    // Captions, name edits and button panels follow the visible grids.
+    // The groups shown after one was added or removed: names for the shown ones that have none.
     void UpdateFixlGroups();
     // The "Fixlängen" button is offered while a group is hidden.
     bool btnNeueFLSichtbar() const { return !(Fixl[1].Sichtbar && Fixl[2].Sichtbar); }
 
 private:
     void entferneFixlGruppe(int gruppe);
-    // Caption, name edit and button panel of group 2 or 3; group 2 brings the name edit of
-    // group 1 along. A shown empty name becomes the group number.
-    void zeigeGruppe(int nr, bool sichtbar);
-    void zeigeName(int nr, bool sichtbar);
+    // Group 2 or 3 is shown: its name, and with group 2 the name of group 1, becomes the group
+    // number while it is empty.
+    void benenneGruppe(int nr);
+    void benenneLeer(int nr);
 };
 
 } // namespace kavozr

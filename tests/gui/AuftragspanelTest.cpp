@@ -112,6 +112,28 @@ TEST_F(Auftragspanel, GroupButtonsShowAndRemoveGroups) {
     EXPECT_FALSE(p().btnNeueFL->isHidden());
 }
 
+// Caption and buttons of a group show with it; the name edits show once a second group does,
+// group 1's with group 2's, also when an order file brought group 3 without group 2.
+TEST_F(Auftragspanel, CaptionsNamesAndButtonsFollowTheShownGroups) {
+    TFixlgruppenansicht* const* g = p().Gruppen.data();
+    const auto zeigt = [&](int nr) {
+        const TFixlgruppenansicht& a = *g[nr - 1];
+        return QString("%1%2%3")
+            .arg(a.l_fix->isHidden() ? 0 : 1)
+            .arg(a.e_fixbez->isHidden() ? 0 : 1)
+            .arg(a.p_enterFL->isHidden() ? 0 : 1);
+    };
+    EXPECT_EQ(zeigt(1) + zeigt(2) + zeigt(3), "101000000");
+    p().btnNeueFL->click();
+    EXPECT_EQ(zeigt(1) + zeigt(2) + zeigt(3), "111111000");
+    p().btnNeueFL->click();
+    EXPECT_EQ(zeigt(1) + zeigt(2) + zeigt(3), "111111111");
+
+    Auftragsdaten().Gruppe(2).Sichtbar = false;
+    p().ZeigeDaten();
+    EXPECT_EQ(zeigt(1) + zeigt(3), "101111");
+}
+
 // The miter box switches the finished-length grids to whole rows edited in the dialog; the
 // profile box shows the profile's dimension fields.
 TEST_F(Auftragspanel, MiterAndProfileSwitchTheirFields) {

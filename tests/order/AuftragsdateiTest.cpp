@@ -58,8 +58,7 @@ TEST(Auftragsdatei, SavedOrderLoadsBackTheSame) {
     TAuftragsdaten d = beispiel("6000");
     d.btnNeueFLClick(); // group 3 shown but empty: comes back hidden
     AuftragSpeichern(d, pfad);
-    d.Gruppe(3).Sichtbar = d.Gruppe(3).l_fix_Sichtbar = d.Gruppe(3).e_fixbez_Sichtbar =
-        d.Gruppe(3).p_enter_Sichtbar = false;
+    d.Gruppe(3).Sichtbar = false;
 
     TAuftragsdaten geladen(Deutsch());
     geladen.E_ABez = "vorher";
@@ -113,7 +112,7 @@ TEST_F(Alt, Version1HasNoUnitAndThreeFieldsPerRow) {
               QList<QStringList>({{"3", "800", "WSW 30 15"}, {"1", "900", "73 45 30"}}));
     EXPECT_EQ(Datenzeilen(d.g_fixl2()), QList<QStringList>({{"5", "400", ""}}));
     EXPECT_EQ(d.g_fixl3().DatenZeilen(), 0);
-    EXPECT_TRUE(d.Gruppe(2).Sichtbar && d.Gruppe(1).e_fixbez_Sichtbar);
+    EXPECT_TRUE(d.Gruppe(2).Sichtbar);
     EXPECT_FALSE(d.Gruppe(3).Sichtbar);
     EXPECT_EQ(d.Gruppe(1).e_fixbez, ""); // no names: the reset's empty texts
 }
@@ -130,7 +129,7 @@ TEST_F(Alt, Version3SetsMiterAndProfileWithoutTheProfileChange) {
     EXPECT_TRUE(d.cb_gehrung);
     EXPECT_EQ(d.cb_profil, 3);
     EXPECT_EQ(d.Abm[0].nnAbm, "80");
-    EXPECT_EQ(d.Abm[1].LAbm, "Abm 2"); // labels as before
+    EXPECT_STREQ(d.Abm[1].Name, "Abm 2"); // names as before
     EXPECT_EQ(Datenzeilen(d.G_Fixl()),
               QList<QStringList>({{"3", "800", "WSW 30 15", "A"}, {"1", "900", "73 45 30", "B"}}));
     EXPECT_EQ(d.E_ASL, "7");
@@ -140,7 +139,7 @@ TEST_F(Alt, Version4And5ShowTheProfileAndReadArrangementAndTrimCut) {
     const QStringList v4{"0", "3", "80", "40", "4", "", "1"};
     lade(datei(QStringList{"KAVO_ADATA V4", "mm"} + Kopf + v4));
     EXPECT_FALSE(d.cb_gehrung);
-    EXPECT_EQ(d.Abm[2].LAbm, "Wandstärke");
+    EXPECT_STREQ(d.Abm[2].Name, "Wandstärke");
     EXPECT_FALSE(d.Abm[3].Sichtbar);
     EXPECT_EQ(d.Abm[1].nnAbm, "40");
     EXPECT_EQ(d.cb_anordnung, 1);
@@ -181,9 +180,8 @@ TEST_F(Alt, MissingFinishedLengthBlocksBecomeOneEmptyRow) {
 TEST_F(Alt, GroupTwoEmptyHidesItEvenWhenGroupThreeHoldsRows) {
     lade(QStringList{"KAVO_ADATA V1"} + Kopf +
          QStringList{"0", "1", "1\t100\tA", "1", "\t\t", "1", "2\t200\tB"});
-    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).l_fix_Sichtbar);
-    EXPECT_TRUE(d.Gruppe(3).Sichtbar && d.Gruppe(3).e_fixbez_Sichtbar &&
-                d.Gruppe(3).p_enter_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(2).Sichtbar);
+    EXPECT_TRUE(d.Gruppe(3).Sichtbar);
 }
 
 // The text of the file's refusal, empty when it is read.

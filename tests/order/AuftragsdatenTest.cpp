@@ -26,12 +26,11 @@ TEST_F(Auftragsdaten, StartsAsANewOrderWithoutProfileOrArrangement) {
     EXPECT_EQ(d.EToleranz, "0");
     EXPECT_EQ(d.E_WastToStock, "0");
     EXPECT_FALSE(d.cb_gehrung);
-    EXPECT_EQ(d.Abm[3].LAbm, "Abm 4");
+    EXPECT_STREQ(d.Abm[3].Name, "Abm 4");
     for (int g = 1; g <= 3; ++g) {
         EXPECT_EQ(d.Gruppe(g).Grid.Zeile(0), KopfOhne);
         EXPECT_EQ(Datenzeilen(d.Gruppe(g).Grid), QList<QStringList>({{"", "", ""}}));
         EXPECT_EQ(d.Gruppe(g).Sichtbar, g == 1);
-        EXPECT_FALSE(d.Gruppe(g).e_fixbez_Sichtbar);
     }
     EXPECT_TRUE(d.btnNeueFLSichtbar());
 }
@@ -62,12 +61,8 @@ TEST_F(Auftragsdaten, NewOrderResetsEverythingButTheTrimCut) {
     EXPECT_EQ(Datenzeilen(d.G_Fixl()), QList<QStringList>({{"", "", ""}}));
     for (int g = 1; g <= 3; ++g) {
         EXPECT_EQ(d.Gruppe(g).e_fixbez, "");
-        EXPECT_FALSE(d.Gruppe(g).e_fixbez_Sichtbar);
     }
-    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).l_fix_Sichtbar ||
-                 d.Gruppe(2).p_enter_Sichtbar);
-    EXPECT_FALSE(d.Gruppe(3).Sichtbar || d.Gruppe(3).l_fix_Sichtbar ||
-                 d.Gruppe(3).p_enter_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(3).Sichtbar);
     EXPECT_TRUE(d.ACHanged);
 }
 
@@ -133,15 +128,14 @@ TEST(Fixlaengentabelle, DeleteRowKeepsOneDataRowAndTheCursorPlace) {
 
 TEST_F(Auftragsdaten, GroupsAreAddedWithNamesUntilAllThreeAreShown) {
     d.btnNeueFLClick();
-    EXPECT_TRUE(d.Gruppe(2).Sichtbar && d.Gruppe(2).l_fix_Sichtbar && d.Gruppe(2).p_enter_Sichtbar);
-    EXPECT_TRUE(d.Gruppe(1).e_fixbez_Sichtbar && d.Gruppe(2).e_fixbez_Sichtbar);
+    EXPECT_TRUE(d.Gruppe(2).Sichtbar);
     EXPECT_EQ(d.Gruppe(1).e_fixbez, "1");
     EXPECT_EQ(d.Gruppe(2).e_fixbez, "2");
     EXPECT_FALSE(d.Gruppe(3).Sichtbar);
     EXPECT_TRUE(d.btnNeueFLSichtbar());
     d.Gruppe(3).e_fixbez = "Rest";
     d.btnNeueFLClick();
-    EXPECT_TRUE(d.Gruppe(3).Sichtbar && d.Gruppe(3).e_fixbez_Sichtbar);
+    EXPECT_TRUE(d.Gruppe(3).Sichtbar);
     EXPECT_EQ(d.Gruppe(3).e_fixbez, "Rest");
     EXPECT_FALSE(d.btnNeueFLSichtbar());
 }
@@ -155,8 +149,7 @@ TEST_F(Auftragsdaten, RemovingAnEmptyGroupPullsTheLaterGroupsForward) {
     EXPECT_TRUE(d.ACHanged);
     EXPECT_EQ(Datenzeilen(d.g_fixl2()), QList<QStringList>({{"4", "900", "C"}}));
     EXPECT_TRUE(d.Gruppe(2).Sichtbar);
-    EXPECT_FALSE(d.Gruppe(3).Sichtbar || d.Gruppe(3).l_fix_Sichtbar ||
-                 d.Gruppe(3).e_fixbez_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(3).Sichtbar);
     EXPECT_TRUE(FixlTabelleLeer(d.g_fixl3()));
 
     d.btnNeueFLClick();
@@ -171,8 +164,7 @@ TEST_F(Auftragsdaten, RemovingAnEmptyGroupPullsTheLaterGroupsForward) {
     EXPECT_TRUE(d.Gruppe(2).Sichtbar);
     EXPECT_TRUE(FixlTabelleLeer(d.g_fixl2()));
     d.FixlEintragEntfernen(2, 1);
-    EXPECT_FALSE(d.Gruppe(2).Sichtbar || d.Gruppe(2).e_fixbez_Sichtbar ||
-                 d.Gruppe(1).e_fixbez_Sichtbar);
+    EXPECT_FALSE(d.Gruppe(2).Sichtbar);
     EXPECT_EQ(Datenzeilen(d.G_Fixl()), QList<QStringList>({{"4", "900", "C"}}));
     d.FixlEintragEntfernen(1, 1); // a row of the only group
     d.FixlEintragEntfernen(1, 1); // the only group stays
@@ -224,7 +216,7 @@ TEST_F(Auftragsdaten, StockRowsWithoutCountGo) {
 TEST_F(Auftragsdaten, ProfileShowsItsDimensionsOnly) {
     d.cb_profil = 0; // Rundstahl
     d.cb_profilChange();
-    EXPECT_EQ(d.Abm[0].LAbm, "Durchmesser");
+    EXPECT_STREQ(d.Abm[0].Name, "Durchmesser");
     EXPECT_TRUE(d.Abm[0].Sichtbar);
     EXPECT_FALSE(d.Abm[1].Sichtbar || d.Abm[2].Sichtbar || d.Abm[3].Sichtbar);
 
@@ -233,13 +225,13 @@ TEST_F(Auftragsdaten, ProfileShowsItsDimensionsOnly) {
     QStringList texte;
     for (const TAbmessungsfeld& abm : d.Abm) {
         EXPECT_TRUE(abm.Sichtbar);
-        texte << abm.LAbm;
+        texte << QString::fromUtf8(abm.Name);
     }
     EXPECT_EQ(texte, QStringList({"Steghöhe", "Flanschbreite", "Stegdicke", "Flanschdicke"}));
 
     d.cb_profil = -1; // an arrangement change without profile leaves the fields
     d.cb_profilChange();
-    EXPECT_EQ(d.Abm[3].LAbm, "Flanschdicke");
+    EXPECT_STREQ(d.Abm[3].Name, "Flanschdicke");
     EXPECT_TRUE(d.Abm[3].Sichtbar);
 }
 

@@ -57,7 +57,6 @@ TEST(Fixlaengenimport, PiecesCanReplaceEveryGroup) {
     for (const int nr : {2, 3}) {
         EXPECT_TRUE(FixlTabelleLeer(d.Gruppe(nr).Grid));
         EXPECT_FALSE(d.Gruppe(nr).Sichtbar);
-        EXPECT_FALSE(d.Gruppe(nr).p_enter_Sichtbar);
     }
 }
 

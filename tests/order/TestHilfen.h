@@ -50,12 +50,11 @@ inline QStringList Abbild(const TAuftragsdaten& d) {
                   QString::number(d.cb_profil),
                   QString::number(d.cb_anordnung)};
     for (const TAbmessungsfeld& abm : d.Abm)
-        a << abm.LAbm + "|" + b(abm.Sichtbar) + "|" + abm.nnAbm;
+        a << QString::fromUtf8(abm.Name) + "|" + b(abm.Sichtbar) + "|" + abm.nnAbm;
     for (const QStringList& zeile : Datenzeilen(d.g_hsl))
         a << "L " + zeile.join("|");
     for (const TFixlGruppe& g : d.Fixl) {
-        a << "G " + b(g.Sichtbar) + b(g.l_fix_Sichtbar) + b(g.e_fixbez_Sichtbar) +
-                 b(g.p_enter_Sichtbar) + " " + g.e_fixbez;
+        a << "G " + b(g.Sichtbar) + " " + g.e_fixbez;
         for (int r = 0; r < g.Grid.RowCount(); ++r)
             a << "F " + g.Grid.Zeile(r).join("|");
     }

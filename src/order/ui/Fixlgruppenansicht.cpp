@@ -130,9 +130,11 @@ void TFixlgruppenansicht::ZeigeDaten() {
     G_Fixl->setFixedWidth(gehrung ? 302 : 200);
     setVisible(g.Sichtbar);
     G_Fixl->setVisible(g.Sichtbar);
-    l_fix->setVisible(g.l_fix_Sichtbar);
-    e_fixbez->setVisible(g.e_fixbez_Sichtbar);
-    p_enterFL->setVisible(g.p_enter_Sichtbar);
+    // Caption and buttons show with the group, the names once a second group shows: group 1's
+    // with group 2.
+    l_fix->setVisible(g.Sichtbar);
+    e_fixbez->setVisible(daten.Gruppe(nr == 1 ? 2 : nr).Sichtbar);
+    p_enterFL->setVisible(g.Sichtbar);
     if (e_fixbez->text() != g.e_fixbez)
         e_fixbez->setText(g.e_fixbez);
 }

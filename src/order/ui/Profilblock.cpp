@@ -97,7 +97,7 @@ void TProfilblock::ZeigeDaten() {
     cb_anordnung->setCurrentIndex(daten.cb_anordnung);
     for (int i = 0; i < 4; ++i) {
         const TAbmessungsfeld& abm = daten.Abm[i];
-        LAbm[i]->setText(abm.LAbm);
+        LAbm[i]->setText(Uebersetzt(abm.Name));
         for (QWidget* w : {static_cast<QWidget*>(LAbm[i]), static_cast<QWidget*>(LLAbm[i]),
                            static_cast<QWidget*>(LEHAbm[i]), static_cast<QWidget*>(nnAbm[i])})
             w->setVisible(abm.Sichtbar);
