@@ -1,10 +1,10 @@
 // kavozr: the program's window; "-SERVICE" arms the unattended service in it, or runs the
 // service alone where there is no display.
 
-#include "app/gui/Mainform.h"
+#include "views/main/Mainform.h"
 #include "widgets/Meldung.h"
 #include "widgets/QtTexte.h"
-#include "app/gui/Servicefenster.h"
+#include "views/service/Servicefenster.h"
 #include "base/Texte.h"
 #include "service/Servicebetrieb.h"
 

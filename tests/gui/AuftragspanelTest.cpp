@@ -1,9 +1,9 @@
 #include "Fenster.h"
 
 #include "order/Fixlaengentabelle.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Lageransicht.h"
-#include "order/ui/Profilblock.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Lageransicht.h"
+#include "views/order/Profilblock.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "Modal.h"
 
 #include "../results/XlsxLeser.h"
-#include "results/ui/Ergebnisansicht.h"
-#include "results/ui/Rasteransicht.h"
-#include "results/ui/Schnittanweisung_DetForm.h"
+#include "views/results/Ergebnisansicht.h"
+#include "views/results/Rasteransicht.h"
+#include "views/results/Schnittanweisung_DetForm.h"
 
 #include <QComboBox>
 #include <QFile>

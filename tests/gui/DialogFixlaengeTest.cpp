@@ -1,10 +1,10 @@
 #include "Fenster.h"
 #include "Modal.h"
-#include "geometry/ui/Auftrag_fixlaenge_detForm.h"
-#include "geometry/ui/Schemaauswahl.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Fixlgruppenansicht.h"
-#include "order/ui/Profilblock.h"
+#include "views/order/Auftrag_fixlaenge_detForm.h"
+#include "views/order/Schemaauswahl.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Fixlgruppenansicht.h"
+#include "views/order/Profilblock.h"
 
 #include <QLabel>
 #include <QLineEdit>

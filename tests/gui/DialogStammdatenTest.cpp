@@ -1,7 +1,7 @@
 #include "Fenster.h"
 #include "Modal.h"
-#include "app/gui/Maschinenpanel.h"
-#include "masterdata/ui/Maschine_DetForm.h"
+#include "views/masterdata/Maschinenpanel.h"
+#include "views/masterdata/Maschine_DetForm.h"
 #include "../masterdata/Datenbanklesen.h"
 
 #include <QCheckBox>

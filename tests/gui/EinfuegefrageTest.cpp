@@ -1,7 +1,7 @@
 #include "Fenster.h"
 
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Lageransicht.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Lageransicht.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,12 +4,12 @@
 // with message boxes and file dialogs answered by the test.
 
 #include "widgets/Dateiauswahl.h"
-#include "app/gui/Mainform.h"
+#include "views/main/Mainform.h"
 #include "widgets/Meldung.h"
-#include "app/gui/Maschinenpanel.h"
+#include "views/masterdata/Maschinenpanel.h"
 #include "masterdata/DM.h"
-#include "order/ui/Auftragspanel.h"
-#include "results/ui/Berechnung_Frame.h"
+#include "views/order/Auftragspanel.h"
+#include "views/results/Berechnung_Frame.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "Fenster.h"
 
 #include "order/Fixlaengentabelle.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Lageransicht.h"
-#include "order/ui/Profilblock.h"
-#include "results/ui/Rasteransicht.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Lageransicht.h"
+#include "views/order/Profilblock.h"
+#include "views/results/Rasteransicht.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

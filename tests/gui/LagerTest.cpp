@@ -2,11 +2,11 @@
 #include "Modal.h"
 #include "../masterdata/Datenbanklesen.h"
 
-#include "app/gui/Lager_DetForm.h"
-#include "app/gui/Lagerfenster.h"
-#include "app/gui/Lagerliste.h"
-#include "order/ui/Eingaberaster.h"
-#include "results/ui/Buchungsknopf.h"
+#include "views/masterdata/Lager_DetForm.h"
+#include "views/masterdata/Lagerfenster.h"
+#include "views/masterdata/Lagerliste.h"
+#include "views/order/Eingaberaster.h"
+#include "views/results/Buchungsknopf.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 #include "Modal.h"
 #include "widgets/QtTexte.h"
 
-#include "app/gui/Hilfe.h"
+#include "views/main/Hilfe.h"
 #include "base/qt/Textdatei.h"
 #include "order/Fixlaengentabelle.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Lageransicht.h"
-#include "app/gui/Maschinenpanel.h"
-#include "order/ui/Auftragspanel.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Lageransicht.h"
+#include "views/masterdata/Maschinenpanel.h"
+#include "views/order/Auftragspanel.h"
 
 #include <QClipboard>
 #include <QComboBox>

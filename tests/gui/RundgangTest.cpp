@@ -6,7 +6,7 @@
 #include "Modal.h"
 
 #include "../results/XlsxLeser.h"
-#include "results/ui/Rasteransicht.h"
+#include "views/results/Rasteransicht.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "results/ui/Schnittanweisung_DetForm.h"
+#include "views/results/Schnittanweisung_DetForm.h"
 
 #include <QApplication>
 #include <QLocale>

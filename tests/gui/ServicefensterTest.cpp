@@ -3,7 +3,7 @@
 
 #include "../service/GrosserAuftrag.h"
 #include "Fenster.h"
-#include "app/gui/Servicefenster.h"
+#include "views/service/Servicefenster.h"
 #include "geometry/Kollisionspruefung.h"
 #include "base/qt/Textdatei.h"
 #include "results/Auftragsberechnung.h"

@@ -1,10 +1,10 @@
 #include "Fenster.h"
 #include "Modal.h"
 
-#include "app/gui/Maschinenpanel.h"
+#include "views/masterdata/Maschinenpanel.h"
 #include "base/Texte.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Lageransicht.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Lageransicht.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "../results/Ergebnisrahmen.h"
-#include "results/ui/Ergebnisansicht.h"
-#include "results/ui/Rasteransicht.h"
-#include "results/ui/Schnittanweisung_DetForm.h"
-#include "results/ui/Stabbilder.h"
+#include "views/results/Ergebnisansicht.h"
+#include "views/results/Rasteransicht.h"
+#include "views/results/Schnittanweisung_DetForm.h"
+#include "views/results/Stabbilder.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

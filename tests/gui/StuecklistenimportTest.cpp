@@ -2,8 +2,8 @@
 #include "Modal.h"
 
 #include "base/qt/Textdatei.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Stuecklistenvorschau.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Stuecklistenvorschau.h"
 
 #include <QLabel>
 #include <QTableWidget>

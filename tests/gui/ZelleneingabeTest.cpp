@@ -2,9 +2,9 @@
 
 #include "engine/Bearbeitung.h"
 #include "order/Fixlaengentabelle.h"
-#include "order/ui/Eingaberaster.h"
-#include "order/ui/Fixlgruppenansicht.h"
-#include "order/ui/Lageransicht.h"
+#include "views/order/Eingaberaster.h"
+#include "views/order/Fixlgruppenansicht.h"
+#include "views/order/Lageransicht.h"
 
 #include <QLineEdit>
 #include <QLocale>
