@@ -2,7 +2,9 @@
 
 // The labels of a result: one per finished piece cut, bar by bar in displayed order.
 
-#include "results/Ergebnisanzeige.h"
+#include "base/qt/Zahlenformat.h"
+#include "engine/Auftrag.h"
+#include "results/Ergebnisplan.h"
 
 #include <QString>
 
@@ -24,7 +26,9 @@ struct TEtikett {
 // At most this many labels: a bar count typed by mistake must not print a mountain of paper.
 inline constexpr int64_t MaxEtiketten = 100000;
 
-// The labels of the bar rows of anzeige's grid. Throws EMeldung beyond MaxEtiketten.
-std::vector<TEtikett> Etiketten(const TErgebnisanzeige& anzeige);
+// The labels of the rows of job's plan that cut bars, numbers in zahlen's format. Throws
+// EMeldung beyond MaxEtiketten.
+std::vector<TEtikett> Etiketten(const TAuftrag& job, const TErgebnisplan& plan,
+                                const TZahlenformat& zahlen);
 
 } // namespace kavozr

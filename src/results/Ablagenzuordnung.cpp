@@ -40,15 +40,15 @@ private:
 
 class Zuordnung {
 public:
-    Zuordnung(const TErgebnisanzeige& anzeige, TAblagenfolge& folge)
-        : anzeige(anzeige), a(*anzeige.GetAuftrag()), folge(folge),
-          ablagen(a.ber_ablageplaetze + 1), rest(a.anzfixl + 1), p(a.anzfixl + 1) {
+    Zuordnung(const TAuftrag& job, const TErgebnisplan& plan, TAblagenfolge& folge)
+        : plan(plan), a(job), folge(folge), ablagen(a.ber_ablageplaetze + 1), rest(a.anzfixl + 1),
+          p(a.anzfixl + 1) {
         for (int j = 1; j <= a.anzfixl; ++j)
             rest[j] = a.fixORGanzahlen[j];
     }
 
     bool Alle() {
-        for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile)
+        for (std::size_t zeile = 0; zeile < plan.Zeilen().size(); ++zeile)
             if (!Muster(zeile))
                 return false;
         return true;
@@ -56,19 +56,19 @@ public:
 
 private:
     // False when a pass of the pattern placed nothing.
-    bool Muster(int zeile) {
-        const auto stabzeile = Stabzeile(anzeige, zeile);
-        if (!stabzeile)
+    bool Muster(std::size_t zeile) {
+        const TPlanzeile& stab = plan.Zeilen()[zeile];
+        if (!stab.SchneidetStaebe())
             return true;
-        folge.Muster(zeile, *stabzeile);
+        folge.Muster(zeile, stab);
         for (int j = 1; j <= a.anzfixl; ++j)
-            p[j] = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
+            p[j] = stab.Teile(j);
         for (bool offen = true; offen;) {
             bool platziert = false;
             offen = false;
             for (int j = 1; j <= a.anzfixl; ++j)
                 if (p[j] > 0) {
-                    const bool gelegt = Lege(j, stabzeile->anzahl);
+                    const bool gelegt = Lege(j, stab.Staebe());
                     platziert = platziert || gelegt;
                     offen = offen || !gelegt;
                 }
@@ -100,7 +100,7 @@ private:
         return true;
     }
 
-    const TErgebnisanzeige& anzeige;
+    const TErgebnisplan& plan;
     const TAuftrag& a;
     TAblagenfolge& folge;
     Ablagen ablagen;
@@ -110,20 +110,8 @@ private:
 
 } // namespace
 
-std::optional<TStabzeile> Stabzeile(const TErgebnisanzeige& anzeige, int zeile) {
-    for (int hl = anzeige.AnzProdl(); hl >= 1; --hl) {
-        if (anzeige.G_V.Zelle(hl, zeile) == QLatin1String("X"))
-            continue;
-        const int32_t anzahl = anzeige.Anzahl(anzeige.G_V, hl, zeile);
-        if (anzahl < 1)
-            return std::nullopt;
-        return TStabzeile{hl, anzahl};
-    }
-    return std::nullopt;
-}
-
-bool OrdneAblagenZu(const TErgebnisanzeige& anzeige, TAblagenfolge& folge) {
-    return Zuordnung(anzeige, folge).Alle();
+bool OrdneAblagenZu(const TAuftrag& job, const TErgebnisplan& plan, TAblagenfolge& folge) {
+    return Zuordnung(job, plan, folge).Alle();
 }
 
 } // namespace kavozr

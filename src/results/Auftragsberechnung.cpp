@@ -6,7 +6,10 @@
 #include "results/Berechnungsthread.h"
 #include "results/ExcelExport.h"
 #include "results/MaschinenCSV.h"
+#include "results/Planbuchung.h"
 #include "masterdata/Programmordner.h"
+
+#include <QDate>
 
 namespace kavozr {
 
@@ -213,19 +216,39 @@ void TAuftragsberechnung::SetzeExpertenmodus(bool an) {
 }
 
 QString TAuftragsberechnung::CheckCanSaveCSVMaschine() const {
-    return kavozr::CheckCanSaveCSVMaschine(anzeige, Laeuft());
+    return kavozr::CheckCanSaveCSVMaschine(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(),
+                                           Laeuft());
 }
 
 void TAuftragsberechnung::SaveCSVMaschine(const QString& pfad) {
-    if (std::optional<EMeldung> abgelehnt = AblehnungCSVMaschine(anzeige, Laeuft()))
+    TAuftrag* job = anzeige.GetAuftrag();
+    if (std::optional<EMeldung> abgelehnt =
+            AblehnungCSVMaschine(job, anzeige.Plan(), anzeige.Zahlen(), Laeuft()))
         throw *abgelehnt;
-    kavozr::SaveCSVMaschine(anzeige, pfad);
+    kavozr::SaveCSVMaschine(*job, anzeige.Plan(), anzeige.Zahlen(), pfad);
 }
 
 QString TAuftragsberechnung::ExcelExport(const QString& pfad, const QString& iniPfad) {
-    if (std::optional<EMeldung> abgelehnt = AblehnungExcelExport(anzeige, Laeuft()))
+    const TAuftrag* job = anzeige.GetAuftrag();
+    if (std::optional<EMeldung> abgelehnt =
+            AblehnungExcelExport(job, anzeige.Plan(), anzeige.Zahlen(), Laeuft()))
         throw *abgelehnt;
-    return ExcelExportSelect(anzeige, pfad, iniPfad);
+    return ExcelExportSelect(job, anzeige.Plan(), anzeige.Zahlen(), pfad, iniPfad);
+}
+
+TLagerbuchung TAuftragsberechnung::HeutigeBuchung() const {
+    return PlanbuchungDerAnzeige(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), Laeuft(),
+                                 QDate::currentDate().toString(Qt::ISODate));
+}
+
+TLagerbuchung TAuftragsberechnung::Buche(TLager lager) const {
+    const TLagerbuchung buchung = HeutigeBuchung();
+    lager.Buche(buchung);
+    return buchung;
+}
+
+bool TAuftragsberechnung::BucheAlsVorgang(TLager lager, const QString& vorgang) const {
+    return lager.Buche(HeutigeBuchung(), vorgang);
 }
 
 QString TAuftragsberechnung::GetFehlerText() const {

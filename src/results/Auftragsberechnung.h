@@ -8,6 +8,8 @@
 
 #include "engine/Auftrag.h"
 #include "engine/Berechnungslauf.h"
+#include "masterdata/Lager.h"
+#include "masterdata/Lagerdatensatz.h"
 #include "masterdata/Maschinendatensatz.h"
 #include "order/Auftragsdaten.h"
 #include "results/Ergebnisanzeige.h"
@@ -85,6 +87,12 @@ public:
     // refusal as EMeldung, EFehlschlag when the file cannot be written; returns the
     // message to show when the trays do not suffice (the workbook ends with it).
     QString ExcelExport(const QString& pfad, const QString& iniPfad);
+    // Books the displayed plan, expert edits included, into the store, dated today, and
+    // returns the booking; refusals as PlanbuchungDerAnzeige and TLager::Buche.
+    TLagerbuchung Buche(TLager lager) const;
+    // As Buche, as the computation vorgang of an order file (TLager::Buche): false when an
+    // earlier booking of it stays.
+    bool BucheAlsVorgang(TLager lager, const QString& vorgang) const;
     // Error text of the last computation, empty when it succeeded.
     QString GetFehlerText() const;
 
@@ -127,6 +135,7 @@ private:
     void BeendeThread();
     TLaufRueckmeldungen Rueckmeldungen(TAuftrag& job);
     Optimierungsart Art() const;
+    TLagerbuchung HeutigeBuchung() const;
 
     std::unique_ptr<TAuftrag> a;
     bool FLaeuft = false;

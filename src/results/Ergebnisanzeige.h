@@ -1,12 +1,15 @@
 #pragma once
 
-// The upper half of the result frame without its widgets: the bar pattern grid G_V, the sums
-// grid G_S, the information box and the "order not fulfilled" label of the displayed plan,
-// with the editing rules of expert mode.
+// The upper half of the result frame without its widgets: the displayed plan with the expert's
+// edits, the bar pattern grid G_V and the sums grid G_S drawn from it, the information box and
+// the "order not fulfilled" label, with the editing rules of expert mode.
 
-#include "engine/Bearbeitung.h"
+#include "base/Fehler.h"
 #include "base/qt/Zahlenformat.h"
+#include "engine/Bearbeitung.h"
+#include "results/Ergebnisplan.h"
 #include "results/Laufsteuerung.h"
+#include "results/Planzahlen.h"
 #include "results/Zellraster.h"
 
 #include <QLocale>
@@ -19,13 +22,6 @@
 
 namespace kavozr {
 
-// "1h 2min ": hours, minutes, and seconds only up to ten minutes.
-QString FormatDuration(int t);
-
-// The order entry finished length j was made from; null when the job's entries were replaced
-// since its last preparation.
-const Tfixlaenge* Auftragseintrag(const TAuftrag& job, int j);
-
 class TErgebnisanzeige : public QObject {
     Q_OBJECT
 
@@ -35,27 +31,36 @@ public:
     TAuftrag* GetAuftrag() const { return lauf.GetAuftrag(); }
     const TZahlenformat& Zahlen() const { return zahlen; }
     TLaufsteuerung& Laufsteuerung() const { return lauf; }
+    // The plan shown, the expert's edits included; every output of the result reads it.
+    const TErgebnisplan& Plan() const { return plan; }
 
-    // Rebuilds grids and information box from a->bdisplay; only for the displayed job, or
-    // while no job is displayed.
+    // Shows a->bdisplay anew, grids and information box with it; only for the displayed job,
+    // or while no job is displayed.
     void UpdateDisplayBewertung(TAuftrag* a);
     // Displays a copy of b (patterns and candidates); b stays the caller's.
     void ShowPlan(const TBearbeitung& b);
     void init_grid_texts();
     void Init_Grid_Width();
     void Summieren();
-    // Replaces the patterns of b by the bar rows of G_V.
-    void LadeBewertung(TBearbeitung& b) const;
+    // Replaces the patterns of b by the rows of the plan that cut bars.
+    void LadeBewertung(TBearbeitung& b) const { plan.Lade(b); }
     void CheckRestBtn();
     void SortRowsByRest();
-    void RecalcRowRest(int r);
 
-    // Editing. G_VSelectCell answers whether the cell may be selected.
+    // Editing, in grid coordinates. G_VSelectCell answers whether the cell may be selected.
     bool G_VSelectCell(int spalte, int zeile);
-    void G_VSetEditText(int spalte, int zeile, const QString& Value);
+    // A text typed into a cell in expert mode: the count it gives goes into the plan, the row
+    // is laid out anew and the sums follow. An empty text empties the cell. Returns the
+    // refusal of a text that is no count from 0 up; then nothing changes.
+    std::optional<EMeldung> G_VSetEditText(int spalte, int zeile, const QString& Value);
+    // The typed edit behind it: field feld of plan row zeile (from 0), for TPlanfeld::Teile of
+    // finished length j; the row is laid out anew and the sums follow.
+    void Bearbeite(std::size_t zeile, TPlanfeld feld, TAnzahlzelle wert, int j = 0);
     void G_VEnterGedrueckt();
-    // Puts an earlier state of the pattern grid back, with its sums: the undo of an edit.
-    void SetzeG_V(const TZellraster& raster, bool sortieren);
+    // Puts an earlier state of the plan back, with its sums: the undo of an edit.
+    void SetzePlan(const TErgebnisplan& stand, bool sortieren);
+    // The plan row that grid row zeile shows; null for the header and the empty row.
+    const TPlanzeile* Planzeile(int zeile) const;
 
     // The instructions a double click on the row shows; empty: nothing to show.
     std::string G_VDblClick(int zeile) const;
@@ -78,9 +83,8 @@ public:
     // With miter cuts the header of finished-length column j is drawn in these two lines.
     std::pair<QString, QString> Gehrungskopf(int j) const;
 
-    // A cell read as a count or as a number; 0 when it holds none.
-    int32_t Anzahl(const TZellraster& raster, int spalte, int zeile) const;
-    long double Zahl(const TZellraster& raster, int spalte, int zeile) const;
+    // The pattern number a grid row shows; 0 for the header and the empty row.
+    int32_t Nummer(int zeile) const;
 
     TZellraster G_V{3, 2};
     TZellraster G_S{3, 2};
@@ -112,26 +116,19 @@ signals:
     void NachBearbeitungSortiert();
 
 private:
-    // A total in m (or inches for an order in inches), from millimetres.
-    QString Laengentext(const TAuftrag& job, long double millimeter) const;
+    // After an edit of the cell: rows redrawn, sums recounted, sorting due.
+    void Bearbeitet(int spalte, int zeile);
     void ZeigeUntergrenze(const TAuftrag& job);
-    void ZeigeKennzahlen(const TAuftrag& job, TBearbeitung& rasterplan);
-    int ZeileAnhaengen();
-    void SchreibeStabzeile(const TStab& stab, bool kandidat);
-    // The stock-length column of a row that cuts bars and its bar count: the last
-    // stock-length cell that holds a count other than 0; {0, 0} for candidates and empty rows.
-    std::pair<int, int32_t> Stabanzahl(int zeile) const;
-    // The pattern a row of G_V shows on stock length k, laid out even when it does not fit.
-    TStab Zeilenstab(int zeile, int k) const;
-    // Between a new order's entries and its preparation the grid still shows the old job,
-    // whose pieces cannot be laid out then.
-    bool EintraegeDa(int zeile) const;
+    void ZeigeTexte(const TPlantexte& texte);
+    // Redraws the rows of G_V from the plan; neuAufgebaut tells views that rows may differ.
+    void ZeichneZeilen(bool neuAufgebaut = true);
     bool FaecherWieFixlaengen() const;
     void SortiereWennBearbeitet();
-    void SortiereNachEingabe();
 
     TLaufsteuerung& lauf;
     TZahlenformat zahlen;
+    TErgebnisplan plan;
+    TPlanzahlen summen;
 };
 
 } // namespace kavozr

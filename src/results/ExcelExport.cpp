@@ -15,38 +15,40 @@ namespace {
 
 const char* const KeineLoesung = N_("Die Berechnung lieferte keine Lösung.");
 
-void pruefeAuftrag(const TErgebnisanzeige& anzeige) {
-    if (!anzeige.GetAuftrag())
+const TAuftrag& pruefeAuftrag(const TAuftrag* job) {
+    if (!job)
         throw EMeldung(KeineLoesung);
+    return *job;
 }
 
 } // namespace
 
-std::optional<EMeldung> AblehnungExcelExport(const TErgebnisanzeige& anzeige,
-                                             bool berechnungLaeuft) {
+std::optional<EMeldung> AblehnungExcelExport(const TAuftrag* job, const TErgebnisplan& plan,
+                                             const TZahlenformat& zahlen, bool berechnungLaeuft) {
     if (berechnungLaeuft)
         return EMeldung(N_("Die Berechnung läuft noch."));
-    if (!anzeige.GetAuftrag())
+    if (!job)
         return EMeldung(KeineLoesung);
-    if (std::optional<EMeldung> leer = LeererPlan(anzeige))
+    if (std::optional<EMeldung> leer = LeererPlan(*job))
         return leer;
-    return StabPasstNicht(anzeige);
+    return StabPasstNicht(*job, plan, zahlen);
 }
 
-QString CheckCanExcelExport(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
-    return Meldungstext(AblehnungExcelExport(anzeige, berechnungLaeuft));
+QString CheckCanExcelExport(const TAuftrag* job, const TErgebnisplan& plan,
+                            const TZahlenformat& zahlen, bool berechnungLaeuft) {
+    return Meldungstext(AblehnungExcelExport(job, plan, zahlen, berechnungLaeuft));
 }
 
-QString DoExcelExportStandard(const TErgebnisanzeige& anzeige, const QString& pfad) {
-    pruefeAuftrag(anzeige);
+QString DoExcelExportStandard(const TAuftrag* job, const TErgebnisplan& plan,
+                              const TZahlenformat& zahlen, const QString& pfad) {
     QString meldung;
-    ExcelMappeStandard(anzeige, meldung).Schreibe(pfad);
+    ExcelMappeStandard(pruefeAuftrag(job), plan, zahlen, meldung).Schreibe(pfad);
     return meldung;
 }
 
-void ExcelExportPieceList(const TErgebnisanzeige& anzeige, const QString& pfad) {
-    pruefeAuftrag(anzeige);
-    ExcelMappeStueckliste(anzeige).Schreibe(pfad);
+void ExcelExportPieceList(const TAuftrag* job, const TErgebnisplan& plan,
+                          const TZahlenformat& zahlen, const QString& pfad) {
+    ExcelMappeStueckliste(pruefeAuftrag(job), plan, zahlen).Schreibe(pfad);
 }
 
 QString ProgrammIniPfad() {
@@ -57,13 +59,14 @@ bool KundenlayoutGewaehlt(const QString& iniPfad) {
     return einstellung::ExcelFormat.Lies(TEinstellungsdatei(iniPfad)) == QLatin1String("Quendal");
 }
 
-QString ExcelExportSelect(const TErgebnisanzeige& anzeige, const QString& pfad,
+QString ExcelExportSelect(const TAuftrag* job, const TErgebnisplan& plan,
+                          const TZahlenformat& zahlen, const QString& pfad,
                           const QString& iniPfad) {
     if (KundenlayoutGewaehlt(iniPfad)) {
-        ExcelExportPieceList(anzeige, pfad);
+        ExcelExportPieceList(job, plan, zahlen, pfad);
         return {};
     }
-    return DoExcelExportStandard(anzeige, pfad);
+    return DoExcelExportStandard(job, plan, zahlen, pfad);
 }
 
 } // namespace kavozr

@@ -2,42 +2,21 @@
 
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
-#include "results/ExcelStandard.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace kavozr {
 
-namespace {
-
-// Pieces per bar of a G_V row, read into k[1..m].
-int64_t stueckeProStab(const TErgebnisanzeige& anzeige, int zeile, std::vector<int32_t>& k) {
-    int64_t summe = 0;
-    for (int j = 1; j < static_cast<int>(k.size()); ++j) {
-        k[j] = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
-        summe += std::max(k[j], 0);
-    }
-    return summe;
-}
-
-} // namespace
-
-TExcelMappe ExcelMappeStueckliste(const TErgebnisanzeige& anzeige) {
-    const TAuftrag& a = *anzeige.GetAuftrag();
-    const int zeilen = anzeige.G_V.Zeilen();
-    const auto laenge = [&](Hundertstel laenge) {
-        return anzeige.Zahlen().Kurz(InMillimeter(laenge));
-    };
-    std::vector<int32_t> k(a.anzfixl + 1);
+TExcelMappe ExcelMappeStueckliste(const TAuftrag& a, const TErgebnisplan& plan,
+                                  const TZahlenformat& zahlen) {
+    const auto laenge = [&](Hundertstel laenge) { return zahlen.Kurz(InMillimeter(laenge)); };
 
     // A bar count typed by mistake must not build a list beyond the sheet's end.
     // (Summed as long double: counts of up to 2^31 bars times 2^31 pieces do not overflow.)
     long double stuecke = 0;
-    for (int zeile = 1; zeile < zeilen; ++zeile)
-        if (const auto stabzeile = Stabzeile(anzeige, zeile))
-            stuecke +=
-                stabzeile->anzahl * static_cast<long double>(stueckeProStab(anzeige, zeile, k));
+    for (const TPlanzeile& zeile : plan.Zeilen())
+        if (zeile.SchneidetStaebe())
+            stuecke += zeile.Staebe() * static_cast<long double>(zeile.TeileJeStab());
     TExcelBlatt::PruefeAdresse(
         static_cast<int64_t>(std::min(1 + stuecke, TExcelBlatt::MaxZeilen + 1.0L)), 1);
 
@@ -50,20 +29,19 @@ TExcelMappe ExcelMappeStueckliste(const TErgebnisanzeige& anzeige) {
 
     int line = 2;
     int64_t stab = 0;
-    for (int zeile = 1; zeile < zeilen; ++zeile) {
-        const auto stabzeile = Stabzeile(anzeige, zeile);
-        if (!stabzeile)
+    for (const TPlanzeile& zeile : plan.Zeilen()) {
+        if (!zeile.SchneidetStaebe())
             continue;
-        if (stueckeProStab(anzeige, zeile, k) == 0) {
-            stab += stabzeile->anzahl;
+        if (zeile.TeileJeStab() == 0) {
+            stab += zeile.Staebe();
             continue;
         }
-        const QString lagerlaenge = laenge(a.prodOrglaenge[stabzeile->hl]);
-        for (int32_t c = 0; c < stabzeile->anzahl; ++c) {
+        const QString lagerlaenge = laenge(a.prodOrglaenge[zeile.hl]);
+        for (int32_t c = 0; c < zeile.Staebe(); ++c) {
             ++stab;
             int stueck = 0;
             for (int j = 1; j <= a.anzfixl; ++j)
-                for (int32_t q = 0; q < k[j]; ++q, ++line) {
+                for (int32_t q = 0; q < zeile.Teile(j); ++q, ++line) {
                     blatt.SetzeZahl(line, 1, stab);
                     blatt.Setze(line, 2, lagerlaenge);
                     blatt.Setze(line, 3, laenge(a.fixOrglaengen[j]));

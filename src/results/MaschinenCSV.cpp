@@ -7,6 +7,7 @@
 #include "base/qt/Meldungstext.h"
 #include "base/qt/Textdatei.h"
 #include "results/Nichterfuellung.h"
+#include "results/Planraster.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ namespace kavozr {
 
 namespace {
 
-// Every cut of the plan at one and the same angle.
+// Every cut of the plan's bars at one and the same angle.
 bool nurEinWinkel(const TBearbeitung& plan) {
     std::optional<long double> bezug;
     for (const auto& stab : plan.Staebe) {
@@ -44,9 +45,6 @@ bool nurEinWinkel(const TBearbeitung& plan) {
 QString Feld(const std::string& text) {
     return QString::fromStdString(AlsCsvFeld(text));
 }
-QString Feld(const QString& text) {
-    return Feld(text.toStdString());
-}
 
 // An ID as one field, at most MaxIdZeichen characters long, as wide as an ID typed in.
 QString Kennungsfeld(const std::string& id) {
@@ -55,16 +53,15 @@ QString Kennungsfeld(const std::string& id) {
 
 } // namespace
 
-std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
-                                             bool berechnungLaeuft) {
-    const TAuftrag* job = anzeige.GetAuftrag();
+std::optional<EMeldung> AblehnungCSVMaschine(const TAuftrag* job, const TErgebnisplan& plan,
+                                             const TZahlenformat& zahlen, bool berechnungLaeuft) {
     if (job && berechnungLaeuft)
         return EMeldung(N_("Die Berechnung läuft noch."));
     if (!job || !job->bdisplay)
         return EMeldung(N_("Die Berechnung lieferte keine Lösung."));
-    if (std::optional<EMeldung> leer = LeererPlan(anzeige))
+    if (std::optional<EMeldung> leer = LeererPlan(*job))
         return leer;
-    if (std::optional<EMeldung> unschneidbar = StabPasstNicht(anzeige))
+    if (std::optional<EMeldung> unschneidbar = StabPasstNicht(*job, plan, zahlen))
         return unschneidbar;
     if (job->masch_fixwinkel && job->ber_usegehrung && !nurEinWinkel(*job->bdisplay))
         return EMeldung(N_("Die Maschine verfügt nicht über eine automatische "
@@ -73,16 +70,17 @@ std::optional<EMeldung> AblehnungCSVMaschine(const TErgebnisanzeige& anzeige,
     return std::nullopt;
 }
 
-QString CheckCanSaveCSVMaschine(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
-    return Meldungstext(AblehnungCSVMaschine(anzeige, berechnungLaeuft));
+QString CheckCanSaveCSVMaschine(const TAuftrag* job, const TErgebnisplan& plan,
+                                const TZahlenformat& zahlen, bool berechnungLaeuft) {
+    return Meldungstext(AblehnungCSVMaschine(job, plan, zahlen, berechnungLaeuft));
 }
 
-void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
-    TAuftrag& job = *anzeige.GetAuftrag();
-    const TZellraster& G_V = anzeige.G_V;
+void SaveCSVMaschine(TAuftrag& job, const TErgebnisplan& plan, const TZahlenformat& zahlen,
+                     const QString& fn) {
     const int n = job.anzprodl;
     const int m = job.anzfixl;
-    const auto zahl = [&](long double wert) { return anzeige.Zahlen().Kurz(wert); };
+    const TPlanspalten spalten(&job);
+    const auto zahl = [&](long double wert) { return zahlen.Kurz(wert); };
 
     if (job.masch_snr.empty())
         job.masch_snr = "UNBOUND";
@@ -123,22 +121,18 @@ void SaveCSVMaschine(TErgebnisanzeige& anzeige, const QString& fn) {
         kennungen += Kennungsfeld(job.fixOrgIDS[j]) + QLatin1Char(';');
     zeilen << kennungen;
 
-    const TStabListe* staebe = job.bdisplay ? &job.bdisplay->Staebe : nullptr;
-    for (int zeile = 1; zeile < G_V.Zeilen(); ++zeile) {
-        const auto zelle = [&](int spalte) { return Feld(G_V.Zelle(spalte, zeile)); };
+    for (const TPlanzeile& zeile : plan.Zeilen()) {
+        const auto zelle = [&](int spalte) { return Zelltext(job, zeile, spalte, zahlen); };
         QString daten = zelle(0) + QLatin1Char(';');
         for (int i = 1; i <= n; ++i)
             daten += zelle(i) + QLatin1Char(';');
-        daten += QLatin1Char(';') + zelle(anzeige.SpalteMaxLL()) + QStringLiteral(";1;1;;");
+        daten += QLatin1Char(';') + zelle(spalten.MaxLL()) + QStringLiteral(";1;1;;");
         for (int j = 1; j <= m; ++j)
-            daten += zelle(anzeige.SpalteFixl(j)) + QLatin1Char(';');
-        daten += zelle(anzeige.SpalteRest()) + QLatin1Char(';');
-        if (job.ber_usegehrung) {
-            const int idx = anzeige.Anzahl(G_V, 0, zeile) - 1;
-            if (staebe && idx >= 0 && idx < static_cast<int>(staebe->size()))
-                daten += QString::fromStdString((*staebe)[idx]->fl_saworder)
-                             .replace(QLatin1Char(';'), QLatin1Char(','));
-        }
+            daten += zelle(spalten.Fixl(j)) + QLatin1Char(';');
+        daten += zelle(spalten.Rest()) + QLatin1Char(';');
+        if (const TStab* stab = Planstab(job, zeile); stab && job.ber_usegehrung)
+            daten += QString::fromStdString(stab->fl_saworder)
+                         .replace(QLatin1Char(';'), QLatin1Char(','));
         zeilen << daten;
     }
 

@@ -3,7 +3,6 @@
 #include "base/Hundertstel.h"
 #include "base/Texte.h"
 #include "engine/Erfuellung.h"
-#include "results/Ergebnisanzeige.h"
 
 #include <string>
 
@@ -17,39 +16,38 @@ EMeldung NichtErfuellt(const EMeldung& grund) {
 
 } // namespace
 
-std::optional<EMeldung> AuftragNichtErfuellt(const TErgebnisanzeige& anzeige) {
-    const TAuftrag* job = anzeige.GetAuftrag();
-    if (!job || !job->bdisplay)
+std::optional<EMeldung> AuftragNichtErfuellt(const TAuftrag& job) {
+    if (!job.bdisplay)
         return std::nullopt;
-    const std::optional<EMeldung> grund = GrundDerNichterfuellung(*job->bdisplay);
+    const std::optional<EMeldung> grund = GrundDerNichterfuellung(*job.bdisplay);
     if (!grund)
         return std::nullopt;
     return NichtErfuellt(*grund);
 }
 
-std::optional<EMeldung> LeererPlan(const TErgebnisanzeige& anzeige) {
-    const TAuftrag* job = anzeige.GetAuftrag();
-    if (!job || !job->bdisplay || job->bdisplay->tot_hl > 0)
+std::optional<EMeldung> LeererPlan(const TAuftrag& job) {
+    if (!job.bdisplay || job.bdisplay->tot_hl > 0)
         return std::nullopt;
-    return AuftragNichtErfuellt(anzeige);
+    return AuftragNichtErfuellt(job);
 }
 
-std::optional<EMeldung> StabPasstNicht(const TErgebnisanzeige& anzeige) {
-    for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile) {
-        const std::optional<TStab> stab = anzeige.Stabmuster(zeile);
+std::optional<EMeldung> StabPasstNicht(const TAuftrag& job, const TErgebnisplan& plan,
+                                       const TZahlenformat& zahlen) {
+    for (const TPlanzeile& zeile : plan.Zeilen()) {
+        const std::optional<TStab> stab = Stabmuster(job, zeile);
         // -1 is the layout's mark for pieces it cannot place under the saw's angles.
         const Hundertstel rest = stab ? stab->hl_rest : 0;
         if (rest >= 0)
             continue;
-        const std::string nr = anzeige.G_V.Zelle(0, zeile).toStdString();
+        const std::string nr = std::to_string(zeile.nummer);
         if (rest == -1)
             return NichtErfuellt(EMeldung(
                 N_("Die Fixlängen von Stab Nr. %s lassen sich auf dieser Maschine nicht "
                    "schneiden."),
                 {nr}));
         // Lengths are hundredths of the order's unit.
-        const std::string zuViel = anzeige.Zahlen().Kurz(InMillimeter(-rest)).toStdString() +
-                                   " " + anzeige.GetAuftrag()->ber_Einheit;
+        const std::string zuViel =
+            zahlen.Kurz(InMillimeter(-rest)).toStdString() + " " + job.ber_Einheit;
         return NichtErfuellt(EMeldung(N_("Stab Nr. %s ist um %s überfüllt."), {nr, zuViel}));
     }
     return std::nullopt;

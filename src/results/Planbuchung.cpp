@@ -7,7 +7,6 @@
 #include "results/Kennzahlen.h"
 #include "results/Nichterfuellung.h"
 
-#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,46 +40,26 @@ TLagerbuchung Planbuchung(const TAuftrag& a, const TBearbeitung& plan, const QSt
     return b;
 }
 
-TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
+TLagerbuchung PlanbuchungDerAnzeige(const TAuftrag* job, const TErgebnisplan& plan,
+                                    const TZahlenformat& zahlen, bool berechnungLaeuft,
                                     const QString& datum) {
-    TAuftrag* job = anzeige.GetAuftrag();
     if (job && berechnungLaeuft)
         throw EMeldung(N_("Die Berechnung läuft noch."));
     if (!job || !job->bdisplay)
         throw EMeldung(N_("Die Berechnung lieferte keine Lösung."));
-    // Read back, a bar that does not fit would lose its pieces and the plan would seem short.
-    if (std::optional<EMeldung> unschneidbar = StabPasstNicht(anzeige))
+    // A bar that does not fit would lose its pieces and the plan would seem short.
+    if (std::optional<EMeldung> unschneidbar = StabPasstNicht(*job, plan, zahlen))
         throw *unschneidbar;
-    // The grid, as the saw gets it, also after an edit in expert mode.
-    TBearbeitung plan(job);
-    anzeige.LadeBewertung(plan);
-    plan.FillSummen();
-    if (plan.tot_hl == 0)
+    // The plan as the saw gets it, also after an edit in expert mode.
+    TBearbeitung staebe(const_cast<TAuftrag*>(job)); // reads the job only
+    plan.Lade(staebe);
+    staebe.FillSummen();
+    if (staebe.tot_hl == 0)
         throw EMeldung(N_("Der Plan schneidet keinen Stab; es gibt nichts zu buchen."));
-    if (const std::optional<EMeldung> grund = GrundDerNichterfuellung(plan))
+    if (const std::optional<EMeldung> grund = GrundDerNichterfuellung(staebe))
         throw EMeldung(N_("Nur ein Plan, der den Auftrag erfüllt, kann gebucht werden."), {},
                        std::string("\n") + grund->what());
-    return Planbuchung(*job, plan, datum);
-}
-
-namespace {
-
-TLagerbuchung HeutigeBuchung(const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
-    return PlanbuchungDerAnzeige(anzeige, berechnungLaeuft,
-                                 QDate::currentDate().toString(Qt::ISODate));
-}
-
-} // namespace
-
-TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft) {
-    const TLagerbuchung buchung = HeutigeBuchung(anzeige, berechnungLaeuft);
-    lager.Buche(buchung);
-    return buchung;
-}
-
-bool BucheAnzeigeAlsVorgang(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
-                            const QString& vorgang) {
-    return lager.Buche(HeutigeBuchung(anzeige, berechnungLaeuft), vorgang);
+    return Planbuchung(*job, staebe, datum);
 }
 
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen) {

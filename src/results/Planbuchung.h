@@ -1,13 +1,14 @@
 #pragma once
 
-// What the displayed result books into the store: the bars its grid rows cut, per stock
-// length, and their remnants from the order's threshold "Reste zurück ins Lager ab" on.
+// What a result books into the store: the bars its plan cuts, per stock length, and their
+// remnants from the order's threshold "Reste zurück ins Lager ab" on.
 
+#include "base/qt/Zahlenformat.h"
 #include "engine/Auftrag.h"
 #include "engine/Bearbeitung.h"
 #include "masterdata/Lager.h"
 #include "masterdata/Lagerdatensatz.h"
-#include "results/Ergebnisanzeige.h"
+#include "results/Ergebnisplan.h"
 
 #include <QString>
 
@@ -18,20 +19,12 @@ namespace kavozr {
 // and at least the threshold. datum: yyyy-MM-dd.
 TLagerbuchung Planbuchung(const TAuftrag& a, const TBearbeitung& plan, const QString& datum);
 
-// The booking of the plan in the result grid. Refused (EMeldung) while a computation runs,
-// without a plan, when a bar row does not fit its bar (StabPasstNicht), and when the plan does
-// not fulfil the order or cuts no bar.
-TLagerbuchung PlanbuchungDerAnzeige(const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
+// The booking of a job's result plan, expert edits included (job null: no job). Refused
+// (EMeldung) while a computation runs, without a displayed plan, when a row does not fit its
+// bar (StabPasstNicht), and when the plan does not fulfil the order or cuts no bar.
+TLagerbuchung PlanbuchungDerAnzeige(const TAuftrag* job, const TErgebnisplan& plan,
+                                    const TZahlenformat& zahlen, bool berechnungLaeuft,
                                     const QString& datum);
-
-// Books the plan in the result grid into the store, dated today, and returns the booking;
-// refusals as PlanbuchungDerAnzeige and TLager::Buche.
-TLagerbuchung BucheAnzeige(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft);
-
-// As BucheAnzeige, as the computation vorgang of an order file (TLager::Buche): false when an
-// earlier booking of it stays.
-bool BucheAnzeigeAlsVorgang(TLager lager, const TErgebnisanzeige& anzeige, bool berechnungLaeuft,
-                            const QString& vorgang);
 
 // What a booking takes and puts back, line by line, for the user.
 QString Buchungstext(const TLagerbuchung& buchung, const TZahlenformat& zahlen);

@@ -47,9 +47,9 @@ Qt::ItemFlags TRastermodell::flags(const QModelIndex& index) const {
 }
 
 bool TRastermodell::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !Bearbeite)
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !Bearbeite ||
+        !Bearbeite(index.column(), Rasterzeile(index.row()), value.toString()))
         return false;
-    Bearbeite(index.column(), Rasterzeile(index.row()), value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
@@ -76,7 +76,7 @@ std::unique_ptr<TRastermodell> G_VModell(TErgebnisanzeige& anzeige) {
         return anzeige.G_VEditierbar && spalte > 0 && keinX(spalte, zeile);
     };
     modell->Bearbeite = [&anzeige](int spalte, int zeile, const QString& text) {
-        anzeige.G_VSetEditText(spalte, zeile, text);
+        return !anzeige.G_VSetEditText(spalte, zeile, text);
     };
     // The number names the bar pattern, not the line: the cutting instructions, the machine
     // file and the workbook find the bar by it, so it stays with its row when rows are sorted.

@@ -39,7 +39,8 @@ public:
     // Rules in grid coordinates; without them every cell is selectable and none editable.
     std::function<bool(int spalte, int zeile)> Waehlbar;
     std::function<bool(int spalte, int zeile)> Editierbar;
-    std::function<void(int spalte, int zeile, const QString& text)> Bearbeite;
+    // Applies an edit; false when the owner refuses the text.
+    std::function<bool(int spalte, int zeile, const QString& text)> Bearbeite;
     // The tool tip of a column's header; none without it.
     std::function<QString(int spalte)> Kopfhinweis;
 

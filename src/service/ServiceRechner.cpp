@@ -3,7 +3,6 @@
 #include "order/Auftragsdatei.h"
 #include "masterdata/DM.h"
 #include "results/Auftragsberechnung.h"
-#include "results/Planbuchung.h"
 
 #include <QDateTime>
 
@@ -71,9 +70,7 @@ void MitLager(const QString& datenbank, const std::function<void(TLager)>& tue) 
 
 bool TServiceRechner::BuchePlan(const QString& vorgang) {
     bool gebucht = false;
-    MitLager(Datenbank, [&](TLager lager) {
-        gebucht = BucheAnzeigeAlsVorgang(lager, rechner->anzeige, rechner->Laeuft(), vorgang);
-    });
+    MitLager(Datenbank, [&](TLager lager) { gebucht = rechner->BucheAlsVorgang(lager, vorgang); });
     return gebucht;
 }
 

@@ -4,6 +4,7 @@
 #include "base/Texte.h"
 #include "order/Profilliste.h"
 #include "results/Ablagenzuordnung.h"
+#include "results/Planzahlen.h"
 #include "zeichnung/Stabzeichnung.h"
 
 #include <QFontMetricsF>
@@ -45,6 +46,13 @@ struct Kopfzeile {
     Qt::TextElideMode kuerzen = Qt::ElideMiddle;
 };
 
+// What the report reads: the job, its plan and the number format.
+struct Ergebnis {
+    const TAuftrag& a;
+    const TErgebnisplan& plan;
+    const TZahlenformat& zahlen;
+};
+
 // One bar pattern of the report: its row, picture and pieces.
 struct Muster {
     int nr;
@@ -64,33 +72,34 @@ struct Muster {
 // The tray of each finished length of each bar row, as the saw plan assigns them.
 class Ablagen : public TAblagenfolge {
 public:
-    explicit Ablagen(const TErgebnisanzeige& anzeige) { OrdneAblagenZu(anzeige, *this); }
-    QString Fuer(int zeile, int j) const {
+    explicit Ablagen(const Ergebnis& e) { OrdneAblagenZu(e.a, e.plan, *this); }
+    QString Fuer(std::size_t zeile, int j) const {
         const auto t = fach.find({zeile, j});
         return t != fach.end() ? QString::number(t->second) : QStringLiteral("–");
     }
 
 private:
-    void Muster(int neueZeile, const TStabzeile&) override { zeile = neueZeile; }
+    void Muster(std::size_t neueZeile, const TPlanzeile&) override { zeile = neueZeile; }
     void Gelegt(int j, int t, int32_t, bool) override { fach[{zeile, j}] = t; }
     void DurchgangFertig() override {}
 
-    int zeile = 0;
-    std::map<std::pair<int, int>, int> fach;
+    std::size_t zeile = 0;
+    std::map<std::pair<std::size_t, int>, int> fach;
 };
 
-std::vector<Muster> Alle(const TErgebnisanzeige& anzeige) {
-    const TAuftrag& a = *anzeige.GetAuftrag();
-    const Ablagen ablagen(anzeige);
+std::vector<Muster> Alle(const Ergebnis& e) {
+    const TAuftrag& a = e.a;
+    const Ablagen ablagen(e);
     std::vector<Muster> alle;
-    for (int zeile = 1; zeile < anzeige.G_V.Zeilen(); ++zeile) {
-        const std::optional<TStab> stab = anzeige.Zeilenmuster(zeile);
-        if (!stab || !Stabzeile(anzeige, zeile))
+    const auto& zeilen = e.plan.Zeilen();
+    for (std::size_t zeile = 0; zeile < zeilen.size(); ++zeile) {
+        const TPlanzeile& z = zeilen[zeile];
+        const std::optional<TStab> stab = Zeilenmuster(a, z);
+        if (!stab || !z.SchneidetStaebe())
             continue;
-        Muster m{anzeige.Anzahl(anzeige.G_V, 0, zeile), Stabbild(a, *stab), {}};
+        Muster m{z.nummer, Stabbild(a, *stab), {}};
         for (int j = 1; j <= a.anzfixl; ++j)
-            if (const int32_t anzahl = anzeige.Anzahl(anzeige.G_V, anzeige.SpalteFixl(j), zeile);
-                anzahl > 0)
+            if (const int32_t anzahl = z.Teile(j); anzahl > 0)
                 m.teile.push_back({j, anzahl, ablagen.Fuer(zeile, j)});
         alle.push_back(std::move(m));
     }
@@ -99,9 +108,9 @@ std::vector<Muster> Alle(const TErgebnisanzeige& anzeige) {
 
 class Bericht {
 public:
-    Bericht(const TErgebnisanzeige& anzeige, const TBerichtkopf& kopf, QPagedPaintDevice& geraet)
-        : anzeige(anzeige), a(*anzeige.GetAuftrag()), kopf(kopf), geraet(geraet),
-          muster(Alle(anzeige)) {
+    Bericht(const Ergebnis& e, const TBerichtkopf& kopf, QPagedPaintDevice& geraet)
+        : e(e), a(e.a), kopf(kopf), geraet(geraet), muster(Alle(e)),
+          texte(Plantexte(a, Planzahlen(a, e.plan), e.zahlen)) {
         breite = geraet.width() / punkte;
         hoehe = geraet.height() / punkte;
         // The pages each pattern starts on, and their number.
@@ -146,14 +155,14 @@ private:
 
     // The plan's figures as the information box shows them, stock used per stock length last.
     std::vector<Kopfzeile> Kennzahlen() const {
-        std::vector<Kopfzeile> zeilen{{text("verplanter Verbrauch LL"), anzeige.L_HLSumme},
-                                      {text("Summe verplanter FL"), anzeige.L_FIXLSumme},
-                                      {text("Ausbeute"), anzeige.L_Ausbeute},
-                                      {text("Schrott"), anzeige.L_Schrott},
-                                      {text("Wiederverwendbare Reste"), anzeige.L_Reste},
-                                      {text("Anzahl Schnitte"), anzeige.L_AnzSchnitte}};
+        std::vector<Kopfzeile> zeilen{{text("verplanter Verbrauch LL"), texte.hlSumme},
+                                      {text("Summe verplanter FL"), texte.fixlSumme},
+                                      {text("Ausbeute"), texte.ausbeute},
+                                      {text("Schrott"), texte.schrott},
+                                      {text("Wiederverwendbare Reste"), texte.reste},
+                                      {text("Anzahl Schnitte"), texte.anzSchnitte}};
         for (const QString& lager :
-             anzeige.L_Lagerverbrauch.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+             texte.lagerverbrauch.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             zeilen.push_back({lager.section(QStringLiteral(": "), 0, 0),
                               lager.section(QStringLiteral(": "), 1)});
         return zeilen;
@@ -197,7 +206,7 @@ private:
 
     double MaleMuster(QPainter& p, const Muster& m, double y) const {
         const auto mm = [&](Hundertstel h) {
-            return anzeige.Zahlen().Kurz(InMillimeter(h)) + QStringLiteral(" mm");
+            return e.zahlen.Kurz(InMillimeter(h)) + QStringLiteral(" mm");
         };
         p.setFont(schrift(10, true));
         p.drawText(QRectF(0, y, breite, Zeilenhoehe), Qt::AlignLeft | Qt::AlignVCenter,
@@ -208,7 +217,7 @@ private:
         y += Zeilenhoehe;
         const QFont klein = schrift(7);
         TStabzeichnung(m.bild, QRectF(0, y, breite, Zeichnungshoehe - 4),
-                       TStabzeichnung::Massstab(breite, laengster(), klein), klein, anzeige.Zahlen())
+                       TStabzeichnung::Massstab(breite, laengster(), klein), klein, e.zahlen)
             .Male(p);
         y += Zeichnungshoehe;
 
@@ -229,7 +238,7 @@ private:
         for (const Muster::Teil& t : m.teile) {
             const Tfixlaenge* eintrag = Auftragseintrag(a, t.j);
             const auto winkel = [&](long double w) {
-                return eintrag ? anzeige.Zahlen().Kurz(w) + QStringLiteral(" °") : QString();
+                return eintrag ? e.zahlen.Kurz(w) + QStringLiteral(" °") : QString();
             };
             const QString zellen[] = {QString::fromStdString(a.fixOrgIDS[t.j]),
                                       mm(a.fixOrglaengen[t.j]),
@@ -265,12 +274,13 @@ private:
         return l;
     }
 
-    const TErgebnisanzeige& anzeige;
+    const Ergebnis& e;
     const TAuftrag& a;
     const TBerichtkopf& kopf;
     QPagedPaintDevice& geraet;
     const double punkte = geraet.logicalDpiX() / 72.0; // device pixels per point
     std::vector<Muster> muster;
+    const TPlantexte texte;
     std::vector<int> seite; // the page each pattern is drawn on, from 0
     int seiten = 1;
     double breite = 0, hoehe = 0;
@@ -278,11 +288,12 @@ private:
 
 } // namespace
 
-void DruckeSaegeplan(const TErgebnisanzeige& anzeige, const TBerichtkopf& kopf,
-                     QPagedPaintDevice& geraet) {
-    if (!anzeige.GetAuftrag())
+void DruckeSaegeplan(const TAuftrag* job, const TErgebnisplan& plan, const TZahlenformat& zahlen,
+                     const TBerichtkopf& kopf, QPagedPaintDevice& geraet) {
+    if (!job)
         return;
-    Bericht(anzeige, kopf, geraet).Male();
+    const Ergebnis e{*job, plan, zahlen};
+    Bericht(e, kopf, geraet).Male();
 }
 
 } // namespace kavozr

@@ -44,7 +44,8 @@ TEST(Etikett, OnePerPieceWithBarAndTray) {
         r.lauf.cb_ablageplaetze.ItemIndex = f.ablagen - 1;
         r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 2}, {2, 1}})), Liste(Stab(*r.a, 1, 0, {{2, 3}})));
 
-        const std::vector<TEtikett> etiketten = Etiketten(r.anzeige);
+        const std::vector<TEtikett> etiketten =
+            Etiketten(*r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen());
         ASSERT_EQ(etiketten.size(), f.etiketten.size()) << f.name;
         for (std::size_t i = 0; i < etiketten.size(); ++i) {
             const TEtikett& e = etiketten[i];
@@ -62,9 +63,10 @@ TEST(Etikett, OnePerPieceWithBarAndTray) {
 TEST(Etikett, ABarCountTypedByMistakeIsRefused) {
     Ergebnisrahmen r(Auftrag({{6000, 5}}, {{1500, 6, "A1"}}));
     r.Zeige(Liste(Stab(*r.a, 1, 30000, {{1, 3}})));
-    EXPECT_NO_THROW(Etiketten(r.anzeige));
+    EXPECT_NO_THROW(Etiketten(*r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen()));
     r.Zeige(Liste(Stab(*r.a, 1, 40000, {{1, 3}})));
-    EXPECT_THROW(Etiketten(r.anzeige), EMeldung);
+    EXPECT_THROW(Etiketten(*r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen()),
+                 EMeldung);
 }
 
 TEST(Etikettenbogen, SettingsGiveTheSheet) {

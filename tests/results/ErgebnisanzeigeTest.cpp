@@ -116,31 +116,34 @@ TEST(Ergebnisanzeige, InformationBoxShowsTheBoundAndTheGap) {
     }
 }
 
+// The label follows the pieces the plan leaves missing or delivers beyond the order; without a
+// plan nothing is told.
 TEST(Ergebnisanzeige, CheckRestBtn) {
     struct Fall {
-        QStringList verplant, rest; // per finished length
+        int32_t verplant[2]; // bars of one piece per finished length (1500 mm x 6, 800 mm x 2)
         bool sichtbar;
         QString text;
     };
     const Fall faelle[] = {
-        {{"6", "2"}, {"0", "0"}, false, {}},
-        {{"0", "0"}, {"6", "2"}, false, {}},
-        {{"5", "2"}, {"1", "0"}, true, "Auftrag nicht erfüllt!"},
-        {{"7", "2"}, {"-1", "0"}, true, "Auftrag überliefert!"},
-        {{"7", "1"}, {"-1", "1"}, true, "Auftrag nicht erfüllt!"},
-        {{"x", "1"}, {"", "-1"}, true, "Auftrag überliefert!"},
+        {{6, 2}, false, {}},
+        {{0, 0}, false, {}},
+        {{5, 2}, true, "Auftrag nicht erfüllt!"},
+        {{7, 2}, true, "Auftrag überliefert!"},
+        {{7, 1}, true, "Auftrag nicht erfüllt!"},
+        {{6, 3}, true, "Auftrag überliefert!"},
     };
-    Ergebnisrahmen r(Zwei());
-    TErgebnisanzeige& v = r.anzeige;
     for (const Fall& f : faelle) {
-        for (int j = 1; j <= 2; ++j) {
-            v.G_S.SetzeZelle(v.SpalteFixl(j), 0, f.verplant[j - 1]);
-            v.G_S.SetzeZelle(v.SpalteFixl(j), 1, f.rest[j - 1]);
-        }
-        v.CheckRestBtn();
-        EXPECT_EQ(v.L_AuftragNichtErfuelltVisible, f.sichtbar) << f.rest.join(' ').toStdString();
+        Ergebnisrahmen r(Zwei());
+        TStabListe staebe;
+        for (int j = 1; j <= 2; ++j)
+            if (f.verplant[j - 1] > 0)
+                staebe.push_back(Stab(*r.a, 1, f.verplant[j - 1], {{j, 1}}));
+        if (!staebe.empty())
+            r.Zeige(std::move(staebe));
+        r.anzeige.CheckRestBtn();
+        EXPECT_EQ(r.anzeige.L_AuftragNichtErfuelltVisible, f.sichtbar) << f.verplant[0];
         if (f.sichtbar) {
-            EXPECT_EQ(v.L_AuftragNichtErfuelltCaption, f.text);
+            EXPECT_EQ(r.anzeige.L_AuftragNichtErfuelltCaption, f.text) << f.verplant[0];
         }
     }
 }

@@ -55,7 +55,9 @@ TEST(ExcelExport, OnlyExactlyQuendalInSectionOptionenSelectsTheCustomerLayout) {
         if (f.ini)
             SchreibeIni(ini, f.ini);
         const QString pfad = dir.filePath(QStringLiteral("saegeplan.xlsx"));
-        EXPECT_EQ(ExcelExportSelect(r.anzeige, pfad, ini), QString());
+        EXPECT_EQ(ExcelExportSelect(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
+                                    pfad, ini),
+                  QString());
         EXPECT_EQ(XlsxLeser(pfad).Namen(), f.blaetter) << (f.ini ? f.ini : "no file");
     }
 }
@@ -89,14 +91,25 @@ TEST(ExcelExport, CheckRefusesWhileComputingAndWithoutJob) {
     Ergebnisrahmen r(Beispiel());
     TLaufsteuerung leer;
     TErgebnisanzeige ohneAuftrag(leer);
-    EXPECT_EQ(CheckCanExcelExport(r.anzeige, true), QStringLiteral("Die Berechnung läuft noch."));
-    EXPECT_EQ(CheckCanExcelExport(ohneAuftrag, true), QStringLiteral("Die Berechnung läuft noch."));
-    EXPECT_EQ(CheckCanExcelExport(ohneAuftrag, false),
+    EXPECT_EQ(
+        CheckCanExcelExport(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), true),
+        QStringLiteral("Die Berechnung läuft noch."));
+    EXPECT_EQ(CheckCanExcelExport(ohneAuftrag.GetAuftrag(), ohneAuftrag.Plan(),
+                                  ohneAuftrag.Zahlen(), true),
+              QStringLiteral("Die Berechnung läuft noch."));
+    EXPECT_EQ(CheckCanExcelExport(ohneAuftrag.GetAuftrag(), ohneAuftrag.Plan(),
+                                  ohneAuftrag.Zahlen(), false),
               QStringLiteral("Die Berechnung lieferte keine Lösung."));
-    EXPECT_EQ(CheckCanExcelExport(r.anzeige, false), QString());
+    EXPECT_EQ(
+        CheckCanExcelExport(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), false),
+        QString());
     QTemporaryDir dir;
-    EXPECT_THROW(DoExcelExportStandard(ohneAuftrag, dir.filePath("a.xlsx")), EMeldung);
-    EXPECT_THROW(ExcelExportPieceList(ohneAuftrag, dir.filePath("a.xlsx")), EMeldung);
+    EXPECT_THROW(DoExcelExportStandard(ohneAuftrag.GetAuftrag(), ohneAuftrag.Plan(),
+                                       ohneAuftrag.Zahlen(), dir.filePath("a.xlsx")),
+                 EMeldung);
+    EXPECT_THROW(ExcelExportPieceList(ohneAuftrag.GetAuftrag(), ohneAuftrag.Plan(),
+                                      ohneAuftrag.Zahlen(), dir.filePath("a.xlsx")),
+                 EMeldung);
 }
 
 TEST(ExcelExport, EveryValueIsTextEvenWhenItLooksLikeAFormulaOrANumber) {
@@ -123,11 +136,14 @@ TEST(ExcelExport, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("saegeplan.xlsx"));
-    ExcelExportPieceList(r.anzeige, pfad);
+    ExcelExportPieceList(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), pfad);
     // A cell holds at most 32767 characters.
     r.a->fixOrgIDS[1] = std::string(40000, 'x');
-    EXPECT_THROW(DoExcelExportStandard(r.anzeige, pfad), std::runtime_error);
-    EXPECT_THROW(DoExcelExportStandard(r.anzeige, dir.filePath("fehlt/saegeplan.xlsx")),
+    EXPECT_THROW(
+        DoExcelExportStandard(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), pfad),
+        std::runtime_error);
+    EXPECT_THROW(DoExcelExportStandard(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
+                                       dir.filePath("fehlt/saegeplan.xlsx")),
                  std::runtime_error);
 
     EXPECT_EQ(XlsxLeser(pfad).Namen(), QStringList{"Sägeplan"});
@@ -149,7 +165,7 @@ TEST(ExcelExport, ANewTemporaryFileForEveryWorkbook) {
 
     Ergebnisrahmen r(Beispiel());
     r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
-    DoExcelExportStandard(r.anzeige, erste);
+    DoExcelExportStandard(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), erste);
     EXPECT_EQ(XlsxLeser(erste).Namen(), (QStringList{"Optimierung", "Sägeplan"}));
     QFile::remove(erste);
     QFile::remove(zweite);

@@ -188,7 +188,7 @@ TEST(ExcelStandard, RowsWithoutBarCountAreSkipped) {
     r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 1}}), Stab(*r.a, 2, 1, {{2, 1}})),
             Liste(Stab(*r.a, 1, 0, {{1, 2}})));
     // The user typed 0 over the second bar's count.
-    r.anzeige.G_V.SetzeZelle(2, 2, QStringLiteral("0"));
+    r.anzeige.Bearbeite(1, TPlanfeld::Staebe, 0);
     const XlsxBlatt blatt = SchreibeStandard(r.anzeige).Blatt(QStringLiteral("Sägeplan"));
     EXPECT_EQ(blatt.Zeile(4), (QStringList{"6000", "1x", "", "1500", "1x"}));
     EXPECT_EQ(blatt.LetzteZeile(), 4);

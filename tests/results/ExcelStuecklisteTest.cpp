@@ -78,11 +78,11 @@ TEST(ExcelStueckliste, NoBarRowsGiveTheHeadingLineOnly) {
 TEST(ExcelStueckliste, ABarCountBeyondTheSheetIsRefusedAndWritesNothing) {
     Ergebnisrahmen r(Beispiel());
     r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 1}, {2, 1}})));
-    r.anzeige.G_V.SetzeZelle(1, 1, QStringLiteral("2000000000"));
+    r.anzeige.Bearbeite(0, TPlanfeld::Staebe, 2000000000);
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("saegeplan.xlsx"));
     try {
-        ExcelExportPieceList(r.anzeige, pfad);
+        ExcelExportPieceList(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), pfad);
         ADD_FAILURE() << "no refusal";
     } catch (const EMeldung& meldung) {
         EXPECT_STREQ(meldung.what(), "Der Sägeplan ist zu groß für eine Arbeitsmappe.");

@@ -12,7 +12,8 @@ namespace kavozr::test {
 inline XlsxLeser SchreibeStandard(const TErgebnisanzeige& anzeige, QString* meldung = nullptr) {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("saegeplan.xlsx"));
-    const QString text = DoExcelExportStandard(anzeige, pfad);
+    const QString text =
+        DoExcelExportStandard(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), pfad);
     if (meldung)
         *meldung = text;
     return XlsxLeser(pfad);
@@ -21,7 +22,7 @@ inline XlsxLeser SchreibeStandard(const TErgebnisanzeige& anzeige, QString* meld
 inline XlsxLeser SchreibeStueckliste(const TErgebnisanzeige& anzeige) {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("saegeplan.xlsx"));
-    ExcelExportPieceList(anzeige, pfad);
+    ExcelExportPieceList(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), pfad);
     return XlsxLeser(pfad);
 }
 

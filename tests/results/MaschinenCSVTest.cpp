@@ -13,7 +13,7 @@ namespace {
 QByteArray Schreibe(Ergebnisrahmen& r) {
     QTemporaryDir dir;
     const QString fn = dir.filePath(QStringLiteral("auftrag.csv"));
-    SaveCSVMaschine(r.anzeige, fn);
+    SaveCSVMaschine(*r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), fn);
     QFile datei(fn);
     EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
     return datei.readAll();
@@ -39,7 +39,9 @@ TEST(MaschinenCSV, TwoBarsOfOnePatternByteForByte) {
     Ergebnisrahmen r(Beispiel());
     r.a->masch_snr.clear();
     r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
-    ASSERT_EQ(CheckCanSaveCSVMaschine(r.anzeige, false), QString());
+    ASSERT_EQ(CheckCanSaveCSVMaschine(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
+                                      false),
+              QString());
 
     EXPECT_EQ(Schreibe(r), QByteArray("Auftrag 1;UNBOUND\r\n"
                                       "Profil;Anordnung;Abm1;Abm2;Abm3;Abm4;Anschnittlaenge\r\n"
@@ -107,14 +109,25 @@ TEST(MaschinenCSV, EveryIdIsOneFieldOfAtMostTwentyCharacters) {
     }
 }
 
-// In expert mode any text can be typed into a cell; it cannot shift the columns either.
-TEST(MaschinenCSV, ACellTypedWithASeparatorStaysOneField) {
+// In expert mode a count typed into a cell goes into the file; a text that is no count from 0
+// up is refused, naming the column and the bar, and the file stays as it was.
+TEST(MaschinenCSV, ATypedCountIsWrittenAndATextThatIsNoCountIsRefused) {
     Ergebnisrahmen r(Beispiel());
     r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
     r.lauf.cb_experte = true;
     r.anzeige.init_grid_texts();
-    r.anzeige.G_VSetEditText(r.anzeige.SpalteMaxLL(), 1, QStringLiteral("2;3"));
-    EXPECT_EQ(Zeilen(Schreibe(r)).at(5), "1;2;X;;2 3;1;1;;3;1;675,5;");
+    const QByteArray vorher = Schreibe(r);
+    for (const char* text : {"2;3", "-1", "x", "1,5"}) {
+        const std::optional<EMeldung> abgelehnt =
+            r.anzeige.G_VSetEditText(r.anzeige.SpalteMaxLL(), 1, QString::fromUtf8(text));
+        ASSERT_TRUE(abgelehnt) << text;
+        EXPECT_STREQ(abgelehnt->what(),
+                     "Die Anzahl in Spalte \"Max LL\" von Stab Nr. 1 muss eine ganze Zahl ab 0 "
+                     "sein.");
+        EXPECT_EQ(Schreibe(r), vorher) << text;
+    }
+    EXPECT_FALSE(r.anzeige.G_VSetEditText(r.anzeige.SpalteMaxLL(), 1, QStringLiteral(" 3 ")));
+    EXPECT_EQ(Zeilen(Schreibe(r)).at(5), "1;2;X;;3;1;1;;3;1;675,5;");
 }
 
 TEST(MaschinenCSV, MiterAddsInstructionColumnAndSawOrderInDisplayedOrder) {
@@ -183,7 +196,10 @@ TEST(MaschinenCSV, CheckRefusesRunningComputationMissingPlanAndMixedAnglesOnFixe
             r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 2}}), Stab(*r.a, 1, 1, {{2, 2}})));
         else if (f.plan)
             r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 2}, {2, 2}})));
-        EXPECT_EQ(CheckCanSaveCSVMaschine(r.anzeige, f.rechnet), f.meldung) << f.name;
+        EXPECT_EQ(CheckCanSaveCSVMaschine(r.anzeige.GetAuftrag(), r.anzeige.Plan(),
+                                          r.anzeige.Zahlen(), f.rechnet),
+                  f.meldung)
+            << f.name;
     }
 }
 
@@ -191,7 +207,8 @@ TEST(MaschinenCSV, UnwritablePathThrowsAndKeepsNothing) {
     Ergebnisrahmen r(Beispiel());
     r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 1}})));
     QTemporaryDir dir;
-    EXPECT_THROW(SaveCSVMaschine(r.anzeige, dir.filePath(QStringLiteral("fehlt/auftrag.csv"))),
+    EXPECT_THROW(SaveCSVMaschine(*r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
+                                 dir.filePath(QStringLiteral("fehlt/auftrag.csv"))),
                  std::runtime_error);
 }
 

@@ -33,12 +33,15 @@ struct Zweimal : Ergebnisrahmen {
     QStringList Ablehnungen() const {
         QString buchung;
         try {
-            PlanbuchungDerAnzeige(anzeige, false, QStringLiteral("2026-12-16"));
+            PlanbuchungDerAnzeige(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), false,
+                                  QStringLiteral("2026-12-16"));
         } catch (const EMeldung& e) {
             buchung = QString::fromUtf8(e.what());
         }
-        return {CheckCanSaveCSVMaschine(anzeige, false), CheckCanExcelExport(anzeige, false),
-                buchung};
+        return {
+            CheckCanSaveCSVMaschine(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), false),
+            CheckCanExcelExport(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), false),
+            buchung};
     }
 };
 
@@ -90,9 +93,9 @@ TEST(StabPasstNicht, ACandidateCountsOnceItHasBars) {
     v.G_VSetEditText(v.SpalteFixl(1), 2, "4");
     v.G_VSetEditText(v.SpalteFixl(2), 2, "");
     ASSERT_EQ(v.G_V.Zelle(v.SpalteRest(), 2), "-24,5");
-    EXPECT_FALSE(StabPasstNicht(v));
+    EXPECT_FALSE(StabPasstNicht(*v.GetAuftrag(), v.Plan(), v.Zahlen()));
     v.G_VSetEditText(1, 2, "1");
-    ASSERT_TRUE(StabPasstNicht(v));
+    ASSERT_TRUE(StabPasstNicht(*v.GetAuftrag(), v.Plan(), v.Zahlen()));
     EXPECT_EQ(v.L_GrundCaption, "Stab Nr. 2 ist um 24,5 mm überfüllt.");
 }
 

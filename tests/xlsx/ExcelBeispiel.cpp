@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         r.a->bdisplay->Staebe[0]->fl_sawanw = "V150050;S0;V80000;S45";
         const QString meldung = kavozr::DoExcelExportStandard(
             r.anzeige, ziel.filePath(QStringLiteral("standard.xlsx")));
-        kavozr::ExcelExportPieceList(r.anzeige, ziel.filePath(QStringLiteral("kunde.xlsx")));
+        kavozr::ExcelExportPieceList(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
+                                     ziel.filePath(QStringLiteral("kunde.xlsx")));
         if (!meldung.isEmpty()) {
             std::cerr << meldung.toStdString() << '\n';
             return 1;

@@ -26,7 +26,8 @@ QString Berichtstext(const TErgebnisanzeige& anzeige) {
     {
         QPdfWriter schreiber(pdf);
         schreiber.setPageSize(QPageSize(QPageSize::A4));
-        DruckeSaegeplan(anzeige, {QStringLiteral("S"), QStringLiteral("16.12.26")}, schreiber);
+        DruckeSaegeplan(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(),
+                        {QStringLiteral("S"), QStringLiteral("16.12.26")}, schreiber);
     }
     QProcess leser;
     leser.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -185,7 +185,7 @@ void schreibePdf(const QString& pfad, const TAuftragsberechnung& r, const TCompu
         const TBerichtkopf kopf{
             Rechentiefen.value(RechentiefeIndex(e.optionen.Tiefe)),
             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
-        DruckeSaegeplan(r.anzeige, kopf, pdf);
+        DruckeSaegeplan(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(), kopf, pdf);
     }
     if (SpeichereDatei(pfad, puffer.data()))
         throw EMeldung(N_("Die Datei %s kann nicht geschrieben werden."), {pfad.toStdString()});
@@ -233,14 +233,13 @@ private:
             rechner.StarteBerechnung(RechentiefeIndex(o.Tiefe),
                                      [&] { fortschritt.NeuerBesterPlan(); });
         }
-        const std::optional<EMeldung> unerfuellt = AuftragNichtErfuellt(rechner.anzeige);
+        const std::optional<EMeldung> unerfuellt = AuftragNichtErfuellt(*rechner.Auftrag());
         if (unerfuellt && rechner.Auftrag()->bdisplay->tot_hl == 0) {
             err << unerfuellt->what() << "\n";
             return NichtErfuellt;
         }
         if (e.buchen && !unerfuellt) {
-            const TLagerbuchung buchung =
-                BucheAnzeige(dm->Lager(), rechner.anzeige, rechner.Laeuft());
+            const TLagerbuchung buchung = rechner.Buche(dm->Lager());
             out << Buchungstext(buchung, rechner.anzeige.Zahlen()).toStdString() << "\n";
         }
         const int ende = schreibeDateien(e, rechner, err);
@@ -258,7 +257,8 @@ private:
             schreibeJson(e.json, rechner);
         if (!e.labels.isEmpty())
             schreibe(e.labels,
-                     EtikettenPdf(Etiketten(rechner.anzeige),
+                     EtikettenPdf(Etiketten(*rechner.Auftrag(), rechner.anzeige.Plan(),
+                                            rechner.anzeige.Zahlen()),
                                   LiesEtikettenbogen(TEinstellungsdatei(einstellungen(e)))));
         if (!e.pdf.isEmpty())
             schreibePdf(e.pdf, rechner, e);

@@ -7,7 +7,6 @@
 #include "widgets/Uebersetzt.h"
 #include "base/Fehler.h"
 #include "order/Auftragsdatei.h"
-#include "results/Planbuchung.h"
 #include "service/ServiceRechner.h"
 #include "views/results/Berechnung_Frame.h"
 
@@ -141,9 +140,7 @@ void TServicefenster::SaveCSVMaschine(const QString& fn) {
 }
 
 bool TServicefenster::BuchePlan(const QString& vorgang) {
-    const bool gebucht =
-        BucheAnzeigeAlsVorgang(fenster.Datenbank()->Lager(), ablauf().anzeige,
-                               ablauf().Laeuft(), vorgang);
+    const bool gebucht = ablauf().BucheAlsVorgang(fenster.Datenbank()->Lager(), vorgang);
     fenster.Datenbank()->LadeLagerNeu();
     return gebucht;
 }
