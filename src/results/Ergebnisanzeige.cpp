@@ -20,6 +20,18 @@ QString tr_(const char* text) {
 
 } // namespace
 
+QString Erfuellungstext(TErfuellung erfuellung) {
+    switch (erfuellung) {
+    case TErfuellung::NichtErfuellt:
+        return tr_("Auftrag nicht erfüllt!");
+    case TErfuellung::Ueberliefert:
+        return tr_("Auftrag überliefert!");
+    case TErfuellung::Erfuellt:
+        break;
+    }
+    return {};
+}
+
 TErgebnisanzeige::TErgebnisanzeige(TLaufsteuerung& lauf, const QLocale& locale)
     : lauf(lauf), zahlen(locale) {}
 
@@ -72,11 +84,7 @@ void TErgebnisanzeige::init_grid_texts() {
     ZeichneZeilen();
     G_S.SetzeZelle(0, 0, tr_("Verplant"));
     G_S.SetzeZelle(0, 1, tr_("Rest"));
-    const bool experte = lauf.cb_experte;
-    G_VEditierbar = experte;
-    lauf.Btn_RestVisible = experte;
-    lauf.OptBtnVisible = experte;
-    lauf.Btn_KombCaption = experte ? tr_("Neustart") : tr_("Optimierung starten");
+    G_VEditierbar = lauf.cb_experte;
     CheckRestBtn();
 }
 
@@ -119,10 +127,9 @@ void TErgebnisanzeige::Summieren() {
     summen = job ? Planzahlen(*job, plan) : TPlanzahlen();
     ZeichneSummen(G_S, job, summen, zahlen);
     if (!job) {
-        ZeigeTexte({});
-        L_Untergrenze.clear();
-        L_Abstand.clear();
-        LDauerVisible = false;
+        Texte = {};
+        Untergrenze.clear();
+        Abstand.clear();
         emit Neuberechnet();
         return;
     }
@@ -131,30 +138,15 @@ void TErgebnisanzeige::Summieren() {
     job->g_brest = summen.brest;
     job->g_maschrest = summen.maschrest;
     job->g_restlager = summen.lagerrest;
-    ZeigeTexte(Plantexte(*job, summen, zahlen));
+    Texte = Plantexte(*job, summen, zahlen);
     ZeigeUntergrenze(*job);
-    LDauerVisible = !L_EstTime.isEmpty();
     CheckRestBtn();
     emit Neuberechnet();
 }
 
-void TErgebnisanzeige::ZeigeTexte(const TPlantexte& t) {
-    L_HLSumme = t.hlSumme;
-    L_FIXLSumme = t.fixlSumme;
-    L_LagerRest = t.lagerRest;
-    L_Maschrest = t.maschrest;
-    L_Rest = t.rest;
-    L_AnzSchnitte = t.anzSchnitte;
-    L_EstTime = t.estTime;
-    L_Ausbeute = t.ausbeute;
-    L_Schrott = t.schrott;
-    L_Reste = t.reste;
-    L_Lagerverbrauch = t.lagerverbrauch;
-}
-
 void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
-    L_Untergrenze.clear();
-    L_Abstand.clear();
+    Untergrenze.clear();
+    Abstand.clear();
     if (job.untergrenze < 0 || !job.bdisplay || !job.bdisplay->tot_komplett ||
         StabPasstNicht(job, plan, zahlen))
         return;
@@ -166,14 +158,14 @@ void TErgebnisanzeige::ZeigeUntergrenze(const TAuftrag& job) {
     if (job.anzprodl == 1 && job.prodlaenge[1] > 0) {
         const auto staebe =
             static_cast<int64_t>(std::ceil(job.untergrenze / job.prodlaenge[1] - 1e-9L));
-        L_Untergrenze = QString::number(staebe) + QLatin1Char(' ') + tr_("Stäbe");
-        L_Abstand = QString::number(bdisplay.tot_hl - staebe) + QLatin1Char(' ') + tr_("Stäbe");
+        Untergrenze = QString::number(staebe) + QLatin1Char(' ') + tr_("Stäbe");
+        Abstand = QString::number(bdisplay.tot_hl - staebe) + QLatin1Char(' ') + tr_("Stäbe");
     } else {
-        L_Untergrenze = laenge(InMillimeter(grenze));
-        L_Abstand = laenge(std::max(0.0L, job.g_sumhl - InMillimeter(grenze)));
+        Untergrenze = laenge(InMillimeter(grenze));
+        Abstand = laenge(std::max(0.0L, job.g_sumhl - InMillimeter(grenze)));
     }
     if (IstBewiesenOptimal(job, bdisplay, grenze))
-        L_Abstand = tr_("optimal");
+        Abstand = tr_("optimal");
 }
 
 void TErgebnisanzeige::CheckRestBtn() {
@@ -192,13 +184,13 @@ void TErgebnisanzeige::CheckRestBtn() {
     const bool planDa = verplant || job->bdisplay;
     std::optional<EMeldung> grund = StabPasstNicht(*job, plan, zahlen);
     const bool unschneidbar = grund.has_value();
-    L_AuftragNichtErfuelltVisible = unschneidbar || ((fehlt || ueber) && planDa);
-    if (L_AuftragNichtErfuelltVisible)
-        L_AuftragNichtErfuelltCaption = unschneidbar || fehlt ? tr_("Auftrag nicht erfüllt!")
-                                                              : tr_("Auftrag überliefert!");
+    if (!unschneidbar && !((fehlt || ueber) && planDa))
+        Erfuellung = TErfuellung::Erfuellt;
+    else
+        Erfuellung = unschneidbar || fehlt ? TErfuellung::NichtErfuellt : TErfuellung::Ueberliefert;
     if (!unschneidbar && fehlt && planDa)
         grund = AuftragNichtErfuellt(*job);
-    L_GrundCaption = grund ? QString::fromStdString(grund->Anhang()).trimmed() : QString();
+    Grund = grund ? QString::fromStdString(grund->Anhang()).trimmed() : QString();
 }
 
 std::optional<TStab> TErgebnisanzeige::Stabmuster(int zeile) const {

@@ -22,6 +22,12 @@
 
 namespace kavozr {
 
+// A plan against its order: every piece cut, some missing (or a bar that cannot be cut), or
+// more pieces than ordered.
+enum class TErfuellung { Erfuellt, NichtErfuellt, Ueberliefert };
+// "Auftrag nicht erfüllt!", "Auftrag überliefert!"; empty for a fulfilled order.
+QString Erfuellungstext(TErfuellung erfuellung);
+
 class TErgebnisanzeige : public QObject {
     Q_OBJECT
 
@@ -91,18 +97,14 @@ public:
     bool mustsort = false;
     bool G_VEditierbar = false;
 
-    QString L_HLSumme, L_FIXLSumme, L_LagerRest, L_Maschrest, L_Rest;
+    // The totals of the plan shown; all empty without a job.
+    TPlantexte Texte;
     // The run's lower bound of consumption and how far the complete displayed plan lies above
     // it ("optimal" when not at all); empty without a bound.
-    QString L_Untergrenze, L_Abstand;
-    QString L_AnzSchnitte, L_EstTime;
-    // The figures of the plan the grid shows: yield, scrap, remnants back to stock and, one
-    // line per stock length, the bars used; empty without a plan.
-    QString L_Ausbeute, L_Schrott, L_Reste, L_Lagerverbrauch;
-    bool LDauerVisible = false;
-    bool L_AuftragNichtErfuelltVisible = false;
-    QString L_AuftragNichtErfuelltCaption;
-    QString L_GrundCaption; // why the order is not fulfilled; empty when it is
+    QString Untergrenze, Abstand;
+    // Whether the plan shown fulfils the order, and why not; Grund is empty when it does.
+    TErfuellung Erfuellung = TErfuellung::Erfuellt;
+    QString Grund;
 
 signals:
     // Rows or columns of the grids were rebuilt or reordered.
@@ -119,7 +121,6 @@ private:
     // After an edit of the cell: rows redrawn, sums recounted, sorting due.
     void Bearbeitet(int spalte, int zeile);
     void ZeigeUntergrenze(const TAuftrag& job);
-    void ZeigeTexte(const TPlantexte& texte);
     // Redraws the rows of G_V from the plan; neuAufgebaut tells views that rows may differ.
     void ZeichneZeilen(bool neuAufgebaut = true);
     bool FaecherWieFixlaengen() const;

@@ -22,13 +22,15 @@ void fuelle(TAuswahlliste& box, QStringList items, bool altenIndexBehalten) {
 
 } // namespace
 
+QString Laufname(const TAuftrag& job) {
+    QString name = QString::fromStdString(job.ber_abez);
+    if (!job.masch_bez.empty())
+        name += QLatin1Char('-') + QString::fromStdString(job.masch_bez);
+    return name;
+}
+
 void TLaufsteuerung::InitData(TAuftrag* newa, bool NeuStart) {
     a_normal = newa;
-    Btn_CSVMaschineVisible = newa->masch_exportzul;
-    LBerechNameCaption = QString::fromStdString(newa->ber_abez);
-    if (!newa->masch_bez.empty())
-        LBerechNameCaption += QLatin1Char('-') + QString::fromStdString(newa->masch_bez);
-    s_dir = 1;
     FillArrays(*newa, NeuStart);
 }
 

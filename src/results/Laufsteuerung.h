@@ -1,8 +1,7 @@
 #pragma once
 
 // The run control of the result frame without its widgets: the job the frame shows, the
-// boxes that limit the patterns, the depth box, the expert switch and the states of the
-// buttons and labels that the frame's actions set.
+// boxes that limit the patterns, the depth box and the expert switch.
 
 #include "engine/Auftrag.h"
 #include "order/Laufoptionen.h"
@@ -34,18 +33,15 @@ public:
     void cb_ablageplaetzeChange(int itemIndex);
 
     TAuftrag* a_normal = nullptr; // not owned
-    int s_dir = 0;
 
     TAuswahlliste CB_KBIS;
     TAuswahlliste cb_ablageplaetze;
     TAuswahlliste cb_rechentiefe{Rechentiefen, -1};
     bool cb_experte = false;
-
-    bool Btn_CSVMaschineVisible = true;
-    QString LBerechNameCaption;
-    QString Btn_KombCaption;
-    bool OptBtnVisible = false;
-    bool Btn_RestVisible = false;
 };
+
+// The name a run of the job goes by: the order's designation, "-" and the machine's when it
+// has one.
+QString Laufname(const TAuftrag& job);
 
 } // namespace kavozr

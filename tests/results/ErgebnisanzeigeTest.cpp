@@ -46,10 +46,9 @@ TEST(Ergebnisanzeige, WithoutPlanShowsHeadersOneEmptyRowAndTheOpenOrder) {
     }
     EXPECT_EQ(GSZeile(v, 0), (QStringList{"Verplant", "0", "0", "", "0", "0", "0"}));
     EXPECT_EQ(GSZeile(v, 1), (QStringList{"Rest", "5", "3", "", "6", "2", ""}));
-    EXPECT_EQ(v.L_AnzSchnitte, QString());
-    EXPECT_EQ(v.L_EstTime, QString());
-    EXPECT_FALSE(v.LDauerVisible);
-    EXPECT_FALSE(v.L_AuftragNichtErfuelltVisible);
+    EXPECT_EQ(v.Texte.anzSchnitte, QString());
+    EXPECT_EQ(v.Texte.estTime, QString());
+    EXPECT_EQ(v.Erfuellung, TErfuellung::Erfuellt);
 }
 
 TEST(Ergebnisanzeige, SumsAndInformationBoxOfASmallPlan) {
@@ -73,14 +72,14 @@ TEST(Ergebnisanzeige, SumsAndInformationBoxOfASmallPlan) {
         EXPECT_EQ(r.Zeile(1), (QStringList{"1", "2", "X", "2", "3", "1", "675,5"}));
         EXPECT_EQ(GSZeile(v, 0), (QStringList{"Verplant", "2", "0", "", "6", "2", "1351"}));
         EXPECT_EQ(GSZeile(v, 1), (QStringList{"Rest", "3", "3", "", "0", "0", ""}));
-        EXPECT_EQ((QStringList{v.L_HLSumme, v.L_FIXLSumme, v.L_Rest, v.L_Maschrest, v.L_LagerRest}),
+        EXPECT_EQ((QStringList{v.Texte.hlSumme, v.Texte.fixlSumme, v.Texte.rest, v.Texte.maschrest,
+                               v.Texte.lagerRest}),
                   f.info)
             << static_cast<double>(f.schwelle) << f.einheit;
         // A trim cut and four end cuts per bar, 30 s each.
-        EXPECT_EQ(v.L_AnzSchnitte, "10");
-        EXPECT_EQ(v.L_EstTime, " 5min ");
-        EXPECT_TRUE(v.LDauerVisible);
-        EXPECT_FALSE(v.L_AuftragNichtErfuelltVisible);
+        EXPECT_EQ(v.Texte.anzSchnitte, "10");
+        EXPECT_EQ(v.Texte.estTime, " 5min ");
+        EXPECT_EQ(v.Erfuellung, TErfuellung::Erfuellt);
     }
 }
 
@@ -109,9 +108,9 @@ TEST(Ergebnisanzeige, InformationBoxShowsTheBoundAndTheGap) {
                              : Auftrag({{6000, 5}}, {{1500, 6, "A1"}, {800, 2, "A2"}}));
         r.a->untergrenze = f.untergrenze;
         r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})));
-        EXPECT_EQ(r.anzeige.L_Untergrenze, QString::fromUtf8(f.untergrenzeText))
+        EXPECT_EQ(r.anzeige.Untergrenze, QString::fromUtf8(f.untergrenzeText))
             << static_cast<double>(f.untergrenze);
-        EXPECT_EQ(r.anzeige.L_Abstand, QString::fromUtf8(f.abstandText))
+        EXPECT_EQ(r.anzeige.Abstand, QString::fromUtf8(f.abstandText))
             << static_cast<double>(f.untergrenze);
     }
 }
@@ -141,9 +140,9 @@ TEST(Ergebnisanzeige, CheckRestBtn) {
         if (!staebe.empty())
             r.Zeige(std::move(staebe));
         r.anzeige.CheckRestBtn();
-        EXPECT_EQ(r.anzeige.L_AuftragNichtErfuelltVisible, f.sichtbar) << f.verplant[0];
+        EXPECT_EQ(r.anzeige.Erfuellung != TErfuellung::Erfuellt, f.sichtbar) << f.verplant[0];
         if (f.sichtbar) {
-            EXPECT_EQ(r.anzeige.L_AuftragNichtErfuelltCaption, f.text) << f.verplant[0];
+            EXPECT_EQ(Erfuellungstext(r.anzeige.Erfuellung), f.text) << f.verplant[0];
         }
     }
 }
@@ -243,7 +242,6 @@ TEST(Ergebnisanzeige, EditsRecountAtOnceInExpertModeOnly) {
     r.lauf.cb_experte = true;
     v.init_grid_texts();
     EXPECT_TRUE(v.G_VEditierbar);
-    EXPECT_EQ(r.lauf.Btn_KombCaption, "Neustart");
     EXPECT_FALSE(v.G_VSelectCell(1, 4)); // "X"
     EXPECT_TRUE(v.G_VSelectCell(2, 4));
 
@@ -255,8 +253,8 @@ TEST(Ergebnisanzeige, EditsRecountAtOnceInExpertModeOnly) {
     v.G_VSetEditText(5, 2, "");
     EXPECT_EQ(v.G_V.Zelle(6, 2), "1478,5");
     EXPECT_EQ(GSZeile(v, 1), (QStringList{"Rest", "2", "1", "", "0", "3", ""}));
-    EXPECT_EQ(v.L_AuftragNichtErfuelltCaption, "Auftrag nicht erfüllt!");
-    EXPECT_TRUE(v.L_AuftragNichtErfuelltVisible);
+    EXPECT_EQ(Erfuellungstext(v.Erfuellung), "Auftrag nicht erfüllt!");
+    EXPECT_NE(v.Erfuellung, TErfuellung::Erfuellt);
 }
 
 TEST(Ergebnisanzeige, EditedRowsAreSortedOnTheNextSelectionOrEnter) {

@@ -161,22 +161,23 @@ TEST(Kennzahlen, TheWorkbookShowsTheSameFigures) {
 TEST(Kennzahlen, TheInformationBoxShowsThemAndFollowsEdits) {
     Ergebnisrahmen r(Job(500));
     TErgebnisanzeige& v = r.anzeige;
-    for (const QString* text : {&v.L_Ausbeute, &v.L_Schrott, &v.L_Reste, &v.L_Lagerverbrauch})
+    for (const QString* text :
+         {&v.Texte.ausbeute, &v.Texte.schrott, &v.Texte.reste, &v.Texte.lagerverbrauch})
         EXPECT_TRUE(text->isEmpty()) << "no plan";
 
     r.Zeige(Staebe(*r.a, Faelle[3].muster), Staebe(*r.a, {{2, 0, {{2, 1}}}}));
-    EXPECT_EQ(v.L_Ausbeute, "85,00 %");
-    EXPECT_EQ(v.L_Schrott, "0,05 m");
-    EXPECT_EQ(v.L_Reste, "3 Stk. / 2,35 m");
-    EXPECT_EQ(v.L_Lagerverbrauch, "LL 6000: 2 Stk. / 12,00 m\nLL 4000: 1 Stk. / 4,00 m");
+    EXPECT_EQ(v.Texte.ausbeute, "85,00 %");
+    EXPECT_EQ(v.Texte.schrott, "0,05 m");
+    EXPECT_EQ(v.Texte.reste, "3 Stk. / 2,35 m");
+    EXPECT_EQ(v.Texte.lagerverbrauch, "LL 6000: 2 Stk. / 12,00 m\nLL 4000: 1 Stk. / 4,00 m");
 
     // An expert gives the candidate (one 800 mm piece from 4000 mm) a bar.
     r.lauf.cb_experte = true;
     v.init_grid_texts();
     v.G_VSetEditText(2, 3, "1");
-    EXPECT_EQ(v.L_Lagerverbrauch, "LL 6000: 2 Stk. / 12,00 m\nLL 4000: 2 Stk. / 8,00 m");
-    EXPECT_EQ(v.L_Reste, "4 Stk. / 5,54 m");
-    EXPECT_EQ(v.L_Ausbeute, "72,00 %");
+    EXPECT_EQ(v.Texte.lagerverbrauch, "LL 6000: 2 Stk. / 12,00 m\nLL 4000: 2 Stk. / 8,00 m");
+    EXPECT_EQ(v.Texte.reste, "4 Stk. / 5,54 m");
+    EXPECT_EQ(v.Texte.ausbeute, "72,00 %");
 }
 
 } // namespace

@@ -11,24 +11,20 @@ namespace {
 TEST(Laufsteuerung, InitDataTakesTheJobAndPreparesIt) {
     struct Fall {
         std::string abez, maschine;
-        bool exportzul;
         QString caption;
     };
     const Fall faelle[] = {
-        {"Auftrag 1", "Säge 3", true, "Auftrag 1-Säge 3"},
-        {"Auftrag 2", "", false, "Auftrag 2"},
+        {"Auftrag 1", "Säge 3", "Auftrag 1-Säge 3"},
+        {"Auftrag 2", "", "Auftrag 2"},
     };
     for (const Fall& f : faelle) {
         auto a = Auftrag({{6000, 5}}, {{1500, 6, "A1"}, {800, 2, "A2"}});
         a->ber_abez = f.abez;
         a->masch_bez = f.maschine;
-        a->masch_exportzul = f.exportzul;
         TLaufsteuerung lauf;
         lauf.InitData(a.get(), true);
         EXPECT_EQ(lauf.GetAuftrag(), a.get());
-        EXPECT_EQ(lauf.Btn_CSVMaschineVisible, f.exportzul);
-        EXPECT_EQ(lauf.LBerechNameCaption, f.caption);
-        EXPECT_EQ(lauf.s_dir, 1);
+        EXPECT_EQ(Laufname(*a), f.caption);
         EXPECT_EQ(a->anzprodl, 1);
         EXPECT_EQ(a->anzfixl, 2);
         EXPECT_EQ(a->fixORGanzahlen[1], 6);

@@ -64,22 +64,22 @@ TEST(StabPasstNicht, ABarThatDoesNotFitIsToldAndRefusedByEveryExport) {
         if (f.saegtNurAmStab)
             r.a->masch_colProcData = &saege;
         TErgebnisanzeige& v = r.anzeige;
-        ASSERT_EQ(v.L_Abstand, "optimal");
+        ASSERT_EQ(v.Abstand, "optimal");
         ASSERT_EQ(r.Ablehnungen(), QStringList(3, QString()));
 
         v.G_VSetEditText(v.SpalteFixl(2), 1, "2");
         EXPECT_EQ(v.G_V.Zelle(v.SpalteRest(), 1), f.rest) << f.name;
-        EXPECT_TRUE(v.L_AuftragNichtErfuelltVisible) << f.name;
-        EXPECT_EQ(v.L_AuftragNichtErfuelltCaption, "Auftrag nicht erfüllt!") << f.name;
-        EXPECT_EQ(v.L_GrundCaption, QString::fromUtf8(f.grund)) << f.name;
-        EXPECT_EQ(v.L_Abstand, "") << f.name;
+        EXPECT_NE(v.Erfuellung, TErfuellung::Erfuellt) << f.name;
+        EXPECT_EQ(Erfuellungstext(v.Erfuellung), "Auftrag nicht erfüllt!") << f.name;
+        EXPECT_EQ(v.Grund, QString::fromUtf8(f.grund)) << f.name;
+        EXPECT_EQ(v.Abstand, "") << f.name;
         const QString meldung = QStringLiteral("Auftrag nicht erfüllt!\n") + f.grund;
         EXPECT_EQ(r.Ablehnungen(), QStringList(3, meldung)) << f.name;
 
         // Taken back, the plan is whole again.
         v.G_VSetEditText(v.SpalteFixl(2), 1, "1");
-        EXPECT_FALSE(v.L_AuftragNichtErfuelltVisible) << f.name;
-        EXPECT_EQ(v.L_Abstand, "optimal") << f.name;
+        EXPECT_EQ(v.Erfuellung, TErfuellung::Erfuellt) << f.name;
+        EXPECT_EQ(v.Abstand, "optimal") << f.name;
         EXPECT_EQ(r.Ablehnungen(), QStringList(3, QString())) << f.name;
     }
 }
@@ -96,7 +96,7 @@ TEST(StabPasstNicht, ACandidateCountsOnceItHasBars) {
     EXPECT_FALSE(StabPasstNicht(*v.GetAuftrag(), v.Plan(), v.Zahlen()));
     v.G_VSetEditText(1, 2, "1");
     ASSERT_TRUE(StabPasstNicht(*v.GetAuftrag(), v.Plan(), v.Zahlen()));
-    EXPECT_EQ(v.L_GrundCaption, "Stab Nr. 2 ist um 24,5 mm überfüllt.");
+    EXPECT_EQ(v.Grund, "Stab Nr. 2 ist um 24,5 mm überfüllt.");
 }
 
 } // namespace
