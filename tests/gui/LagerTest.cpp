@@ -179,11 +179,10 @@ TEST_F(Lager, PlanBuchenWartetAufEinenAnderenPlan) {
     // The count of the first bar row, one more and back.
     TErgebnisanzeige& anzeige = f->Auftragsberechnung.anzeige;
     ImRahmen<QCheckBox>("cb_experte")->click();
-    int k = 1;
-    while (k <= anzeige.AnzProdl() && anzeige.Anzahl(anzeige.G_V, k, 1) == 0)
-        ++k;
-    ASSERT_LE(k, anzeige.AnzProdl());
-    const int anzahl = anzeige.Anzahl(anzeige.G_V, k, 1);
+    ASSERT_FALSE(anzeige.Plan().Leer());
+    const int k = anzeige.Plan().Zeilen()[0].hl;
+    const int anzahl = anzeige.Plan().Zeilen()[0].Staebe();
+    ASSERT_GT(anzahl, 0);
     anzeige.G_VSetEditText(k, 1, QString::number(anzahl + 1));
     EXPECT_TRUE(buchen->isEnabled());
     anzeige.G_VSetEditText(k, 1, QString::number(anzahl));

@@ -159,7 +159,7 @@ QWidget* TMainform::Berechnungsseite() {
     AP_Bearbeitung->setObjectName(QStringLiteral("AP_Bearbeitung"));
     Fr_Ber = new TBerechnung_Frame(Auftragsberechnung, AP_Bearbeitung);
     Fr_Ber->OnExcelExport = [](const TErgebnisanzeige& anzeige, const QString& pfad) {
-        return ExcelExportSelect(anzeige, pfad);
+        return ExcelExportSelect(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), pfad);
     };
     auto* layout = new QVBoxLayout(AP_Bearbeitung);
     layout->setContentsMargins(0, 0, 0, 0);

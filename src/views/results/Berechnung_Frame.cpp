@@ -215,10 +215,12 @@ void TBerechnung_Frame::ZeigeZustand() {
         cb_experte->setChecked(lauf.cb_experte);
     }
     L_ExperteGemerkt->setVisible(lauf.cb_experte && !cb_experte->isHidden());
-    Btn_Komb->setText(lauf.Btn_KombCaption);
-    OptBtn->setVisible(lauf.OptBtnVisible);
-    Btn_Rest->setVisible(lauf.Btn_RestVisible);
-    Btn_CSVMaschine->setVisible(lauf.Btn_CSVMaschineVisible);
+    // In expert mode the start button starts the search anew and the expert actions show.
+    Btn_Komb->setText(lauf.cb_experte ? Uebersetzt("Neustart") : Uebersetzt("Optimierung starten"));
+    OptBtn->setVisible(lauf.cb_experte);
+    Btn_Rest->setVisible(lauf.cb_experte);
+    const TAuftrag* job = lauf.GetAuftrag();
+    Btn_CSVMaschine->setVisible(!job || job->masch_exportzul);
     Btn_Buchen->ZeigeZustand();
     if (ablauf.Laeuft())
         Btn_Stop->show();
@@ -291,14 +293,17 @@ void TBerechnung_Frame::Btn_CSVMaschineClick() {
 
 void TBerechnung_Frame::Btn_DruckClick() {
     const TErgebnisanzeige& anzeige = ablauf.anzeige;
-    const QString pruefung = CheckCanExcelExport(anzeige, ablauf.Laeuft());
+    const QString pruefung = CheckCanExcelExport(anzeige.GetAuftrag(), anzeige.Plan(),
+                                                 anzeige.Zahlen(), ablauf.Laeuft());
     if (!pruefung.isEmpty()) {
         Meldung(this, pruefung);
         return;
     }
     const QString datei = TExcelMappe::NeueTemporaereDatei();
     const QString ungueltig =
-        OnExcelExport ? OnExcelExport(anzeige, datei) : DoExcelExportStandard(anzeige, datei);
+        OnExcelExport
+            ? OnExcelExport(anzeige, datei)
+            : DoExcelExportStandard(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), datei);
     if (!ungueltig.isEmpty())
         Meldung(this, ungueltig);
     if (!Oeffner(QUrl::fromLocalFile(datei)))
@@ -306,7 +311,9 @@ void TBerechnung_Frame::Btn_DruckClick() {
 }
 
 bool TBerechnung_Frame::DarfDrucken() {
-    const QString pruefung = CheckCanExcelExport(ablauf.anzeige, ablauf.Laeuft());
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    const QString pruefung = CheckCanExcelExport(anzeige.GetAuftrag(), anzeige.Plan(),
+                                                 anzeige.Zahlen(), ablauf.Laeuft());
     if (!pruefung.isEmpty())
         Meldung(this, pruefung);
     return pruefung.isEmpty();
@@ -316,7 +323,9 @@ void TBerechnung_Frame::Btn_EtikettenClick() {
     if (!DarfDrucken())
         return;
     const TEinstellungsdatei einstellungen(TProgrammordner::Standard().ProgrammIni);
-    ZeigeEtikettenvorschau(this, Etiketten(ablauf.anzeige), LiesEtikettenbogen(einstellungen));
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    ZeigeEtikettenvorschau(this, Etiketten(*anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen()),
+                           LiesEtikettenbogen(einstellungen));
 }
 
 void TBerechnung_Frame::Btn_DruckenClick() {
@@ -332,8 +341,9 @@ void TBerechnung_Frame::Btn_DruckenClick() {
     vorschau.resize(900, 700);
     const TBerichtkopf kopf{cb_rechentiefe->currentText(),
                             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* p) { DruckeSaegeplan(anzeige, kopf, *p); });
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
+        DruckeSaegeplan(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(), kopf, *p);
+    });
     if (Druckvorschau)
         Druckvorschau(vorschau);
     else
@@ -360,7 +370,7 @@ void TBerechnung_Frame::SpeichereMappe(const QString& datei) {
 void TBerechnung_Frame::Sync_StartedA() {
     FLaufstatus.Beginne();
     ZeigeLaufzeit();
-    ablauf.lauf.s_dir = 3;
+    s_dir = 3;
     s_PG->move(MarkeLinks, s_PG->y());
     s_PG->show();
     s_rand->show();
@@ -391,7 +401,6 @@ void TBerechnung_Frame::t_prgTimer() {
         t_prg->stop();
         return;
     }
-    int& s_dir = ablauf.lauf.s_dir;
     s_PG->move(s_PG->x() + s_dir, s_PG->y());
     if (s_PG->x() + s_PG->width() > MarkeRechts)
         s_dir = -std::abs(s_dir);
@@ -408,7 +417,7 @@ void TBerechnung_Frame::ZeigeLaufzeit() {
         // result display's, from the last plan shown.
         stand.schritt = job->laufschritt.load(std::memory_order_relaxed);
         stand.verzicht = job->stufenverzicht.load(std::memory_order_relaxed);
-        stand.abstand = ablauf.anzeige.L_Abstand;
+        stand.abstand = ablauf.anzeige.Abstand;
     }
     L_Laufzeit->setText(FLaufstatus.Text(job && job->bdisplay ? job->bdisplay->tot_hl : -1, stand));
 }

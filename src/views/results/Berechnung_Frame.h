@@ -108,6 +108,7 @@ private:
     QCheckBox* cb_experte;
     QFrame* s_rand;
     QFrame* s_PG;
+    int s_dir = 1; // the running mark's step per tick, its sign the direction
     QLabel* L_Laufzeit;
     QLabel* L_ExperteGemerkt;
     QTimer* t_prg;

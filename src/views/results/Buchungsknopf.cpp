@@ -27,17 +27,20 @@ TBuchungsknopf::TBuchungsknopf(TAuftragsberechnung& ablauf, QWidget* parent)
 void TBuchungsknopf::ZeigeZustand() {
     setVisible(static_cast<bool>(Buche));
     const TAuftrag* job = ablauf.Auftrag();
-    setEnabled(job && job->bdisplay && FGebucht != ablauf.anzeige.G_V && !ablauf.Laeuft() &&
-               job->bdisplay->tot_hl > 0 && !AuftragNichtErfuellt(ablauf.anzeige) &&
-               !StabPasstNicht(ablauf.anzeige));
+    const TErgebnisanzeige& anzeige = ablauf.anzeige;
+    setEnabled(job && job->bdisplay && FGebucht != anzeige.Plan() && !ablauf.Laeuft() &&
+               job->bdisplay->tot_hl > 0 && !AuftragNichtErfuellt(*job) &&
+               !StabPasstNicht(*job, anzeige.Plan(), anzeige.Zahlen()));
 }
 
 void TBuchungsknopf::Btn_BuchenClick() {
     if (!Buche)
         return;
     FuehreAktionAus(this, [this] {
-        const TLagerbuchung buchung = PlanbuchungDerAnzeige(
-            ablauf.anzeige, ablauf.Laeuft(), QDate::currentDate().toString(Qt::ISODate));
+        const TErgebnisanzeige& anzeige = ablauf.anzeige;
+        const TLagerbuchung buchung =
+            PlanbuchungDerAnzeige(anzeige.GetAuftrag(), anzeige.Plan(), anzeige.Zahlen(),
+                                  ablauf.Laeuft(), QDate::currentDate().toString(Qt::ISODate));
         const QString text = Buchungstext(buchung, ablauf.anzeige.Zahlen());
         if (Frage(this, Uebersetzt("Diesen Plan im Lager buchen?") + "\n\n" + text,
                   {{QMessageBox::Yes, Uebersetzt("Buchen")},
@@ -45,7 +48,7 @@ void TBuchungsknopf::Btn_BuchenClick() {
                   QMessageBox::No) != QMessageBox::Yes)
             return;
         Buche(buchung);
-        FGebucht = ablauf.anzeige.G_V;
+        FGebucht = ablauf.anzeige.Plan();
         ZeigeZustand();
         Meldung(this, Uebersetzt("Im Lager gebucht:") + "\n\n" + text);
     });

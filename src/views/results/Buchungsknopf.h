@@ -4,7 +4,7 @@
 // a question that lists what it takes and puts back.
 
 #include "masterdata/Lagerdatensatz.h"
-#include "results/Zellraster.h"
+#include "results/Ergebnisplan.h"
 
 #include <QToolButton>
 
@@ -32,10 +32,10 @@ public:
 
 private:
     TAuftragsberechnung& ablauf;
-    // The grid of the plan booked last while that plan is still displayed: an expert edit
+    // The plan booked last while that plan is still displayed: an expert edit
     // makes another plan of it, and undoing the edit the booked one again. A plan shown anew
     // is never the booked one, even when it looks the same.
-    std::optional<TZellraster> FGebucht;
+    std::optional<TErgebnisplan> FGebucht;
 };
 
 } // namespace kavozr

@@ -26,9 +26,12 @@ namespace kavozr {
 
 TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
     : QWidget(parent), anzeige(anzeige),
-      Verlauf([&anzeige] { return TPlanstand{anzeige.G_V, anzeige.mustsort}; },
-              [&anzeige](const TPlanstand& stand) { anzeige.SetzeG_V(stand.G_V, stand.mustsort); },
-              std::equal_to<TPlanstand>()),
+      Verlauf(
+          [&anzeige] {
+              return TPlanstand{anzeige.Plan(), anzeige.mustsort};
+          },
+          [&anzeige](const TPlanstand& stand) { anzeige.SetzePlan(stand.plan, stand.mustsort); },
+          std::equal_to<TPlanstand>()),
       FG_V(G_VModell(anzeige)), FG_S(G_SModell(anzeige)) {
     auto* titel = new QLabel(Uebersetzt("Vorgeschlagene Bearbeitung"), this);
     QFont fett = titel->font();
@@ -132,7 +135,7 @@ TErgebnisansicht::TErgebnisansicht(TErgebnisanzeige& anzeige, QWidget* parent)
     // cell is known by its row's number, which moves with the row.
     connect(&anzeige, &TErgebnisanzeige::ZelleBearbeitet, this, [this](int spalte, int zeile) {
         constexpr int SpaltenJeZeile = 1024;
-        Verlauf.Merke(this->anzeige.Anzahl(this->anzeige.G_V, 0, zeile) * SpaltenJeZeile + spalte);
+        Verlauf.Merke(this->anzeige.Nummer(zeile) * SpaltenJeZeile + spalte);
     });
     connect(&anzeige, &TErgebnisanzeige::NachBearbeitungSortiert, this,
             [this] { Verlauf.MerkeNachtrag(); });
@@ -209,30 +212,33 @@ void TErgebnisansicht::UebernimmEditor() {
 }
 
 void TErgebnisansicht::ZeigeWerte() {
-    const std::pair<QLabel*, const QString*> werte[] = {
-        {L_HLSumme, &anzeige.L_HLSumme},
-        {L_FIXLSumme, &anzeige.L_FIXLSumme},
-        {L_LagerRest, &anzeige.L_LagerRest},
-        {L_Maschrest, &anzeige.L_Maschrest},
-        {L_Rest, &anzeige.L_Rest},
-        {L_AnzSchnitte, &anzeige.L_AnzSchnitte},
-        {L_EstTime, &anzeige.L_EstTime},
-        {L_Untergrenze, &anzeige.L_Untergrenze},
-        {L_Abstand, &anzeige.L_Abstand},
-        {L_Ausbeute, &anzeige.L_Ausbeute},
-        {L_Schrott, &anzeige.L_Schrott},
-        {L_Reste, &anzeige.L_Reste},
-        {L_Lagerverbrauch, &anzeige.L_Lagerverbrauch},
-        {L_AuftragNichtErfuellt, &anzeige.L_AuftragNichtErfuelltCaption},
-        {L_Grund, &anzeige.L_GrundCaption}};
+    const TPlantexte& texte = anzeige.Texte;
+    const std::pair<QLabel*, QString> werte[] = {
+        {L_HLSumme, texte.hlSumme},
+        {L_FIXLSumme, texte.fixlSumme},
+        {L_LagerRest, texte.lagerRest},
+        {L_Maschrest, texte.maschrest},
+        {L_Rest, texte.rest},
+        {L_AnzSchnitte, texte.anzSchnitte},
+        {L_EstTime, texte.estTime},
+        {L_Untergrenze, anzeige.Untergrenze},
+        {L_Abstand, anzeige.Abstand},
+        {L_Ausbeute, texte.ausbeute},
+        {L_Schrott, texte.schrott},
+        {L_Reste, texte.reste},
+        {L_Lagerverbrauch, texte.lagerverbrauch},
+        {L_AuftragNichtErfuellt, Erfuellungstext(anzeige.Erfuellung)},
+        {L_Grund, anzeige.Grund}};
     for (const auto& [label, text] : werte)
-        label->setText(*text);
+        label->setText(text);
     for (QLabel* zeile : Untergrenzenzeilen)
-        zeile->setVisible(!anzeige.L_Untergrenze.isEmpty());
-    LDauer->setVisible(anzeige.LDauerVisible);
-    L_AuftragNichtErfuellt->setVisible(anzeige.L_AuftragNichtErfuelltVisible);
-    L_Grund->setVisible(!anzeige.L_GrundCaption.isEmpty());
-    LBerechName->setText(anzeige.Laufsteuerung().LBerechNameCaption);
+        zeile->setVisible(!anzeige.Untergrenze.isEmpty());
+    LDauer->setVisible(!texte.estTime.isEmpty());
+    L_AuftragNichtErfuellt->setVisible(anzeige.Erfuellung != TErfuellung::Erfuellt);
+    L_Grund->setVisible(!anzeige.Grund.isEmpty());
+    // The name of the job last taken on, kept while no job is shown.
+    if (const TAuftrag* job = anzeige.GetAuftrag())
+        LBerechName->setText(Laufname(*job));
     // In expert mode the cell editor opens as soon as a cell is selected.
     G_V->setEditTriggers(anzeige.G_VEditierbar ? QAbstractItemView::AllEditTriggers |
                                                      QAbstractItemView::CurrentChanged
@@ -247,10 +253,11 @@ void TErgebnisansicht::ZeigeStabbilder() {
     std::vector<int> nummern;
     FStabzeilen.clear();
     const TAuftrag* job = anzeige.GetAuftrag();
-    for (int zeile = 1; job && zeile < anzeige.G_V.Zeilen(); ++zeile)
+    const int zeilen = static_cast<int>(anzeige.Plan().Zeilen().size());
+    for (int zeile = 1; job && zeile <= zeilen; ++zeile)
         if (const std::optional<TStab> stab = anzeige.Zeilenmuster(zeile)) {
             bilder.push_back(kavozr::Stabbild(*job, *stab));
-            nummern.push_back(anzeige.Anzahl(anzeige.G_V, 0, zeile));
+            nummern.push_back(anzeige.Nummer(zeile));
             FStabzeilen.push_back(zeile);
         }
     Stabbilder->Setze(std::move(bilder), std::move(nummern));
@@ -270,7 +277,7 @@ void TErgebnisansicht::WaehleStabbild() {
         return;
     }
     const std::size_t i = static_cast<std::size_t>(index);
-    Stabbild->Setze({Stabbilder->Bilder()[i]}, {anzeige.Anzahl(anzeige.G_V, 0, FStabzeilen[i])});
+    Stabbild->Setze({Stabbilder->Bilder()[i]}, {anzeige.Nummer(FStabzeilen[i])});
     Stabbild->Waehle(0);
     const QRect ort = Stabbilder->Zeile(index);
     StabbilderRahmen->ensureVisible(ort.center().x(), ort.center().y(), 0, ort.height() / 2);
@@ -301,7 +308,7 @@ void TErgebnisansicht::G_VDblClick() {
     if (stab && !stab->fl_sawanw.empty())
         FuehreAktionAus(this, [&] {
             ShowCuttingInstructions(stab->fl_sawanw, kavozr::Stabbild(*anzeige.GetAuftrag(), *stab),
-                                    anzeige.Anzahl(anzeige.G_V, 0, zeile), this);
+                                    anzeige.Nummer(zeile), this);
         });
 }
 

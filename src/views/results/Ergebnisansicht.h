@@ -43,9 +43,9 @@ private:
     QWidget* Infobox();
 
     TErgebnisanzeige& anzeige;
-    // What an expert edit changes: the pattern grid's cells and whether they await sorting.
+    // What an expert edit changes: the plan and whether its rows await sorting.
     struct TPlanstand {
-        TZellraster G_V;
+        TErgebnisplan plan;
         bool mustsort = false;
         bool operator==(const TPlanstand&) const = default;
     };
