@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         r.Zeige(Liste(Stab(*r.a, 1, 2, {{1, 3}, {2, 1}})), Liste(Stab(*r.a, 2, 0, {{2, 1}})));
         r.a->bdisplay->Staebe[0]->fl_sawanw = "V150050;S0;V80000;S45";
         const QString meldung = kavozr::DoExcelExportStandard(
-            r.anzeige, ziel.filePath(QStringLiteral("standard.xlsx")));
+            r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
+            ziel.filePath(QStringLiteral("standard.xlsx")));
         kavozr::ExcelExportPieceList(r.anzeige.GetAuftrag(), r.anzeige.Plan(), r.anzeige.Zahlen(),
                                      ziel.filePath(QStringLiteral("kunde.xlsx")));
         if (!meldung.isEmpty()) {
