@@ -31,7 +31,7 @@ TStammdialog::TStammdialog(TStammtabelle& tabelle, int zeile, QWidget* parent)
     setPalette(farben);
     setAutoFillBackground(true);
     const auto knopf = [this](const char* text, const char* name) {
-        auto* b = new QPushButton(Uebersetzt(text), this);
+        auto* b = new QPushButton(*text ? Uebersetzt(text) : QString(), this);
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(75, 25);
         b->setAutoDefault(false);
@@ -42,7 +42,8 @@ TStammdialog::TStammdialog(TStammtabelle& tabelle, int zeile, QWidget* parent)
     CancelBtn->setToolTip(Uebersetzt("Änderungen verwerfen"));
     EditBtn = knopf("&Bearbeiten", "EditBtn");
     CloseBtn = knopf("&Schließen", "CloseBtn");
-    BitBtn_tmp = knopf("", "BitBtn_tmp");
+    const char* const ohneText = ""; // the spare button has no caption to translate
+    BitBtn_tmp = knopf(ohneText, "BitBtn_tmp");
     OKBtn->setDefault(true);
     for (QPushButton* b : {EditBtn, CloseBtn, BitBtn_tmp})
         b->hide();
