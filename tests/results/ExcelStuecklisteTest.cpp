@@ -78,7 +78,7 @@ TEST(ExcelStueckliste, NoBarRowsGiveTheHeadingLineOnly) {
 TEST(ExcelStueckliste, ABarCountBeyondTheSheetIsRefusedAndWritesNothing) {
     Ergebnisrahmen r(Beispiel());
     r.Zeige(Liste(Stab(*r.a, 1, 1, {{1, 1}, {2, 1}})));
-    r.anzeige.Bearbeite(0, TPlanfeld::Staebe, 2000000000);
+    r.anzeige.Bearbeite(0, TPlanfeld::Staebe, 2000000); // 4000000 pieces, past the sheet's rows
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("saegeplan.xlsx"));
     try {
